@@ -1,0 +1,30 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner->transform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed && owner && owner->activeInHierarchy() && !owner->IsDestroyed();
+}
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (!owner || !owner->IsLive() || !awoken || !owner->activeInHierarchy()) return;
+    if (value) owner->NotifyEnable(*this);
+    else owner->NotifyDisable(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Current().routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+
+void Component::StopAllRoutines() { Engine::Current().routines().StopAllOwnedBy(this); }
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls the lifecycle hooks:
+// Awake once (when the object is first active), OnEnable/OnDisable on every change of
+// "active and enabled", Start once before the first update, then Update per frame,
+// FixedUpdate per fixed step, LateUpdate after all frame updates, OnDestroy at the end.
+#include <memory>
+
+#include "platform/CloneMap.h"
+#include "platform/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Starts a timed routine owned by this component: it runs at once until its first wait,
+    // and stops when the object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+
+    // A copy of this component with its fields; the copy is not attached to any object yet.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // Called on a fresh copy, after the whole tree was copied, to repoint references.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner = nullptr;
+    bool enabled_ = true;
+    bool awoken = false;
+    bool started = false;
+    bool enableNotified = false;
+    bool destroyed = false;
+};
+
+// Base for concrete components: supplies Clone() as a member-wise copy.
+// Derive as `class Unit : public ComponentOf<Unit>`, or from a component base as
+// `class Archer : public ComponentOf<Archer, Unit>`.
+template <class Derived, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace engine
+
+#include "platform/GameObject.h"
+
+template <class T>
+T* engine::Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The running engine: owns the world, the clocks, the scheduler, the input model and the
+// scenes, and drives the main loop. One engine is current at a time; the static facades
+// (Time, GameObject finders in the game) reach it through Engine::Current().
+#include <functional>
+
+#include "platform/Input.h"
+#include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace engine {
+
+class Engine {
+public:
+    static constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+    static constexpr int MAX_FIXED_STEPS_PER_FRAME = 10;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    World& world() { return world_; }
+    TimeState& time() { return time_; }
+    RoutineScheduler& routines() { return routines_; }
+    Input& input() { return input_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // One turn of the main loop: the fixed steps owed by the scaled clock (capped), then the
+    // frame update, routines and timers, the after-update pass, rendering, destruction and the
+    // scene switch.
+    void Frame(float realDeltaSeconds);
+    // Runs the virtual clock at 60 frames per second, as headless runs do.
+    void RunFrames(int count);
+    void RunSeconds(float realSeconds);
+
+    void SetRenderHook(std::function<void()> hook) { renderHook = std::move(hook); }
+    // Work that runs inside every fixed step after the components' FixedUpdate (physics).
+    void SetFixedStepHook(std::function<void(float)> hook) { fixedStepHook = std::move(hook); }
+
+private:
+    void RunFixedSteps();
+
+    TimeState time_;
+    RoutineScheduler routines_{time_};
+    Input input_;
+    World world_{routines_};
+    SceneManager scenes_{world_, time_};
+    std::function<void()> renderHook;
+    std::function<void(float)> fixedStepHook;
+    double fixedAccumulator = 0;
+    Engine* previous;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// The game clocks. Game time is scaled by the time scale (0 pauses it); real time is not.
+// Inside a fixed step, time() and deltaTime() report the fixed clock, so rules read the same
+// whichever loop calls them.
+
+namespace engine {
+
+struct TimeState {
+    static constexpr float FIXED_DELTA_TIME = 0.02f;
+    static constexpr float MAXIMUM_DELTA_TIME = 1.0f / 3.0f;  // a hitch never owes more steps
+
+    double time = 0;            // scaled, at the current frame
+    double fixedTime = 0;       // scaled, at the current fixed step
+    double unscaledTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float fixedDeltaTime = FIXED_DELTA_TIME;
+    float maximumDeltaTime = MAXIMUM_DELTA_TIME;
+    long frameCount = 0;
+    long fixedStepCount = 0;
+    double sceneLoadTime = 0;
+    bool inFixedStep = false;
+};
+
+class Time {
+public:
+    static double time();
+    static float deltaTime();
+    static double unscaledTime();
+    static float unscaledDeltaTime();
+    static double realtimeSinceStartup() { return unscaledTime(); }
+    static double fixedTime();
+    static float fixedDeltaTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static long frameCount();
+    static double timeSinceLevelLoad();
+};
+
+}  // namespace engine

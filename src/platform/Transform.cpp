@@ -1,0 +1,83 @@
+#include "platform/Transform.h"
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+Affine2 Affine2::operator*(const Affine2& o) const {
+    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+}
+
+Affine2 Affine2::Inverse() const {
+    float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return {};
+    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
+    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
+}
+
+Affine2 Affine2::FromTRS(Vec2 t, float rotationDegrees, Vec2 s) {
+    float r = rotationDegrees * mathf::DEG_TO_RAD;
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject().name != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Affine2 Transform::LocalToWorld() const {
+    Affine2 local = Affine2::FromTRS(localPosition.xy(), localRotation, {localScale.x, localScale.y});
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition;
+    Vec2 xy = parent_->LocalToWorld().Apply(localPosition.xy());
+    return {xy.x, xy.y, parent_->position().z + localPosition.z};
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Vec2 xy = parent_->LocalToWorld().Inverse().Apply(world.xy());
+    localPosition = {xy.x, xy.y, world.z - parent_->position().z};
+}
+
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+Vec2 Transform::lossyScale() const {
+    Vec2 own{localScale.x, localScale.y};
+    if (!parent_) return own;
+    Vec2 p = parent_->lossyScale();
+    return {own.x * p.x, own.y * p.y};
+}
+
+void Transform::RestoreWorld(Vec3 worldPosition, float worldRotation, Vec2 worldScale) {
+    Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1};
+    localScale.x = parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x;
+    localScale.y = parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y;
+    SetRotation(worldRotation);
+    SetPosition(worldPosition);
+}
+
+}  // namespace engine

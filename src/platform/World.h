@@ -1,0 +1,88 @@
+#pragma once
+// The live scene objects of a running game: creation, instantiation of templates, the
+// per-phase update of components in a fixed order (the order they joined the world), finding,
+// and destruction at the end of the frame.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace engine {
+
+class RoutineScheduler;
+
+class World {
+public:
+    explicit World(RoutineScheduler& routines);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    GameObject& Create(std::string name, GameObject* parent = nullptr);
+    // A deep copy of a template (or of a live object) with its components and children.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    GameObject& Instantiate(const GameObject& original, Vec3 position, float rotation = 0,
+                            GameObject* parent = nullptr);
+    // Marks an object (with its children) or a component to go at the end of the frame.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Keeps a root object when the scene changes.
+    void DontDestroyOnLoad(GameObject& root);
+
+    // Active objects only, in depth-first order of the roots. A name may be a path "A/B".
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : live)
+            if (auto* t = dynamic_cast<T*>(c); t && t->IsActiveAndEnabled()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : live)
+            if (auto* t = dynamic_cast<T*>(c); t && t->IsActiveAndEnabled()) found.push_back(t);
+        return found;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
+    size_t ObjectCount() const;
+
+    // The phases, called by the engine's main loop.
+    void RunStarts();
+    void FixedUpdate();
+    void Update();
+    void LateUpdate();
+    void FlushDestroyed();
+    // Destroys every root not kept across scenes, at once (scene change).
+    void ClearScene();
+
+private:
+    friend class GameObject;
+    void Register(Component& c);
+    void QueueStart(Component& c);
+    void StopRoutinesOf(Component& c);
+    GameObject& AdoptRoot(std::unique_ptr<GameObject> root);
+    std::unique_ptr<GameObject> DetachRoot(GameObject& root);
+    GameObject& Place(std::unique_ptr<GameObject> object, GameObject* parent);
+    GameObject& Join(std::unique_ptr<GameObject> copy, GameObject* parent, const CloneMap& map);
+    void TearDown(GameObject& object);
+    void TearDown(Component& c);
+    void Free(GameObject& object);
+    template <class Phase>
+    void Dispatch(Phase phase);
+
+    RoutineScheduler& routines;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::vector<Component*> live;          // every component in the world, in joining order
+    std::vector<Component*> pendingStart;
+    std::vector<GameObject*> pendingObjects;
+    std::vector<Component*> pendingComponents;
+};
+
+}  // namespace engine
