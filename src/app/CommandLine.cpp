@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+std::string Value(const std::vector<std::string>& args, size_t& i) {
+    const std::string& flag = args[i];
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+        throw std::invalid_argument(flag + " needs a value");
+    return args[++i];
+}
+
+double Seconds(const std::string& flag, const std::string& text) {
+    size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != text.size() || !(value >= 0))
+        throw std::invalid_argument(flag + " needs a number of seconds of zero or more, not '" + text + "'");
+    return value;
+}
+
+std::uint64_t Seed(const std::string& text) {
+    std::uint64_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("--seed needs a whole number of zero or more, not '" + text + "'");
+    return value;
+}
+
+}  // namespace
+
+LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--level") o.level = Value(args, i);
+        else if (a == "--scene") o.scene = Value(args, i);
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--seed") o.seed = Seed(Value(args, i));
+        else if (a == "--max-seconds") o.maxSeconds = Seconds(a, Value(args, i));
+        else if (a == "--screenshot") o.screenshot = Value(args, i);
+        else if (a == "--seconds") o.screenshotSeconds = Seconds(a, Value(args, i));
+        else if (a == "--data-dir") o.dataDir = Value(args, i);
+        else if (a == "--content-dir") o.contentDir = Value(args, i);
+        else if (a == "--help" || a == "-h") o.showHelp = true;
+        else if (a == "--version") o.showVersion = true;
+        else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+    if (!o.level.empty() && !o.scene.empty())
+        throw std::invalid_argument("--level and --scene can't be used together");
+    if (o.headless && !o.screenshot.empty())
+        throw std::invalid_argument("--screenshot renders offscreen by itself; leave out --headless");
+    return o;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: statuefall [options]\n"
+           "  --level NAME        open straight into a battle of level NAME (\"Level3\", \"Siege/Siege\")\n"
+           "  --scene NAME        open on scene NAME (\"MainMenu\", \"Sandbox\", ...)\n"
+           "  --headless          no window, no audio device, virtual clock; prints a JSON summary\n"
+           "  --autopilot         a computer opponent plays the friendly side too\n"
+           "  --seed N            seed the random generator (same seed, same battle)\n"
+           "  --max-seconds S     stop a headless run after S seconds of game time\n"
+           "  --screenshot FILE   render offscreen and write a PNG after --seconds S (default 1)\n"
+           "  --seconds S         game time before the screenshot is taken\n"
+           "  --data-dir DIR      where the preference store lives\n"
+           "  --content-dir DIR   where the game data lives (default: the source tree's content/)\n"
+           "  --help, --version\n";
+}

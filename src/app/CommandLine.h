@@ -1,0 +1,29 @@
+#pragma once
+// The desktop command line: what to open, how (window, headless, screenshot), and the run's
+// seed and data directory.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LaunchOptions {
+    std::string level;               // --level NAME: straight into a battle
+    std::string scene;               // --scene NAME
+    bool headless = false;
+    bool autopilot = false;
+    std::optional<std::uint64_t> seed;
+    std::optional<double> maxSeconds;
+    std::string screenshot;          // --screenshot FILE
+    double screenshotSeconds = 1.0;  // --seconds S
+    std::string dataDir;
+    std::string contentDir;
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+class CommandLine {
+public:
+    // Throws std::invalid_argument with a message for the user on a bad flag or value.
+    static LaunchOptions Parse(const std::vector<std::string>& arguments);
+    static std::string Usage();
+};

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+LaunchOptions Parse(std::vector<std::string> args) { return CommandLine::Parse(args); }
+
+TEST(CommandLineTest, ReadsEveryFlag) {
+    LaunchOptions o = Parse({"--level", "Siege/Siege", "--headless", "--autopilot", "--seed", "42",
+                             "--max-seconds", "90.5", "--data-dir", "/tmp/x", "--content-dir", "c"});
+    EXPECT_EQ(o.level, "Siege/Siege");
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_DOUBLE_EQ(*o.maxSeconds, 90.5);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.contentDir, "c");
+}
+
+TEST(CommandLineTest, ScreenshotTakesItsTime) {
+    LaunchOptions o = Parse({"--scene", "Sandbox", "--screenshot", "out.png", "--seconds", "2"});
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_DOUBLE_EQ(o.screenshotSeconds, 2);
+}
+
+struct BadCase {
+    std::vector<std::string> args;
+    std::string mentions;
+};
+
+TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
+    const BadCase cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--level"}, "--level needs a value"},
+        {{"--level", "--headless"}, "--level needs a value"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--seed", "12abc"}, "12abc"},
+        {{"--max-seconds", "soon"}, "soon"},
+        {{"--max-seconds", "-1"}, "--max-seconds"},
+        {{"--level", "Level1", "--scene", "Map"}, "together"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+    };
+    for (const BadCase& c : cases) {
+        try {
+            Parse(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
