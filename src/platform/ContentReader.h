@@ -1,0 +1,97 @@
+#pragma once
+// Reads fields of a parsed content file and knows where it is reading, so a bad value is
+// reported as "Levels/Level3.json: teams[0].gold: expected a number, got string".
+// Optional reads (Float, Int...) give the default when the field is missing; a present field
+// of the wrong type is always an error. Require... reads also fail when the field is missing.
+// The reader refers to the JSON it was given: keep that alive while the reader is used.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ContentError.h"
+#include "platform/Math.h"
+
+namespace engine {
+
+class ContentReader {
+public:
+    ContentReader(const nlohmann::json& json, std::string file, std::string path = "");
+
+    // Parses a file's text; bad JSON is a ContentError naming the file, line and column.
+    static nlohmann::json Parse(const std::string& text, const std::string& file);
+
+    const nlohmann::json& Json() const { return *node; }
+    const std::string& File() const { return file; }
+    // Where this reader sits in the file, "" at the top ("teams[0]" further down).
+    const std::string& Path() const { return path; }
+
+    bool Has(std::string_view field) const;
+    // The fields of an object, sorted.
+    std::vector<std::string> Keys() const;
+
+    float Float(std::string_view field, float fallback) const;
+    int32_t Int(std::string_view field, int32_t fallback) const;
+    bool Bool(std::string_view field, bool fallback) const;
+    std::string String(std::string_view field, std::string_view fallback) const;
+    engine::Color Color(std::string_view field, engine::Color fallback) const;
+    engine::Vec2 Vec2(std::string_view field, engine::Vec2 fallback) const;
+
+    float RequireFloat(std::string_view field) const;
+    int32_t RequireInt(std::string_view field) const;
+    bool RequireBool(std::string_view field) const;
+    std::string RequireString(std::string_view field) const;
+    engine::Color RequireColor(std::string_view field) const;
+    engine::Vec2 RequireVec2(std::string_view field) const;
+
+    // The value this reader stands on, for arrays of plain values.
+    float AsFloat() const;
+    int32_t AsInt() const;
+    bool AsBool() const;
+    std::string AsString() const;
+
+    // A missing child reads as an empty object, so its fields take their defaults.
+    ContentReader Child(std::string_view field) const;
+    ContentReader RequireChild(std::string_view field) const;
+    // A missing array reads as empty.
+    std::vector<ContentReader> Array(std::string_view field) const;
+    std::vector<ContentReader> RequireArray(std::string_view field) const;
+
+    template <typename E>
+    using EnumTable = std::initializer_list<std::pair<std::string_view, E>>;
+
+    // A string field naming one of the table's values.
+    template <typename E>
+    E Enum(std::string_view field, EnumTable<E> table, E fallback) const {
+        return Has(field) ? RequireEnum(field, table) : fallback;
+    }
+    template <typename E>
+    E RequireEnum(std::string_view field, EnumTable<E> table) const {
+        std::string name = RequireString(field);
+        std::vector<std::string_view> names;
+        for (const auto& [entry, value] : table) {
+            if (entry == name) return value;
+            names.push_back(entry);
+        }
+        throw UnknownName(field, name, names);
+    }
+
+    ContentError Error(std::string_view field, const std::string& problem) const;
+
+private:
+    const nlohmann::json* node;
+    std::string file;
+    std::string path;
+
+    std::string FieldPath(std::string_view field) const;
+    const nlohmann::json& Required(std::string_view field) const;
+    const nlohmann::json& Object() const;
+    ContentError UnknownName(std::string_view field, const std::string& name,
+                             const std::vector<std::string_view>& names) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The key-value preference store: every record that outlives a run of the game. Keys are
+// UTF-8 strings; a key holds one value, a 32-bit int, a float or a UTF-8 string. Reading a key
+// as another type than it holds gives the default (an int key read by GetFloat is "absent").
+//
+// Everything lives in one file, <data directory>/prefs.json, read on construction. Writes stay
+// in memory until Save(), which replaces the file atomically, so a crash leaves either the
+// previous or the new file. A file that cannot be read or parsed is logged and moved aside to
+// prefs.json.corrupt-N, and the store starts empty: no earlier state is ever overwritten.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    static constexpr std::string_view FILE_NAME = "prefs.json";
+
+    explicit PreferenceStore(std::filesystem::path dataDirectory);
+
+    // $XDG_DATA_HOME/statuefall, or ~/.local/share/statuefall.
+    static std::filesystem::path DefaultDataDirectory();
+    const std::filesystem::path& FilePath() const { return file; }
+
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    void SetInt(const std::string& key, int32_t value);
+    float GetFloat(const std::string& key, float defaultValue = 0) const;
+    void SetFloat(const std::string& key, float value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Makes every earlier write durable. On failure logs, returns false and keeps the values
+    // in memory, so a later Save can still succeed.
+    bool Save();
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+
+    std::filesystem::path directory;
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+
+    void Load();
+    void Set(const std::string& key, Value value);
+    void MoveAside(const std::string& problem);
+    template <typename T>
+    const T* Find(const std::string& key) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "platform/ContentReader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+enum class Kind { Archer, Giant };
+const ContentReader::EnumTable<Kind> KINDS = {{"Archer", Kind::Archer}, {"Giant", Kind::Giant}};
+
+ContentReader Reader(const json& document) { return {document, "Levels/Level3.json"}; }
+
+TEST(ContentReaderTest, ReadsPresentFieldsAndDefaultsForMissingOnes) {
+    json document = json::parse(R"({
+        "speed": 2, "ratio": 0.25, "count": 3.0, "alive": false, "name": "Ann",
+        "tint": "#ff000080", "at": [1.5, -2], "to": {"x": 3, "y": 4}, "kind": "Giant",
+        "team": {"gold": 10}, "names": ["a", "b"]
+    })");
+    ContentReader r = Reader(document);
+    EXPECT_EQ(r.Float("speed", 9), 2.0f);
+    EXPECT_EQ(r.RequireFloat("ratio"), 0.25f);
+    EXPECT_EQ(r.Int("count", 9), 3);
+    EXPECT_FALSE(r.Bool("alive", true));
+    EXPECT_EQ(r.String("name", "x"), "Ann");
+    EXPECT_EQ(r.Color("tint", {}), Color(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(r.Vec2("at", {}), Vec2(1.5f, -2));
+    EXPECT_EQ(r.RequireVec2("to"), Vec2(3, 4));
+    EXPECT_EQ(r.Enum("kind", KINDS, Kind::Archer), Kind::Giant);
+    EXPECT_EQ(r.Child("team").RequireInt("gold"), 10);
+    ASSERT_EQ(r.Array("names").size(), 2u);
+    EXPECT_EQ(r.Array("names")[1].AsString(), "b");
+
+    EXPECT_EQ(r.Float("missing", 1.5f), 1.5f);
+    EXPECT_EQ(r.Int("missing", -4), -4);
+    EXPECT_TRUE(r.Bool("missing", true));
+    EXPECT_EQ(r.String("missing", "none"), "none");
+    EXPECT_EQ(r.Color("missing", Color(0, 1, 0)), Color(0, 1, 0));
+    EXPECT_EQ(r.Vec2("missing", Vec2(7, 8)), Vec2(7, 8));
+    EXPECT_EQ(r.Enum("missing", KINDS, Kind::Archer), Kind::Archer);
+    EXPECT_EQ(r.Child("missing").Child("deeper").Int("gold", 5), 5);
+    EXPECT_TRUE(r.Array("missing").empty());
+    EXPECT_TRUE(r.Has("alive"));
+    EXPECT_FALSE(r.Has("missing"));
+}
+
+TEST(ContentReaderTest, NestedReadersExtendThePath) {
+    json document = json::parse(R"({"waves": [{"units": []}, {"units": [{"kind": "Archer"}]}]})");
+    ContentReader unit = Reader(document).Array("waves")[1].Array("units")[0];
+    EXPECT_EQ(unit.File(), "Levels/Level3.json");
+    EXPECT_EQ(unit.Path(), "waves[1].units[0]");
+    EXPECT_EQ(unit.Child("stats").Path(), "waves[1].units[0].stats");
+    EXPECT_EQ(Reader(document).Keys(), std::vector<std::string>{"waves"});
+}
+
+struct BadCase {
+    const char* document;
+    std::function<void(const ContentReader&)> read;
+    const char* message;
+};
+
+class ContentReaderErrorTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(ContentReaderErrorTest, NamesFileAndFieldPath) {
+    json document = json::parse(GetParam().document);
+    try {
+        GetParam().read(Reader(document));
+        FAIL() << "expected a ContentError";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), GetParam().message);
+        EXPECT_EQ(error.file(), "Levels/Level3.json");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContentReaderErrorTest, testing::Values(
+    BadCase{R"({"teams": [{"gold": "lots"}]})",
+            [](const ContentReader& r) { r.Array("teams")[0].Float("gold", 0); },
+            "Levels/Level3.json: teams[0].gold: expected a number, got string"},
+    BadCase{R"({"speed": null})", [](const ContentReader& r) { r.Float("speed", 1); },
+            "Levels/Level3.json: speed: expected a number, got null"},
+    BadCase{R"({"speed": 1e39})", [](const ContentReader& r) { r.Float("speed", 1); },
+            "Levels/Level3.json: speed: number 1e+39 is out of range"},
+    BadCase{R"({})", [](const ContentReader& r) { r.RequireFloat("speed"); },
+            "Levels/Level3.json: speed: required field is missing"},
+    BadCase{R"({"count": 2.5})", [](const ContentReader& r) { r.Int("count", 0); },
+            "Levels/Level3.json: count: expected an integer, got 2.5"},
+    BadCase{R"({"count": 3000000000})", [](const ContentReader& r) { r.Int("count", 0); },
+            "Levels/Level3.json: count: integer 3000000000 is out of range"},
+    BadCase{R"({"count": -2147483649})", [](const ContentReader& r) { r.Int("count", 0); },
+            "Levels/Level3.json: count: integer -2147483649 is out of range"},
+    BadCase{R"({"count": "3"})", [](const ContentReader& r) { r.Int("count", 0); },
+            "Levels/Level3.json: count: expected an integer, got string"},
+    BadCase{R"({"flag": "yes"})", [](const ContentReader& r) { r.Bool("flag", false); },
+            "Levels/Level3.json: flag: expected true or false, got string"},
+    BadCase{R"({"name": 4})", [](const ContentReader& r) { r.String("name", ""); },
+            "Levels/Level3.json: name: expected a string, got number"},
+    BadCase{R"({"tint": "red"})", [](const ContentReader& r) { r.Color("tint", {}); },
+            R"(Levels/Level3.json: tint: expected a colour "#rrggbb" or "#rrggbbaa", got "red")"},
+    BadCase{R"({"tint": "#12345"})", [](const ContentReader& r) { r.Color("tint", {}); },
+            R"(Levels/Level3.json: tint: expected a colour "#rrggbb" or "#rrggbbaa", got "#12345")"},
+    BadCase{R"({"a": {"pos": [1, "x"]}})", [](const ContentReader& r) { r.Child("a").Vec2("pos", {}); },
+            "Levels/Level3.json: a.pos[1]: expected a number, got string"},
+    BadCase{R"({"pos": {"x": 1}})", [](const ContentReader& r) { r.Vec2("pos", {}); },
+            "Levels/Level3.json: pos.y: required field is missing"},
+    BadCase{R"({"pos": [1, 2, 3]})", [](const ContentReader& r) { r.Vec2("pos", {}); },
+            R"(Levels/Level3.json: pos: expected [x, y] or {"x": x, "y": y}, got array)"},
+    BadCase{R"({"kind": "Wizard"})", [](const ContentReader& r) { r.Enum("kind", KINDS, Kind::Archer); },
+            R"(Levels/Level3.json: kind: unknown value "Wizard" (expected one of: Archer, Giant))"},
+    BadCase{R"({"team": 5})", [](const ContentReader& r) { r.Child("team"); },
+            "Levels/Level3.json: team: expected an object, got number"},
+    BadCase{R"({"team": {}})", [](const ContentReader& r) { r.Child("team").RequireInt("gold"); },
+            "Levels/Level3.json: team.gold: required field is missing"},
+    BadCase{R"({"teams": {}})", [](const ContentReader& r) { r.Array("teams"); },
+            "Levels/Level3.json: teams: expected an array, got object"},
+    BadCase{R"({"list": [{}, 4]})", [](const ContentReader& r) { r.Array("list")[1].Int("x", 0); },
+            "Levels/Level3.json: list[1]: expected an object, got number"},
+    BadCase{R"({"names": [4]})", [](const ContentReader& r) { r.Array("names")[0].AsString(); },
+            "Levels/Level3.json: names[0]: expected a string, got number"},
+    BadCase{R"([1, 2])", [](const ContentReader& r) { r.Int("x", 0); },
+            "Levels/Level3.json: expected an object, got array"}));
+
+TEST(ContentReaderTest, ErrorCarriesFieldPathForCallers) {
+    json document = json::parse(R"({"teams": [{"gold": "lots"}]})");
+    ContentReader team = Reader(document).Array("teams")[0];
+    ContentError error = team.Error("unit", "unknown unit \"Wizard\"");
+    EXPECT_EQ(error.field(), "teams[0].unit");
+    EXPECT_STREQ(error.what(), "Levels/Level3.json: teams[0].unit: unknown unit \"Wizard\"");
+}
+
+}  // namespace
+}  // namespace engine
