@@ -1,0 +1,73 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void DrawList::AddQuad(const QuadCommand& quad, SortKey key, DrawSpace space) { Add(key, space, quad); }
+
+void DrawList::AddVectorShape(const VectorShape& shape, std::string_view cacheKey, const Affine& transform,
+                              Color tint, SortKey key, DrawSpace space) {
+    VectorQuadCommand command{&shape, keys.size(), cacheKey.size(), transform, tint};
+    keys.append(cacheKey);
+    Add(key, space, command);
+}
+
+void DrawList::AddShape(const VectorShape& shape, const Affine& transform, Color tint, SortKey key,
+                        DrawSpace space) {
+    Add(key, space, ShapeCommand{&shape, transform, tint});
+}
+
+void DrawList::AddFilledRect(Rect rect, Color color, SortKey key, DrawSpace space) {
+    VectorPrimitive primitive;
+    primitive.kind = VectorPrimitive::Kind::RECT;
+    primitive.center = rect.Center();
+    primitive.size = {rect.width, rect.height};
+    primitive.fill = color;
+    ownedShapes.push_back(VectorShape{{primitive}});
+    AddShape(ownedShapes.back(), Affine::Identity(), Color{}, key, space);
+}
+
+void DrawList::AddText(std::string_view text, Vec2 position, const TextStyle& style, SortKey key, DrawSpace space) {
+    Add(key, space, TextCommand{std::string(text), position, style});
+}
+
+void DrawList::AddPolyline(std::span<const Vec2> points, float width, Color color, SortKey key, DrawSpace space,
+                           bool closed) {
+    Add(key, space, LineCommand{{points.begin(), points.end()}, width, color, closed});
+}
+
+void DrawList::Clear() {
+    items.clear();
+    keys.clear();
+    ownedShapes.clear();
+}
+
+std::string_view DrawList::KeyOf(const VectorQuadCommand& command) const {
+    return std::string_view(keys).substr(command.keyOffset, command.keyLength);
+}
+
+std::vector<size_t> DrawList::SortedIndices(DrawSpace space) const {
+    std::vector<size_t> order;
+    order.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].space == space) order.push_back(i);
+    // Ties keep submission order, so equal keys draw the same way every frame.
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return DrawsBefore(items[a].key, items[b].key); });
+    return order;
+}
+
+bool DrawList::DrawsBefore(const SortKey& first, const SortKey& second) {
+    if (first.layer != second.layer) return first.layer < second.layer;
+    if (first.order != second.order) return first.order < second.order;
+    return first.z > second.z;
+}
+
+void DrawList::Add(SortKey key, DrawSpace space, DrawPayload payload) {
+    // A NaN depth would break the ordering for everything else.
+    if (std::isnan(key.z)) key.z = 0;
+    items.push_back({key, space, std::move(payload)});
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "platform/render/FramePainter.h"
+
+#include <cairo.h>
+#include <cmath>
+
+#include "platform/render/TextureBlitter.h"
+#include "platform/render/VectorPainter.h"
+
+namespace engine {
+
+namespace {
+
+// The unit square (y down) onto a rectangle with y up.
+Affine LocalFromUnit(Rect local) { return {local.width, 0, 0, -local.height, local.x, local.y + local.height}; }
+
+// cairo refuses singular or non-finite matrices and then stops drawing for good.
+bool UsableMatrix(const Affine& m) {
+    float det = m.Determinant();
+    return std::isfinite(det) && std::fabs(det) > 1e-12f && std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+void SetCairoMatrix(cairo_t* cairo, const Affine& m) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cairo, &matrix);
+}
+
+Rect PointBounds(const std::vector<Vec2>& points, float pad) {
+    Vec2 lo = points.front(), hi = points.front();
+    for (Vec2 p : points) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return {lo.x - pad, lo.y - pad, hi.x - lo.x + 2 * pad, hi.y - lo.y + 2 * pad};
+}
+
+}  // namespace
+
+FramePainter::FramePainter(Canvas& canvas_, VectorRasterizer& rasterizer_, TextRenderer& text_)
+    : canvas(canvas_), rasterizer(rasterizer_), text(text_) {}
+
+void FramePainter::Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats) {
+    for (size_t index : list.SortedIndices(space)) {
+        if (PaintItem(list, list.Item(index), pixelFromSpace)) ++stats.drawn;
+        else ++stats.culled;
+    }
+}
+
+bool FramePainter::PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace) {
+    return std::visit(
+        [&](const auto& command) {
+            using T = std::decay_t<decltype(command)>;
+            if constexpr (std::is_same_v<T, QuadCommand>) return PaintQuad(command, pixelFromSpace);
+            else if constexpr (std::is_same_v<T, VectorQuadCommand>) return PaintVectorQuad(list, command, pixelFromSpace);
+            else if constexpr (std::is_same_v<T, ShapeCommand>) return PaintShape(command, pixelFromSpace);
+            else if constexpr (std::is_same_v<T, TextCommand>) return PaintText(command, pixelFromSpace);
+            else return PaintLine(command, pixelFromSpace);
+        },
+        item.payload);
+}
+
+bool FramePainter::PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpace) {
+    if (!quad.texture) return false;
+    Affine pixelFromLocal = pixelFromSpace * quad.transform;
+    if (!OnCanvas(quad.local, pixelFromLocal)) return false;
+    BlitRequest request{quad.texture, pixelFromLocal * LocalFromUnit(quad.local), quad.uvOffset, quad.uvScale,
+                        quad.repeat, quad.tint};
+    return TextureBlitter::Draw(canvas.Pixels(), request);
+}
+
+bool FramePainter::PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace) {
+    std::string_view key = list.KeyOf(command);
+    Affine pixelFromShape = pixelFromSpace * command.transform;
+    if (!OnCanvas(rasterizer.Bounds(key, *command.shape), pixelFromShape)) return false;
+    const auto* raster = rasterizer.Get(key, *command.shape, pixelFromShape.MaxAxisScale());
+    return raster && Blit(raster->texture, raster->local, pixelFromShape, command.tint);
+}
+
+bool FramePainter::PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace) {
+    Affine pixelFromShape = pixelFromSpace * command.transform;
+    if (!UsableMatrix(pixelFromShape) || !OnCanvas(command.shape->Bounds(), pixelFromShape)) return false;
+    cairo_t* cairo = canvas.Cairo();
+    SetCairoMatrix(cairo, pixelFromShape);
+    VectorPainter::Paint(cairo, *command.shape, command.tint);
+    return true;
+}
+
+bool FramePainter::PaintText(const TextCommand& command, const Affine& pixelFromSpace) {
+    int pixelSize = static_cast<int>(std::lround(command.style.size * pixelFromSpace.MaxAxisScale()));
+    if (pixelSize < 1 || command.text.empty()) return false;
+    Vec2 anchor = pixelFromSpace.Apply(command.position);
+    if (!std::isfinite(anchor.x) || !std::isfinite(anchor.y)) return false;
+    auto lines = text.Layout(command.text, pixelSize, command.style.bold, command.style.horizontal,
+                             command.style.vertical);
+    bool drawn = false;
+    // Whole pixels keep glyphs crisp: the sampler then copies texels exactly.
+    float left = std::round(anchor.x), top = std::round(anchor.y);
+    for (const auto& line : lines) {
+        const Texture& texture = *line.texture;
+        Affine pixelFromUnit{static_cast<float>(texture.Width()), 0, 0, static_cast<float>(texture.Height()),
+                             left + line.x, top + line.y};
+        drawn |= TextureBlitter::Draw(canvas.Pixels(), {&texture, pixelFromUnit, {0, 0}, {1, 1}, false, command.style.color});
+    }
+    return drawn;
+}
+
+bool FramePainter::PaintLine(const LineCommand& line, const Affine& pixelFromSpace) {
+    if (line.points.size() < 2 || line.width <= 0 || !UsableMatrix(pixelFromSpace)) return false;
+    if (!OnCanvas(PointBounds(line.points, line.width / 2), pixelFromSpace)) return false;
+    cairo_t* cairo = canvas.Cairo();
+    SetCairoMatrix(cairo, pixelFromSpace);
+    cairo_set_line_width(cairo, line.width);
+    cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cairo, line.color.r, line.color.g, line.color.b, line.color.a);
+    cairo_new_path(cairo);
+    cairo_move_to(cairo, line.points[0].x, line.points[0].y);
+    for (size_t i = 1; i < line.points.size(); ++i) cairo_line_to(cairo, line.points[i].x, line.points[i].y);
+    if (line.closed) cairo_close_path(cairo);
+    cairo_stroke(cairo);
+    return true;
+}
+
+bool FramePainter::Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint) {
+    BlitRequest request{&texture, pixelFromLocal * LocalFromUnit(local), {0, 0}, {1, 1}, false, tint};
+    return TextureBlitter::Draw(canvas.Pixels(), request);
+}
+
+bool FramePainter::OnCanvas(Rect local, const Affine& m) const {
+    if (local.width <= 0 && local.height <= 0) return false;
+    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
+                             m.Apply({local.x, local.y + local.height}),
+                             m.Apply({local.x + local.width, local.y + local.height})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (Vec2 c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    return maxX > 0 && minX < canvas.Width() && maxY > 0 && minY < canvas.Height();
+}
+
+}  // namespace engine

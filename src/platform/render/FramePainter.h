@@ -1,0 +1,40 @@
+#pragma once
+// The drawing path both backends share: walks a DrawList in drawing order, culls what lies
+// off the picture and paints the rest into the canvas (textures with our own sampler, live
+// shapes and lines with cairo, text through the text renderer).
+#include "platform/render/Canvas.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/TextRenderer.h"
+#include "platform/render/VectorRasterizer.h"
+
+namespace engine {
+
+struct RenderStats {
+    int drawn = 0;
+    int culled = 0;
+};
+
+class FramePainter {
+public:
+    FramePainter(Canvas& canvas, VectorRasterizer& rasterizer, TextRenderer& text);
+
+    // Paints the items of `space`; pixelFromSpace maps that space to canvas pixels (rows down).
+    void Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats);
+
+private:
+    bool PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace);
+    bool PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpace);
+    bool PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace);
+    bool PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace);
+    bool PaintText(const TextCommand& command, const Affine& pixelFromSpace);
+    bool PaintLine(const LineCommand& line, const Affine& pixelFromSpace);
+    bool Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint);
+    // Whether the rectangle, mapped to pixels, can touch the canvas.
+    bool OnCanvas(Rect local, const Affine& pixelFromLocal) const;
+
+    Canvas& canvas;
+    VectorRasterizer& rasterizer;
+    TextRenderer& text;
+};
+
+}  // namespace engine

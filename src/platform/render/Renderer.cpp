@@ -1,0 +1,39 @@
+#include "platform/render/Renderer.h"
+
+#include <cmath>
+
+namespace engine {
+
+Renderer::Renderer(const RenderSettings& settings)
+    : canvas(settings.width, settings.height), text(settings.fonts), painter(canvas, rasterizer, text),
+      clearColor(settings.clearColor) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Render(const DrawList& list, const Camera& camera) {
+    stats = {};
+    canvas.Clear(clearColor);
+    Camera view = camera;
+    view.SetScreenSize(Width(), Height());
+    painter.Paint(list, DrawSpace::WORLD, view.PixelFromWorld(), stats);
+    gradePass.Apply(canvas.Pixels(), colorGrade);
+    const Affine pixelFromScreen{1, 0, 0, -1, 0, static_cast<float>(Height())};
+    painter.Paint(list, DrawSpace::SCREEN, pixelFromScreen, stats);
+    // Hand the picture back to direct readers with every cairo operation finished.
+    canvas.Pixels();
+    text.EndFrame();
+}
+
+Vec2 Renderer::MeasureText(std::string_view message, const TextStyle& style, DrawSpace space, const Camera& camera) {
+    float pixelsPerUnit = 1;
+    if (space == DrawSpace::WORLD) {
+        Camera view = camera;
+        view.SetScreenSize(Width(), Height());
+        pixelsPerUnit = view.PixelsPerUnit();
+    }
+    int pixelSize = static_cast<int>(std::lround(style.size * pixelsPerUnit));
+    if (pixelSize < 1) return {};
+    return text.Measure(message, pixelSize, style.bold) / pixelsPerUnit;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// An RGBA picture in memory. Pixels are 32-bit words 0xAARRGGBB with premultiplied alpha
+// (cairo's ARGB32 and SDL's ARGB8888 on this machine), rows top to bottom, no row padding,
+// so cairo can paint into a texture and SDL can upload one without conversion.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace engine {
+
+class Texture {
+public:
+    Texture() = default;
+    Texture(int width, int height, uint32_t fill = 0);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool Empty() const { return width == 0 || height == 0; }
+    uint32_t* Pixels() { return pixels.data(); }
+    const uint32_t* Pixels() const { return pixels.data(); }
+    uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * width; }
+    const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * width; }
+    int StrideBytes() const { return width * 4; }
+    uint32_t At(int x, int y) const { return Row(y)[x]; }
+    // The pixel as a straight-alpha colour; transparent black outside the picture.
+    Color ColorAt(int x, int y) const;
+    void Fill(uint32_t pixel);
+
+    static uint32_t Pack(Color straight);
+    static Color Unpack(uint32_t premultiplied);
+
+    // PNG files carry straight alpha; both directions convert. Failures log "[Render] ...".
+    static std::optional<Texture> LoadPng(const std::string& path);
+    bool WritePng(const std::string& path) const;
+
+private:
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+};
+
+}  // namespace engine

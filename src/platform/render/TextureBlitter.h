@@ -1,0 +1,31 @@
+#pragma once
+// Draws a texture onto a premultiplied picture through an affine map, sampling bilinearly in
+// fixed point and compositing "over". This is the hot loop of every sprite and attachment.
+#include "platform/Math.h"
+#include "platform/render/Affine.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+struct BlitRequest {
+    const Texture* source = nullptr;
+    // Maps the unit square (x right, y down; (0,0) is the texture's top-left corner) to target
+    // pixels. Only pixels whose centres fall inside this parallelogram are touched.
+    Affine pixelFromUnit;
+    // Texture coordinates with t up, as content sets a material's offset and tiling:
+    // (s, t) = uvOffset + uvScale * (x, 1 - y).
+    Vec2 uvOffset{0, 0};
+    Vec2 uvScale{1, 1};
+    // Wraps coordinates outside [0, 1) around; otherwise the edge texels stretch.
+    bool repeat = false;
+    // Straight-alpha colour multiplied into every sample.
+    Color tint;
+};
+
+class TextureBlitter {
+public:
+    // Returns false when nothing could be drawn (degenerate map, empty source, off the target).
+    static bool Draw(Texture& target, const BlitRequest& request);
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "platform/window/Window.h"
+
+#include <SDL2/SDL.h>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Log.h"
+#include "platform/window/SdlEventTranslator.h"
+
+namespace engine {
+
+namespace {
+constexpr uint32_t SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+}
+
+Window::Window() : translator(std::make_unique<SdlEventTranslator>()) {}
+
+Window::~Window() { Close(); }
+
+std::string Window::NoDisplayReason(const char* videoDriver) {
+    if (!videoDriver) return "no video driver";
+    bool headlessDriver = std::strcmp(videoDriver, "offscreen") == 0 || std::strcmp(videoDriver, "dummy") == 0;
+    // SDL falls back to a headless driver on its own when it finds no display.
+    if (headlessDriver && !std::getenv("SDL_VIDEODRIVER"))
+        return std::string("no display found (SDL fell back to the '") + videoDriver + "' video driver)";
+    return {};
+}
+
+bool Window::Open(const WindowSettings& requested) {
+    Close();
+    settings = requested;
+    if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
+        Log::Write(std::string("[Window] Can't open a window: ") + SDL_GetError() + "; use --headless or --screenshot");
+        return false;
+    }
+    std::string reason = NoDisplayReason(SDL_GetCurrentVideoDriver());
+    if (!reason.empty()) {
+        Log::Write("[Window] Can't open a window: " + reason + "; use --headless or --screenshot");
+        SDL_QuitSubSystem(SUBSYSTEMS);
+        return false;
+    }
+    uint32_t flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                              settings.height, flags);
+    if (!window) {
+        Log::Write(std::string("[Window] Can't open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SUBSYSTEMS);
+        return false;
+    }
+    quitRequested = false;
+    return true;
+}
+
+void Window::Close() {
+    if (!window) return;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    SDL_QuitSubSystem(SUBSYSTEMS);
+}
+
+void Window::PumpEvents(Input& input) {
+    input.BeginFrame();
+    if (!window) return;
+    input.SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quitRequested = true;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        translator->Apply(event, input, CurrentLetterbox(), width, height);
+    }
+}
+
+void Window::ToggleFullscreen() {
+    if (!window) return;
+    if (SDL_SetWindowFullscreen(window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Write(std::string("[Window] Can't switch fullscreen: ") + SDL_GetError());
+}
+
+bool Window::IsFullscreen() const {
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+Letterbox Window::CurrentLetterbox() const {
+    int width = settings.width, height = settings.height;
+    if (window) SDL_GetWindowSize(window, &width, &height);
+    return Letterbox(width, height, settings.logicalWidth, settings.logicalHeight);
+}
+
+}  // namespace engine
