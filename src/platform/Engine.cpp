@@ -59,6 +59,7 @@ void Engine::RunFixedSteps() {
         ++time_.fixedStepCount;
         world_.RunStarts();
         world_.FixedUpdate();
+        physics_.Step(time_.fixedDeltaTime);
         if (fixedStepHook) fixedStepHook(time_.fixedDeltaTime);
         routines_.ResumeAfterFixedStep();
         time_.inFixedStep = false;

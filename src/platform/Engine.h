@@ -9,6 +9,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
     SceneManager& scenes() { return scenes_; }
+    PhysicsWorld& physics() { return physics_; }
 
     // One turn of the main loop: the fixed steps owed by the scaled clock (capped), then the
     // frame update, routines and timers, the after-update pass, rendering, destruction and the
@@ -40,7 +42,7 @@ public:
     void RunSeconds(float realSeconds);
 
     void SetRenderHook(std::function<void()> hook) { renderHook = std::move(hook); }
-    // Work that runs inside every fixed step after the components' FixedUpdate (physics).
+    // Work that runs inside every fixed step after the components' FixedUpdate and the physics step.
     void SetFixedStepHook(std::function<void(float)> hook) { fixedStepHook = std::move(hook); }
 
 private:
@@ -49,6 +51,7 @@ private:
     TimeState time_;
     RoutineScheduler routines_{time_};
     Input input_;
+    PhysicsWorld physics_;  // declared before the world, so it outlives the bodies of its objects
     World world_{routines_};
     SceneManager scenes_{world_, time_};
     std::function<void()> renderHook;

@@ -1,0 +1,67 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/physics/Box2DConvert.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/TriggerListener.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld()
+    : triggers(std::make_unique<TriggerListener>()),
+      world(std::make_unique<b2World>(b2Vec2(0, DEFAULT_GRAVITY_Y))) {
+    world->SetContactListener(triggers.get());
+    // A sleeping body stops reporting overlaps; units stand still a lot and must still be hit.
+    world->SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::gravity() const { return FromBox2D(world->GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vec2 value) { world->SetGravity(ToBox2D(value)); }
+
+void PhysicsWorld::Step(float deltaSeconds) {
+    for (Rigidbody2D* body : bodies) body->PushTransform(deltaSeconds);
+    // A collider that changes hosts leaves and rejoins the list: walk a copy.
+    const std::vector<Collider2D*> placed = colliders;
+    for (Collider2D* collider : placed) collider->FollowTransform();
+    world->Step(deltaSeconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (Rigidbody2D* body : bodies) body->PullTransform();
+    DeliverTriggers();
+}
+
+void PhysicsWorld::Add(Rigidbody2D& body) { bodies.push_back(&body); }
+
+void PhysicsWorld::Remove(Rigidbody2D& body) { std::erase(bodies, &body); }
+
+void PhysicsWorld::Add(Collider2D& collider) { colliders.push_back(&collider); }
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+    std::erase(colliders, &collider);
+    for (TriggerContact& contact : delivering) {
+        if (contact.first == &collider) contact.first = nullptr;
+        if (contact.second == &collider) contact.second = nullptr;
+    }
+}
+
+// Callbacks may switch off, deactivate or destroy anything, so every contact is checked again
+// right before each side hears of it.
+void PhysicsWorld::DeliverTriggers() {
+    delivering = triggers->TakeInOrder();
+    for (size_t i = 0; i < delivering.size(); ++i) {
+        Tell(delivering[i].first, delivering[i].second);
+        Tell(delivering[i].second, delivering[i].first);
+    }
+    delivering.clear();
+}
+
+void PhysicsWorld::Tell(Collider2D* receiver, Collider2D* other) {
+    if (!receiver || !other || !receiver->IsTouchable() || !other->IsTouchable()) return;
+    receiver->gameObject().SendTriggerEnter(*other);
+}
+
+}  // namespace engine
