@@ -1,0 +1,326 @@
+#include "platform/skeleton/AnimationState.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/skeleton/Skeleton.h"
+
+namespace engine {
+
+namespace {
+
+template <typename Listener, typename... Arguments>
+void Call(const Listener& listener, Arguments&... arguments) {
+    if (listener) listener(arguments...);
+}
+
+// Where a queued entry starts when its delay counts from the end of `last`.
+float EndTrackTime(const TrackEntry& last) {
+    float duration = last.AnimationEnd();
+    if (last.Loop() && duration > 0) return duration * (1 + std::floor(last.TrackTime() / duration));
+    return std::max(duration, last.TrackTime());
+}
+
+}  // namespace
+
+const Animation& AnimationState::EmptyAnimation() {
+    static const Animation empty("<empty>", 0, {}, {}, {}, EventTimeline());
+    return empty;
+}
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data_) : data(std::move(data_)) {
+    pending.reserve(32);
+}
+
+void AnimationState::SetTimeScale(float value) {
+    timeScale = std::max(0.0f, value);
+}
+
+const Animation* AnimationState::Find(std::string_view name) const {
+    const Animation* animation = data->FindAnimation(name);
+    if (!animation) Log::Write("[ERROR][Skeleton] no animation named \"" + std::string(name) + "\"");
+    return animation;
+}
+
+TrackEntry* AnimationState::NewEntry(int track, const Animation& animation, bool loop) {
+    TrackEntry* entry;
+    if (freeEntries.empty()) {
+        entry = storage.emplace_back(std::make_unique<TrackEntry>()).get();
+    } else {
+        entry = freeEntries.back();
+        freeEntries.pop_back();
+    }
+    entry->Reset(animation, track, loop, defaultMix);
+    return entry;
+}
+
+void AnimationState::EnsureTrack(int track) {
+    if (static_cast<size_t>(track) >= tracks.size()) tracks.resize(track + 1, nullptr);
+}
+
+TrackEntry* AnimationState::GetCurrent(int track) const {
+    return track >= 0 && static_cast<size_t>(track) < tracks.size() ? tracks[track] : nullptr;
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    const Animation* animation = Find(name);
+    return animation ? SetAnimation(track, *animation, loop) : nullptr;
+}
+
+TrackEntry* AnimationState::SetAnimation(int track, const Animation& animation, bool loop) {
+    if (track < 0) return nullptr;
+    EnsureTrack(track);
+    TrackEntry* entry = NewEntry(track, animation, loop);
+    if (TrackEntry* current = tracks[track]) {
+        Discard(current->next);
+        current->next = nullptr;
+        if (current->started) {
+            entry->mixingFrom = current;
+        } else {
+            End(current);
+        }
+    }
+    tracks[track] = entry;
+    Start(*entry);
+    Deliver();
+    return entry;
+}
+
+TrackEntry* AnimationState::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    const Animation* animation = Find(name);
+    return animation ? AddAnimation(track, *animation, loop, delay) : nullptr;
+}
+
+TrackEntry* AnimationState::AddAnimation(int track, const Animation& animation, bool loop, float delay) {
+    if (track < 0) return nullptr;
+    EnsureTrack(track);
+    TrackEntry* entry = NewEntry(track, animation, loop);
+    TrackEntry* last = tracks[track];
+    if (!last) {
+        tracks[track] = entry;
+        entry->delay = std::max(0.0f, delay);
+        if (entry->delay <= 0) Start(*entry);
+        Deliver();
+        return entry;
+    }
+    while (last->next) last = last->next;
+    last->next = entry;
+    if (delay <= 0) delay += EndTrackTime(*last);
+    entry->delay = std::max(0.0f, delay);
+    return entry;
+}
+
+TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
+    if (!GetCurrent(track) || mixDuration <= 0) {
+        ClearTrack(track);
+        return nullptr;
+    }
+    TrackEntry* entry = SetAnimation(track, EmptyAnimation(), false);
+    entry->mixDuration = mixDuration;
+    return entry;
+}
+
+TrackEntry* AnimationState::AddEmptyAnimation(int track, float mixDuration, float delay) {
+    TrackEntry* entry = AddAnimation(track, EmptyAnimation(), false, delay);
+    if (entry) entry->mixDuration = mixDuration;
+    return entry;
+}
+
+void AnimationState::ClearTrack(int track) {
+    TrackEntry* current = GetCurrent(track);
+    if (!current) return;
+    tracks[track] = nullptr;
+    End(current);
+    Deliver();
+}
+
+void AnimationState::ClearTracks() {
+    for (TrackEntry*& current : tracks) {
+        TrackEntry* entry = current;
+        current = nullptr;
+        if (entry) End(entry);
+    }
+    Deliver();
+}
+
+void AnimationState::Start(TrackEntry& entry) {
+    entry.started = true;
+    Notify(Notification::Kind::START, entry);
+}
+
+void AnimationState::End(TrackEntry* entry) {
+    while (entry) {
+        TrackEntry* from = entry->mixingFrom;
+        Discard(entry->next);
+        entry->next = nullptr;
+        entry->mixingFrom = nullptr;
+        if (entry->started) Notify(Notification::Kind::END, *entry);
+        retired.push_back(entry);
+        entry = from;
+    }
+}
+
+void AnimationState::Discard(TrackEntry* queued) {
+    while (queued) {
+        retired.push_back(queued);
+        queued = queued->next;
+    }
+}
+
+void AnimationState::Update(float delta) {
+    float scaled = std::max(0.0f, delta) * timeScale;
+    for (size_t track = 0; track < tracks.size(); ++track) {
+        if (tracks[track]) UpdateTrack(static_cast<int>(track), scaled);
+    }
+    Deliver();
+}
+
+void AnimationState::UpdateTrack(int track, float delta) {
+    TrackEntry* entry = tracks[track];
+    if (entry->delay > 0) {
+        entry->delay -= delta;
+        if (entry->delay > 0) return;
+        delta = -entry->delay;
+        entry->delay = 0;
+        Start(*entry);
+    }
+    while (TrackEntry* next = entry->next) {
+        float untilNext = std::max(0.0f, next->delay - entry->trackTime);
+        if (untilNext > 0 && (entry->timeScale <= 0 || untilNext / entry->timeScale > delta)) break;
+        float seconds = untilNext > 0 ? untilNext / entry->timeScale : 0;
+        AdvanceTime(*entry, untilNext);
+        AdvanceMixing(*entry, seconds);
+        delta = std::max(0.0f, delta - seconds);
+        entry->next = nullptr;
+        next->delay = 0;
+        next->mixingFrom = entry;
+        tracks[track] = next;
+        Start(*next);
+        entry = next;
+    }
+    AdvanceTime(*entry, delta * entry->timeScale);
+    AdvanceMixing(*entry, delta);
+    if (entry->IsEmpty() && !entry->mixingFrom && !entry->next) {
+        tracks[track] = nullptr;
+        End(entry);
+    }
+}
+
+void AnimationState::AdvanceTime(TrackEntry& entry, float trackDelta) {
+    float from = entry.trackTime;
+    entry.trackTime = from + trackDelta;
+    QueueEvents(entry, from, entry.trackTime, entry.eventsFromTrackTime);
+    entry.eventsFromTrackTime = false;
+}
+
+void AnimationState::QueueEvents(TrackEntry& entry, float from, float to, bool includeFrom) {
+    if (entry.IsEmpty()) return;
+    const Animation& animation = *entry.animation;
+    const EventTimeline& events = animation.Events();
+    float duration = animation.Duration();
+    auto raise = [&](std::span<const Event> span) {
+        for (const Event& event : span) Notify(Notification::Kind::EVENT, entry, &event);
+    };
+    if (!entry.loop || duration <= 0) {
+        raise(events.Between(from, to, includeFrom));
+        bool reachesEnd = (includeFrom ? from <= duration : from < duration) && to >= duration;
+        if (reachesEnd) Notify(Notification::Kind::COMPLETE, entry);
+        return;
+    }
+    // Walk loop by loop so that each crossing raises its events and its completion in order.
+    auto firstLoop = static_cast<long long>(std::floor(from / duration));
+    auto lastLoop = static_cast<long long>(std::floor(to / duration));
+    for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
+        float offset = static_cast<float>(static_cast<double>(loop) * duration);
+        bool first = loop == firstLoop;
+        float low = first ? from - offset : 0;
+        float high = loop == lastLoop ? to - offset : duration;
+        raise(events.Between(low, high, first ? includeFrom : true));
+        if (loop < lastLoop) Notify(Notification::Kind::COMPLETE, entry);
+    }
+}
+
+void AnimationState::AdvanceMixing(TrackEntry& entry, float seconds) {
+    TrackEntry* from = entry.mixingFrom;
+    if (!from) return;
+    from->trackTime += seconds * from->timeScale;
+    AdvanceMixing(*from, seconds);
+    entry.mixTime += seconds;
+    if (entry.mixTime >= entry.mixDuration) {
+        entry.mixingFrom = nullptr;
+        End(from);
+    }
+}
+
+void AnimationState::Notify(Notification::Kind kind, TrackEntry& entry, const Event* event) {
+    pending.push_back({kind, &entry, event});
+}
+
+void AnimationState::Deliver() {
+    if (delivering) return;
+    delivering = true;
+    // Indexed: handlers may append while this runs.
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Notification notification = pending[i];
+        TrackEntry& entry = *notification.entry;
+        switch (notification.kind) {
+        case Notification::Kind::START:
+            Call(entry.listeners.onStart, entry);
+            Call(listeners.onStart, entry);
+            break;
+        case Notification::Kind::EVENT:
+            Call(entry.listeners.onEvent, entry, *notification.event);
+            Call(listeners.onEvent, entry, *notification.event);
+            break;
+        case Notification::Kind::COMPLETE:
+            Call(entry.listeners.onComplete, entry);
+            Call(listeners.onComplete, entry);
+            break;
+        case Notification::Kind::END:
+            Call(entry.listeners.onEnd, entry);
+            Call(listeners.onEnd, entry);
+            break;
+        }
+    }
+    pending.clear();
+    delivering = false;
+    freeEntries.insert(freeEntries.end(), retired.begin(), retired.end());
+    retired.clear();
+}
+
+void AnimationState::Apply(Skeleton& skeleton) {
+    assert(&skeleton.Data() == data.get());
+    ResetPosedToSetup(skeleton);
+    for (const TrackEntry* current : tracks) {
+        if (current && current->started) ApplyEntry(skeleton, *current);
+    }
+}
+
+void AnimationState::ResetPosedToSetup(Skeleton& skeleton) {
+    for (const Animation* animation : posed) animation->ResetToSetup(skeleton);
+    posed.clear();
+    for (const TrackEntry* current : tracks) {
+        if (!current || !current->started) continue;
+        for (const TrackEntry* entry = current; entry; entry = entry->mixingFrom) {
+            entry->animation->ResetToSetup(skeleton);
+            posed.push_back(entry->animation);
+        }
+    }
+}
+
+void AnimationState::ApplyEntry(Skeleton& skeleton, const TrackEntry& entry) const {
+    if (entry.mixingFrom) ApplyFadingOut(skeleton, *entry.mixingFrom, entry);
+    float time = entry.AnimationTime();
+    entry.animation->Apply(skeleton, time, time, false, nullptr, entry.alpha * entry.MixFraction());
+}
+
+void AnimationState::ApplyFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) const {
+    if (from.mixingFrom) ApplyFadingOut(skeleton, *from.mixingFrom, from);
+    from.animation->ApplyFadingOut(skeleton, from.AnimationTime(), from.alpha * from.MixFraction(),
+                                   to.MixFraction(), *to.animation);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+// Plays animations of one SkeletonData on numbered tracks and poses skeletons with them.
+// Higher tracks are laid over lower ones (a block overlay on track 1 over the body on track 0).
+//
+// Time: Update(delta) advances every track by delta × the state's time scale × each entry's
+// time scale, starts queued entries, and raises the notifications (start, event, complete,
+// end) of what the time passed over, each exactly once and in time order, however large the
+// delta: a looping entry raises an event once per loop it crosses. Apply(skeleton) only poses.
+// Entries fading out play on but raise no events.
+//
+// Queueing: AddAnimation with a delay above 0 starts the entry when the previous entry has
+// played that many seconds of its own track time; a delay of 0 or less starts it that many
+// seconds after the previous entry's end (for a looping entry, the end of the loop in
+// progress when the call is made). On an empty track the entry waits `delay` seconds.
+//
+// Mixing: an entry fades in over its mix duration (the state's default mix when set) on top
+// of the entry it replaced. A property both key crossfades; one only the old entry keys
+// eases back to the pose beneath. SetEmptyAnimation fades a whole track out; the track is
+// cleared when the fade is over.
+//
+// Handlers may call back into the state: notifications raised meanwhile are delivered after
+// the ones already waiting.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/skeleton/Animation.h"
+#include "platform/skeleton/AnimationListeners.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/TrackEntry.h"
+
+namespace engine {
+
+class Skeleton;
+
+class AnimationState {
+public:
+    explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
+
+    // The animation with no timelines that an empty entry plays.
+    static const Animation& EmptyAnimation();
+
+    // Called on every entry's notifications, after the entry's own listeners.
+    AnimationListeners listeners;
+
+    const SkeletonData& Data() const { return *data; }
+    float TimeScale() const { return timeScale; }
+    void SetTimeScale(float value);
+    float DefaultMix() const { return defaultMix; }
+    void SetDefaultMix(float seconds) { defaultMix = seconds; }
+
+    void Update(float delta);
+    // Poses the skeleton (which must be of this state's SkeletonData) from the tracks, lowest
+    // first. Every property an active entry keys, or one keyed at the previous Apply, starts
+    // from the setup pose, so nothing is left stuck when an entry ends; the rest keep what
+    // they had. A state poses one skeleton.
+    void Apply(Skeleton& skeleton);
+
+    // Replaces whatever the track plays, dropping what was queued. An unknown name changes
+    // nothing, logs an error and returns null. `animation` must outlive its entries and the
+    // first Apply after they end.
+    TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
+    TrackEntry* SetAnimation(int track, const Animation& animation, bool loop);
+    // Queues after the last entry of the track (see Queueing above).
+    TrackEntry* AddAnimation(int track, std::string_view name, bool loop, float delay);
+    TrackEntry* AddAnimation(int track, const Animation& animation, bool loop, float delay);
+    // Fades the track out over mixDuration; with no fade, or on an empty track, clears it
+    // and returns null.
+    TrackEntry* SetEmptyAnimation(int track, float mixDuration);
+    // Queues a fade-out of the track after its last entry.
+    TrackEntry* AddEmptyAnimation(int track, float mixDuration, float delay);
+    void ClearTrack(int track);
+    void ClearTracks();
+
+    // The entry playing on the track (or waiting on it); null for an empty track.
+    TrackEntry* GetCurrent(int track) const;
+
+private:
+    struct Notification {
+        enum class Kind : uint8_t { START, EVENT, COMPLETE, END };
+        Kind kind;
+        TrackEntry* entry;
+        const Event* event;
+    };
+
+    std::shared_ptr<const SkeletonData> data;
+    std::vector<TrackEntry*> tracks;
+    float timeScale = 1;
+    float defaultMix = 0;
+    std::vector<std::unique_ptr<TrackEntry>> storage;
+    std::vector<TrackEntry*> freeEntries;
+    std::vector<TrackEntry*> retired;  // left their tracks; reused once notifications are delivered
+    std::vector<Notification> pending;
+    bool delivering = false;
+    std::vector<const Animation*> posed;  // by the last Apply
+
+    const Animation* Find(std::string_view name) const;
+    TrackEntry* NewEntry(int track, const Animation& animation, bool loop);
+    void EnsureTrack(int track);
+    void Start(TrackEntry& entry);
+    void End(TrackEntry* entry);
+    void Discard(TrackEntry* queued);
+    void UpdateTrack(int track, float delta);
+    void AdvanceTime(TrackEntry& entry, float trackDelta);
+    void AdvanceMixing(TrackEntry& entry, float seconds);
+    void QueueEvents(TrackEntry& entry, float from, float to, bool includeFrom);
+    void Notify(Notification::Kind kind, TrackEntry& entry, const Event* event = nullptr);
+    void Deliver();
+    void ResetPosedToSetup(Skeleton& skeleton);
+    void ApplyEntry(Skeleton& skeleton, const TrackEntry& entry) const;
+    void ApplyFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,320 @@
+#include "platform/skeleton/SkeletonJson.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+Curve ReadCurve(const SkeletonJsonNode& key) {
+    std::string curve = key.String("curve", "linear");
+    if (curve == "linear") return Curve::LINEAR;
+    if (curve == "stepped") return Curve::STEPPED;
+    throw key.Error("curve", "expected \"linear\" or \"stepped\", got " + Quoted(curve));
+}
+
+// Reads a key's time and checks that the keys of one timeline come in time order.
+float ReadKeyTime(const SkeletonJsonNode& key, float previous, float& lastKey) {
+    float time = key.Float("time", 0);
+    if (time < 0) throw key.Error("time", "must not be negative");
+    if (time < previous) throw key.Error("time", "keys must be in time order");
+    lastKey = std::max(lastKey, time);
+    return time;
+}
+
+std::vector<SkeletonJsonNode> RequireKeys(const SkeletonJsonNode& node, std::string_view field) {
+    auto keys = node.RequireElements(field);
+    if (keys.empty()) throw node.Error(field, "needs at least one key");
+    return keys;
+}
+
+std::vector<BoneTimeline::Key> ReadBoneKeys(const SkeletonJsonNode& node, BoneTimeline::Property property,
+                                            float& lastKey) {
+    std::vector<BoneTimeline::Key> keys;
+    const char* field = property == BoneTimeline::Property::ROTATE ? "rotate"
+                        : property == BoneTimeline::Property::TRANSLATE ? "translate" : "scale";
+    float neutral = property == BoneTimeline::Property::SCALE ? 1 : 0;
+    for (const SkeletonJsonNode& key : RequireKeys(node, field)) {
+        BoneTimeline::Key read;
+        if (property == BoneTimeline::Property::ROTATE) {
+            key.AllowOnly({"time", "angle", "curve"});
+            read.value = {key.Float("angle", 0), 0};
+        } else {
+            key.AllowOnly({"time", "x", "y", "curve"});
+            read.value = {key.Float("x", neutral), key.Float("y", neutral)};
+        }
+        read.time = ReadKeyTime(key, keys.empty() ? 0 : keys.back().time, lastKey);
+        read.curve = ReadCurve(key);
+        keys.push_back(read);
+    }
+    return keys;
+}
+
+}  // namespace
+
+std::shared_ptr<SkeletonData> SkeletonJson::ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path, "", "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadText(text.str(), path);
+}
+
+std::shared_ptr<SkeletonData> SkeletonJson::ReadText(std::string_view text, const std::string& file) {
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw ContentError(file, "", std::string("invalid JSON: ") + error.what());
+    }
+    SkeletonJson reader;
+    reader.Read(SkeletonJsonNode(json, file, ""));
+    return std::move(reader.data);
+}
+
+void SkeletonJson::Read(const SkeletonJsonNode& root) {
+    root.AllowOnly({"bones", "slots", "skins", "events", "animations"});
+    ReadBones(root);
+    ReadSlots(root);
+    ReadSkins(root);
+    ResolveSetupAttachments();
+    ReadEvents(root);
+    ReadAnimations(root);
+}
+
+void SkeletonJson::ReadBones(const SkeletonJsonNode& root) {
+    auto bones = root.RequireElements("bones");
+    if (bones.empty()) throw root.Error("bones", "needs at least one bone");
+    for (const SkeletonJsonNode& node : bones) {
+        node.AllowOnly({"name", "parent", "length", "x", "y", "rotation", "scaleX", "scaleY"});
+        BoneData bone;
+        bone.name = node.RequireString("name");
+        if (bone.name.empty()) throw node.Error("name", "must not be empty");
+        if (data->FindBone(bone.name) >= 0) throw node.Error("name", "another bone is named " + Quoted(bone.name));
+        if (node.Has("parent")) {
+            std::string parent = node.RequireString("parent");
+            bone.parent = data->FindBone(parent);
+            if (bone.parent < 0) {
+                throw node.Error("parent", "no earlier bone is named " + Quoted(parent) +
+                                               " (parents come before their children)");
+            }
+        }
+        bone.length = node.Float("length", 0);
+        if (bone.length < 0) throw node.Error("length", "must not be negative");
+        bone.setup.position = {node.Float("x", 0), node.Float("y", 0)};
+        bone.setup.rotation = node.Float("rotation", 0);
+        bone.setup.scale = {node.Float("scaleX", 1), node.Float("scaleY", 1)};
+        data->AddBone(std::move(bone));
+    }
+}
+
+void SkeletonJson::ReadSlots(const SkeletonJsonNode& root) {
+    for (const SkeletonJsonNode& node : root.Elements("slots")) {
+        node.AllowOnly({"name", "bone", "color", "attachment"});
+        SlotData slot;
+        slot.name = node.RequireString("name");
+        if (slot.name.empty()) throw node.Error("name", "must not be empty");
+        if (data->FindSlot(slot.name) >= 0) throw node.Error("name", "another slot is named " + Quoted(slot.name));
+        std::string bone = node.RequireString("bone");
+        slot.bone = data->FindBone(bone);
+        if (slot.bone < 0) throw node.Error("bone", "unknown bone " + Quoted(bone));
+        slot.color = node.OptionalColor("color").value_or(Color{});
+        std::string attachment = node.String("attachment", "");
+        int index = data->AddSlot(std::move(slot));
+        if (!attachment.empty()) setupAttachments.push_back({index, attachment, node});
+    }
+}
+
+void SkeletonJson::ReadSkins(const SkeletonJsonNode& root) {
+    for (const auto& [skinName, skinNode] : root.Members("skins")) {
+        Skin& skin = data->AddSkin(skinName);
+        for (const auto& [slotName, slotNode] : skinNode.Members()) {
+            int slot = data->FindSlot(slotName);
+            if (slot < 0) throw skinNode.Error(slotName, "unknown slot " + Quoted(slotName));
+            for (const auto& [name, node] : slotNode.Members()) {
+                int key = data->AddAttachmentName(slot, name);
+                skin.Add(slot, key, ReadAttachment(name, node));
+            }
+        }
+    }
+}
+
+void SkeletonJson::ResolveSetupAttachments() {
+    for (const SetupAttachment& setup : setupAttachments) {
+        int key = data->FindAttachmentKey(setup.slot, setup.name);
+        if (key < 0) {
+            throw setup.node.Error("attachment", "no skin has an attachment " + Quoted(setup.name) +
+                                                     " for this slot");
+        }
+        data->SetSetupAttachment(setup.slot, key);
+    }
+}
+
+std::unique_ptr<Attachment> SkeletonJson::ReadAttachment(const std::string& name, const SkeletonJsonNode& node) const {
+    node.AllowOnly({"x", "y", "rotation", "scaleX", "scaleY", "shapes"});
+    BonePose offset;
+    offset.position = {node.Float("x", 0), node.Float("y", 0)};
+    offset.rotation = node.Float("rotation", 0);
+    offset.scale = {node.Float("scaleX", 1), node.Float("scaleY", 1)};
+    VectorShape shape;
+    auto shapes = node.RequireElements("shapes");
+    if (shapes.empty()) throw node.Error("shapes", "needs at least one shape");
+    for (const SkeletonJsonNode& primitive : shapes) shape.primitives.push_back(ReadShape(primitive));
+    return std::make_unique<Attachment>(name, offset, std::move(shape));
+}
+
+VectorPrimitive SkeletonJson::ReadShape(const SkeletonJsonNode& node) const {
+    using Kind = VectorPrimitive::Kind;
+    std::string type = node.RequireString("type");
+    VectorPrimitive primitive;
+    if (type == "polygon") {
+        node.AllowOnly({"type", "points", "fill", "stroke", "strokeWidth"});
+        primitive.kind = Kind::POLYGON;
+        primitive.points = node.RequirePoints("points", 3);
+    } else if (type == "polyline") {
+        node.AllowOnly({"type", "points", "stroke", "strokeWidth"});
+        primitive.kind = Kind::POLYLINE;
+        primitive.points = node.RequirePoints("points", 2);
+    } else if (type == "circle") {
+        node.AllowOnly({"type", "center", "radius", "fill", "stroke", "strokeWidth"});
+        primitive.kind = Kind::CIRCLE;
+        primitive.center = node.Point("center", {});
+        primitive.radius = node.RequireFloat("radius");
+        if (primitive.radius <= 0) throw node.Error("radius", "must be above 0");
+    } else if (type == "ellipse") {
+        node.AllowOnly({"type", "center", "radii", "fill", "stroke", "strokeWidth"});
+        primitive.kind = Kind::ELLIPSE;
+        primitive.center = node.Point("center", {});
+        primitive.size = node.RequirePoint("radii");
+        if (primitive.size.x <= 0 || primitive.size.y <= 0) throw node.Error("radii", "must be above 0");
+    } else if (type == "rect") {
+        node.AllowOnly({"type", "center", "size", "cornerRadius", "fill", "stroke", "strokeWidth"});
+        primitive.kind = Kind::RECT;
+        primitive.center = node.Point("center", {});
+        primitive.size = node.RequirePoint("size");
+        if (primitive.size.x <= 0 || primitive.size.y <= 0) throw node.Error("size", "must be above 0");
+        primitive.radius = node.Float("cornerRadius", 0);
+        if (primitive.radius < 0) throw node.Error("cornerRadius", "must not be negative");
+    } else {
+        throw node.Error("type", "unknown shape type " + Quoted(type) +
+                                     " (expected polygon, polyline, circle, ellipse or rect)");
+    }
+    std::optional<Color> fill = node.OptionalColor("fill");
+    std::optional<Color> stroke = node.OptionalColor("stroke");
+    primitive.hasFill = fill.has_value();
+    primitive.fill = fill.value_or(Color{});
+    primitive.hasStroke = stroke.has_value();
+    primitive.stroke = stroke.value_or(Color{0, 0, 0, 1});
+    primitive.strokeWidth = node.Float("strokeWidth", 0);
+    if (stroke && primitive.strokeWidth <= 0) throw node.Error("strokeWidth", "a stroke needs a width above 0");
+    if (!stroke && node.Has("strokeWidth")) throw node.Error("strokeWidth", "there is no stroke colour");
+    if (!fill && !stroke) throw node.Error("draws nothing: give it a fill or a stroke");
+    return primitive;
+}
+
+void SkeletonJson::ReadEvents(const SkeletonJsonNode& root) {
+    for (const auto& [name, node] : root.Members("events")) {
+        node.AllowOnly({"int", "float", "string"});
+        data->AddEvent({name, node.Int("int", 0), node.Float("float", 0), node.String("string", "")});
+    }
+}
+
+void SkeletonJson::ReadAnimations(const SkeletonJsonNode& root) {
+    for (const auto& [name, node] : root.Members("animations")) data->AddAnimation(ReadAnimation(name, node));
+}
+
+Animation SkeletonJson::ReadAnimation(const std::string& name, const SkeletonJsonNode& node) const {
+    node.AllowOnly({"duration", "bones", "slots", "events"});
+    float lastKey = 0;
+    std::vector<BoneTimeline> bones;
+    ReadBoneTimelines(node, bones, lastKey);
+    std::vector<AttachmentTimeline> attachments;
+    std::vector<ColorTimeline> colors;
+    ReadSlotTimelines(node, attachments, colors, lastKey);
+    EventTimeline events = ReadEventKeys(node, lastKey);
+    float duration = node.Float("duration", lastKey);
+    if (duration < lastKey) {
+        throw node.Error("duration", "ends before the last key at " + std::to_string(lastKey) + " s");
+    }
+    return Animation(name, duration, std::move(bones), std::move(attachments), std::move(colors), std::move(events));
+}
+
+void SkeletonJson::ReadBoneTimelines(const SkeletonJsonNode& node, std::vector<BoneTimeline>& out,
+                                     float& lastKey) const {
+    using Property = BoneTimeline::Property;
+    for (const auto& [boneName, timelines] : node.Members("bones")) {
+        int bone = data->FindBone(boneName);
+        if (bone < 0) throw node.Error("bones." + boneName, "unknown bone " + Quoted(boneName));
+        timelines.AllowOnly({"rotate", "translate", "scale"});
+        for (Property property : {Property::ROTATE, Property::TRANSLATE, Property::SCALE}) {
+            const char* field = property == Property::ROTATE ? "rotate"
+                                : property == Property::TRANSLATE ? "translate" : "scale";
+            if (timelines.Has(field)) out.emplace_back(property, bone, ReadBoneKeys(timelines, property, lastKey));
+        }
+    }
+}
+
+void SkeletonJson::ReadSlotTimelines(const SkeletonJsonNode& node, std::vector<AttachmentTimeline>& attachments,
+                                     std::vector<ColorTimeline>& colors, float& lastKey) const {
+    for (const auto& [slotName, timelines] : node.Members("slots")) {
+        int slot = data->FindSlot(slotName);
+        if (slot < 0) throw node.Error("slots." + slotName, "unknown slot " + Quoted(slotName));
+        timelines.AllowOnly({"attachment", "color"});
+        if (timelines.Has("attachment")) {
+            std::vector<AttachmentTimeline::Key> keys;
+            for (const SkeletonJsonNode& key : RequireKeys(timelines, "attachment")) {
+                key.AllowOnly({"time", "name"});
+                AttachmentTimeline::Key read;
+                read.time = ReadKeyTime(key, keys.empty() ? 0 : keys.back().time, lastKey);
+                if (!key.IsNull("name")) {
+                    if (!key.Has("name")) throw key.Error("name", "is required (an attachment name, or null)");
+                    std::string name = key.RequireString("name");
+                    read.attachment = data->FindAttachmentKey(slot, name);
+                    if (read.attachment < 0) {
+                        throw key.Error("name", "no skin has an attachment " + Quoted(name) + " for slot " +
+                                                    Quoted(slotName));
+                    }
+                }
+                keys.push_back(read);
+            }
+            attachments.emplace_back(slot, std::move(keys));
+        }
+        if (timelines.Has("color")) {
+            std::vector<ColorTimeline::Key> keys;
+            for (const SkeletonJsonNode& key : RequireKeys(timelines, "color")) {
+                key.AllowOnly({"time", "color", "curve"});
+                ColorTimeline::Key read;
+                read.time = ReadKeyTime(key, keys.empty() ? 0 : keys.back().time, lastKey);
+                if (!key.Has("color")) throw key.Error("color", "is required");
+                read.color = *key.OptionalColor("color");
+                read.curve = ReadCurve(key);
+                keys.push_back(read);
+            }
+            colors.emplace_back(slot, std::move(keys));
+        }
+    }
+}
+
+EventTimeline SkeletonJson::ReadEventKeys(const SkeletonJsonNode& node, float& lastKey) const {
+    std::vector<Event> events;
+    for (const SkeletonJsonNode& key : node.Elements("events")) {
+        key.AllowOnly({"time", "name", "int", "float", "string"});
+        std::string name = key.RequireString("name");
+        const EventData* declared = data->FindEvent(name);
+        if (!declared) throw key.Error("name", "unknown event " + Quoted(name) + " (declare it under \"events\")");
+        float time = key.Float("time", 0);
+        if (time < 0) throw key.Error("time", "must not be negative");
+        lastKey = std::max(lastKey, time);
+        events.push_back({declared, time, key.Int("int", declared->intValue), key.Float("float", declared->floatValue),
+                          key.String("string", declared->stringValue)});
+    }
+    return EventTimeline(std::move(events));
+}
+
+}  // namespace engine

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "SkeletonTestRig.h"
+#include "platform/Log.h"
+#include "platform/skeleton/AnimationState.h"
+
+namespace engine {
+namespace {
+
+using test::MakeArmRig;
+using test::RotationOffset;
+
+// A rig with: "Swing" (1 s; events at 0, 0.25 and 0.5; root rotates 0 -> 100), "Hold"
+// (0.5 s; root at 60, hand moved 1 in x), "Reach" (1 s; root at 20, lowerarm at 30) and
+// "Block" (upperarm held at setup + 0).
+class AnimationStateTest : public testing::Test {
+protected:
+    std::shared_ptr<SkeletonData> data = MakeArmRig();
+    std::vector<std::string> log;
+
+    AnimationStateTest() {
+        const EventData* hit = data->FindEvent("Hit");
+        test::AddBoneAnimation(*data, "Swing", 1, {test::Rotate(*data, "root", {{0, {0, 0}}, {1, {100, 0}}})},
+                               {{hit, 0, 0, 0, "a"}, {hit, 0.25f, 0, 0, "b"}, {hit, 0.5f, 0, 0, "c"}});
+        test::AddBoneAnimation(*data, "Hold", 0.5f,
+                               {test::Rotate(*data, "root", {{0, {60, 0}}}),
+                                test::Translate(*data, "hand", {{0, {1, 0}}})});
+        test::AddBoneAnimation(*data, "Reach", 1,
+                               {test::Rotate(*data, "root", {{0, {20, 0}}}),
+                                test::Rotate(*data, "lowerarm", {{0, {30, 0}}})});
+        test::AddBoneAnimation(*data, "Block", 1, {test::Rotate(*data, "root", {{0, {0, 0}}})});
+    }
+
+    void Record(AnimationState& state) {
+        state.listeners.onStart = [this](TrackEntry& e) { log.push_back("start " + e.AnimationName()); };
+        state.listeners.onComplete = [this](TrackEntry& e) { log.push_back("complete " + e.AnimationName()); };
+        state.listeners.onEnd = [this](TrackEntry& e) { log.push_back("end " + e.AnimationName()); };
+        state.listeners.onEvent = [this](TrackEntry&, const Event& event) {
+            log.push_back("event " + event.Name() + " " + event.stringValue);
+        };
+    }
+
+    long Count(const std::string& line) const { return std::count(log.begin(), log.end(), line); }
+};
+
+// Advances `total` seconds in steps of `delta` (the last step takes what is left).
+void Advance(AnimationState& state, float total, float delta) {
+    float done = 0;
+    while (total - done > 1e-6f) {
+        float step = std::min(delta, total - done);
+        state.Update(step);
+        done += step;
+    }
+}
+
+struct EventCase {
+    bool loop;
+    float delta;
+};
+
+class EventsFireOnce : public AnimationStateTest, public testing::WithParamInterface<EventCase> {};
+
+TEST_P(EventsFireOnce, WhateverTheStepSize) {
+    AnimationState state(data);
+    Record(state);
+    state.SetAnimation(0, "Swing", GetParam().loop);
+    Skeleton skeleton(data);
+    Advance(state, 3.3f, GetParam().delta);
+    state.Apply(skeleton);  // posing raises nothing
+    if (GetParam().loop) {
+        // Loops start at 0, 1, 2 and 3: "a" and "b" four times, "c" three times (3.5 > 3.3).
+        EXPECT_EQ(Count("event Hit a"), 4);
+        EXPECT_EQ(Count("event Hit b"), 4);
+        EXPECT_EQ(Count("event Hit c"), 3);
+        EXPECT_EQ(Count("complete Swing"), 3);
+    } else {
+        EXPECT_EQ(Count("event Hit a"), 1);
+        EXPECT_EQ(Count("event Hit b"), 1);
+        EXPECT_EQ(Count("event Hit c"), 1);
+        EXPECT_EQ(Count("complete Swing"), 1);
+    }
+    EXPECT_EQ(Count("start Swing"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deltas, EventsFireOnce,
+                         testing::Values(EventCase{true, 1 / 60.0f}, EventCase{true, 0.1f}, EventCase{true, 0.25f},
+                                         EventCase{true, 0.3f}, EventCase{true, 1}, EventCase{true, 2.5f},
+                                         EventCase{true, 10}, EventCase{false, 1 / 60.0f},
+                                         EventCase{false, 0.25f}, EventCase{false, 2.5f}, EventCase{false, 10}));
+
+TEST_F(AnimationStateTest, EventsAndCompletionsComeInTimeOrderAcrossAWrap) {
+    AnimationState state(data);
+    Record(state);
+    state.SetAnimation(0, "Swing", true);
+    state.Update(0.4f);
+    log.clear();
+    state.Update(0.9f);  // 0.4 -> 1.3
+    EXPECT_EQ(log, (std::vector<std::string>{"event Hit c", "complete Swing", "event Hit a", "event Hit b"}));
+}
+
+TEST_F(AnimationStateTest, EntryListenersRunBeforeTheStateListeners) {
+    AnimationState state(data);
+    Record(state);
+    TrackEntry* entry = state.SetAnimation(0, "Swing", false);
+    entry->listeners.onEvent = [this](TrackEntry&, const Event& event) {
+        log.push_back("entry " + event.Name() + " " + std::to_string(event.intValue) + " " +
+                      std::to_string(event.floatValue).substr(0, 3));
+    };
+    state.Update(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start Swing", "entry Hit 0 0.0", "event Hit a"}));
+}
+
+TEST_F(AnimationStateTest, JumpingTheTrackTimeSkipsTheEventsPassedOver) {
+    AnimationState state(data);
+    Record(state);
+    TrackEntry* entry = state.SetAnimation(0, "Swing", false);
+    entry->SetTrackTime(0.25f);
+    state.Update(0.1f);
+    EXPECT_EQ(Count("event Hit a"), 0);
+    EXPECT_EQ(Count("event Hit b"), 1);
+}
+
+TEST_F(AnimationStateTest, LoopingEntryWrapsItsAnimationTime) {
+    AnimationState state(data);
+    TrackEntry* entry = state.SetAnimation(0, "Swing", true);
+    Skeleton skeleton(data);
+    state.Update(2.25f);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(entry->TrackTime(), 2.25f);
+    EXPECT_FLOAT_EQ(entry->AnimationTime(), 0.25f);
+    EXPECT_FLOAT_EQ(entry->AnimationEnd(), 1);
+    EXPECT_TRUE(entry->IsComplete());
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 25, 1e-3f);
+
+    entry->SetLoop(false);
+    EXPECT_FLOAT_EQ(entry->AnimationTime(), 1);
+}
+
+TEST_F(AnimationStateTest, QueuedEntryStartsAtTheEndAndKeepsTheOvershoot) {
+    AnimationState state(data);
+    Record(state);
+    TrackEntry* swing = state.SetAnimation(0, "Swing", false);
+    TrackEntry* hold = state.AddAnimation(0, "Hold", true, 0);
+    EXPECT_EQ(swing->Next(), hold);
+    state.Update(0.75f);
+    EXPECT_EQ(state.GetCurrent(0), swing);
+    state.Update(0.5f);
+    ASSERT_EQ(state.GetCurrent(0), hold);
+    EXPECT_FLOAT_EQ(hold->TrackTime(), 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"start Swing", "event Hit a", "event Hit b", "event Hit c",
+                                             "complete Swing", "start Hold", "end Swing"}));
+}
+
+struct DelayCase {
+    bool firstLoops;
+    float firstPlayed;  // track time of the first entry when the second is queued
+    float delay;
+    float startsAt;     // the first entry's track time when the second starts
+};
+
+class QueueDelay : public AnimationStateTest, public testing::WithParamInterface<DelayCase> {};
+
+TEST_P(QueueDelay, CountsFromTheEndWhenNotPositive) {
+    const DelayCase& c = GetParam();
+    AnimationState state(data);
+    TrackEntry* first = state.SetAnimation(0, "Swing", c.firstLoops);
+    state.Update(c.firstPlayed);
+    TrackEntry* second = state.AddAnimation(0, "Hold", false, c.delay);
+    EXPECT_FLOAT_EQ(second->Delay(), c.startsAt);
+    Advance(state, c.startsAt - c.firstPlayed - 0.01f, 0.05f);
+    EXPECT_EQ(state.GetCurrent(0), first);
+    state.Update(0.02f);
+    EXPECT_EQ(state.GetCurrent(0), second);
+    EXPECT_NEAR(second->TrackTime(), 0.01f, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QueueDelay,
+                         testing::Values(DelayCase{false, 0.1f, 0, 1}, DelayCase{false, 0.1f, 0.3f, 0.3f},
+                                         DelayCase{false, 0.1f, -0.25f, 0.75f}, DelayCase{true, 1.6f, 0, 2},
+                                         DelayCase{true, 1.6f, 2.5f, 2.5f}, DelayCase{true, 0.5f, -0.2f, 0.8f}));
+
+TEST_F(AnimationStateTest, AddingToAnEmptyTrackWaitsTheDelay) {
+    AnimationState state(data);
+    Record(state);
+    Skeleton skeleton(data);
+    TrackEntry* entry = state.AddAnimation(0, "Hold", false, 0.5f);
+    state.Update(0.4f);
+    state.Apply(skeleton);
+    EXPECT_EQ(state.GetCurrent(0), entry);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FLOAT_EQ(RotationOffset(skeleton, "root"), 0);
+    state.Update(0.2f);
+    state.Apply(skeleton);
+    EXPECT_EQ(log, std::vector<std::string>{"start Hold"});
+    EXPECT_NEAR(entry->TrackTime(), 0.1f, 1e-5f);
+    EXPECT_FLOAT_EQ(RotationOffset(skeleton, "root"), 60);
+}
+
+TEST_F(AnimationStateTest, OneLargeDeltaRunsThroughAWholeQueue) {
+    AnimationState state(data);
+    Record(state);
+    state.SetAnimation(0, "Swing", false);
+    state.AddAnimation(0, "Swing", false, 0);
+    TrackEntry* last = state.AddAnimation(0, "Hold", true, 0);
+    state.Update(2.2f);
+    EXPECT_EQ(state.GetCurrent(0), last);
+    EXPECT_NEAR(last->TrackTime(), 0.2f, 1e-5f);
+    EXPECT_EQ(Count("event Hit c"), 2);
+    EXPECT_EQ(Count("complete Swing"), 2);
+    EXPECT_EQ(Count("end Swing"), 2);
+}
+
+TEST_F(AnimationStateTest, CrossfadeWeightsFollowTheMixTime) {
+    AnimationState state(data);
+    Record(state);
+    Skeleton skeleton(data);
+    state.SetAnimation(0, "Hold", true);
+    state.Update(0.1f);
+    TrackEntry* reach = state.SetAnimation(0, "Reach", true);
+    reach->SetMixDuration(1);
+    state.Update(0.25f);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(reach->MixFraction(), 0.25f);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 60 * 0.75f + 20 * 0.25f, 1e-3f);  // both key it
+    EXPECT_NEAR(RotationOffset(skeleton, "lowerarm"), 30 * 0.25f, 1e-3f);          // only the new one
+    EXPECT_NEAR(skeleton.FindBone("hand")->Local().position.x, 1 + 0.75f, 1e-3f);  // only the old one
+    EXPECT_EQ(Count("end Hold"), 0);
+
+    state.Update(0.75f);
+    state.Apply(skeleton);
+    EXPECT_EQ(reach->MixingFrom(), nullptr);
+    EXPECT_EQ(Count("end Hold"), 1);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 20, 1e-3f);
+    EXPECT_NEAR(skeleton.FindBone("hand")->Local().position.x, 1, 1e-3f);
+}
+
+TEST_F(AnimationStateTest, EmptyAnimationFadesAnOverlayTrackOutAndThenClearsIt) {
+    AnimationState state(data);
+    Record(state);
+    Skeleton skeleton(data);
+    state.SetAnimation(0, "Hold", true);
+    TrackEntry* block = state.SetAnimation(1, "Block", true);
+    state.Update(0.1f);
+    state.Apply(skeleton);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 0, 1e-3f);  // track 1 wins over track 0
+
+    TrackEntry* fade = state.SetEmptyAnimation(1, 0.5f);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->IsEmpty());
+    EXPECT_EQ(fade->MixingFrom(), block);
+    state.Update(0.25f);
+    state.Apply(skeleton);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 30, 1e-3f);
+
+    state.Update(0.25f);
+    state.Apply(skeleton);
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_EQ(Count("end Block"), 1);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 60, 1e-3f);
+}
+
+TEST_F(AnimationStateTest, EntryAlphaWeighsAnOverlayOverTheTrackBeneath) {
+    AnimationState state(data);
+    Skeleton skeleton(data);
+    state.SetAnimation(0, "Hold", true);
+    state.SetAnimation(1, "Reach", true)->SetAlpha(0.25f);
+    state.Update(0);
+    state.Apply(skeleton);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 60 + (20 - 60) * 0.25f, 1e-3f);
+}
+
+struct TimeScaleCase {
+    float stateScale;
+    float entryScale;
+    float trackTime;  // after one second
+};
+
+class TimeScales : public AnimationStateTest, public testing::WithParamInterface<TimeScaleCase> {};
+
+TEST_P(TimeScales, MultiplyIntoTheTrackTime) {
+    AnimationState state(data);
+    state.SetTimeScale(GetParam().stateScale);
+    TrackEntry* entry = state.SetAnimation(0, "Swing", true);
+    entry->SetTimeScale(GetParam().entryScale);
+    Advance(state, 1, 0.125f);
+    EXPECT_NEAR(entry->TrackTime(), GetParam().trackTime, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeScales,
+                         testing::Values(TimeScaleCase{1, 1, 1}, TimeScaleCase{2, 1, 2}, TimeScaleCase{1, 0.5f, 0.5f},
+                                         TimeScaleCase{2, 0.75f, 1.5f}, TimeScaleCase{0, 1, 0},
+                                         TimeScaleCase{1, 0, 0}));
+
+TEST_F(AnimationStateTest, AHeldEntryNeverReachesItsQueue) {
+    AnimationState state(data);
+    TrackEntry* draw = state.SetAnimation(1, "Swing", false);
+    draw->SetTimeScale(0);
+    state.AddAnimation(1, "Hold", true, 0);
+    Advance(state, 5, 0.25f);
+    EXPECT_EQ(state.GetCurrent(1), draw);
+}
+
+TEST_F(AnimationStateTest, ClearingEndsEntriesDropsTheQueueAndReleasesTheirBones) {
+    AnimationState state(data);
+    Record(state);
+    Skeleton skeleton(data);
+    state.SetAnimation(0, "Hold", true);
+    state.AddAnimation(0, "Swing", false, 0);
+    state.SetAnimation(1, "Reach", true);
+    state.Update(0.1f);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(skeleton.FindBone("hand")->Local().position.x, 2);
+
+    state.ClearTrack(0);
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    EXPECT_EQ(Count("end Hold"), 1);
+    EXPECT_EQ(Count("start Swing"), 0);
+    EXPECT_EQ(Count("end Swing"), 0);  // never started, so never ends
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(skeleton.FindBone("hand")->Local().position.x, 1);  // back to its setup pose
+
+    skeleton.FindBone("hand")->Local().position = {5, 5};
+    state.Apply(skeleton);
+    EXPECT_EQ(skeleton.FindBone("hand")->Local().position, Vec2(5, 5));  // no longer animated
+
+    state.ClearTracks();
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_EQ(Count("end Reach"), 1);
+    state.Apply(skeleton);
+    EXPECT_FLOAT_EQ(RotationOffset(skeleton, "lowerarm"), 0);
+}
+
+TEST_F(AnimationStateTest, HandlersMayStartTheNextAnimation) {
+    AnimationState state(data);
+    Record(state);
+    int picks = 0;
+    state.listeners.onComplete = [&](TrackEntry& entry) {
+        log.push_back("complete " + entry.AnimationName());
+        if (++picks <= 3) state.SetAnimation(0, picks % 2 ? "Hold" : "Swing", true);
+    };
+    state.SetAnimation(0, "Swing", true);
+    Advance(state, 3.2f, 1 / 60.0f);
+    EXPECT_EQ(picks, 4);  // Swing, Hold, Swing completed and were replaced; the last Hold loops on
+    EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "Hold");
+    EXPECT_EQ(Count("end Swing"), 2);
+}
+
+TEST_F(AnimationStateTest, QueuedFadeOutEndsTheTrackAfterTheLastEntry) {
+    AnimationState state(data);
+    Record(state);
+    Skeleton skeleton(data);
+    state.SetAnimation(0, "Reach", true);
+    state.SetAnimation(1, "Hold", false);
+    TrackEntry* fade = state.AddEmptyAnimation(1, 0.5f, 0);
+    EXPECT_FLOAT_EQ(fade->Delay(), 0.5f);
+    state.Update(0.75f);  // Hold ended at 0.5 s; the fade is half done
+    state.Apply(skeleton);
+    EXPECT_EQ(state.GetCurrent(1), fade);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), (60 + 20) / 2.0f, 1e-3f);
+    state.Update(0.25f);
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_EQ(Count("end Hold"), 1);
+}
+
+TEST_F(AnimationStateTest, UnknownNameChangesNothing) {
+    AnimationState state(data);
+    TrackEntry* hold = state.SetAnimation(0, "Hold", true);
+    LogCapture capture;
+    EXPECT_EQ(state.SetAnimation(0, "Nope", true), nullptr);
+    EXPECT_TRUE(capture.Contains("no animation named \"Nope\""));
+    EXPECT_EQ(state.AddAnimation(0, "Nope", true, 0), nullptr);
+    EXPECT_EQ(state.GetCurrent(0), hold);
+    EXPECT_EQ(hold->Next(), nullptr);
+}
+
+TEST_F(AnimationStateTest, PlaysAnAnimationDerivedOutsideTheData) {
+    AnimationState state(data);
+    Skeleton skeleton(data);
+    Animation reachArm = data->FindAnimation("Reach")->DeriveForBones(
+        "ReachArm", *data, [](const BoneData& bone) { return bone.name == "lowerarm"; });
+    state.SetAnimation(0, "Hold", true);
+    state.SetAnimation(1, reachArm, true);
+    state.Update(0);
+    state.Apply(skeleton);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 60, 1e-3f);
+    EXPECT_NEAR(RotationOffset(skeleton, "lowerarm"), 30, 1e-3f);
+    EXPECT_EQ(state.GetCurrent(1)->AnimationName(), "ReachArm");
+}
+
+}  // namespace
+}  // namespace engine
