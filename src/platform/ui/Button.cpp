@@ -1,0 +1,11 @@
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+void Button::Press() {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/ui/Toggle.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ToggleGroup.h"
+
+namespace engine {
+
+void Toggle::SetIsOn(bool value) { Set(value, true); }
+
+void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    if (group_ && IsActiveAndEnabled()) group_->Unregister(*this);
+    group_ = group;
+    if (group_ && IsActiveAndEnabled()) {
+        group_->Register(*this);
+        if (on) group_->NotifyToggleOn(*this);
+    }
+}
+
+void Toggle::Set(bool value, bool sendCallback) {
+    const bool grouped = group_ && group_->IsActiveAndEnabled() && IsActiveAndEnabled();
+    // The last toggle on in a group that needs one on stays on.
+    if (grouped && !value && on && !group_->allowSwitchOff) {
+        const auto active = group_->ActiveToggles();
+        if (active.size() == 1 && active.front() == this) return;
+    }
+    if (on == value) return;
+    on = value;
+    ShowGraphic();
+    if (grouped && on) group_->NotifyToggleOn(*this, sendCallback);
+    if (sendCallback) onValueChanged.Invoke(on);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) SetIsOn(!on);
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    if (group_) group_->Register(*this);
+    ShowGraphic();
+}
+
+void Toggle::Disabled() {
+    Selectable::Disabled();
+    if (group_) group_->Unregister(*this);
+}
+
+void Toggle::ShowGraphic() {
+    if (graphic) graphic->SetEnabled(on);
+}
+
+void Toggle::RemapReferences(const CloneMap& map) {
+    Selectable::RemapReferences(map);
+    graphic = map.Map(graphic);
+    group_ = map.Map(group_);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// An on/off control: a click flips it (in a group that forbids switching off, a click on the
+// toggle that is on leaves it on). Its `graphic` (a check mark) shows only while it is on.
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace engine {
+
+class ToggleGroup;
+
+class Toggle : public ComponentOf<Toggle, Selectable> {
+public:
+    Graphic* graphic = nullptr;
+    UiEvent<bool> onValueChanged;
+
+    bool isOn() const { return on; }
+    void SetIsOn(bool value);
+    void SetIsOnWithoutNotify(bool value);
+    ToggleGroup* group() const { return group_; }
+    void SetGroup(ToggleGroup* group);
+
+    void OnPointerClick(PointerEventData& event) override;
+    void OnEnable() override;
+    // Catches a graphic set up after the toggle was added.
+    void Start() override { ShowGraphic(); }
+    void RemapReferences(const CloneMap& map) override;
+
+protected:
+    void Disabled() override;
+
+private:
+    friend class ToggleGroup;
+    void Set(bool value, bool sendCallback);
+    void ShowGraphic();
+
+    bool on = false;
+    ToggleGroup* group_ = nullptr;
+};
+
+}  // namespace engine

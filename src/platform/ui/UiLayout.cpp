@@ -1,0 +1,370 @@
+#include "platform/ui/UiLayout.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentNames.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollRect.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/VectorShapeReader.h"
+
+namespace engine {
+
+namespace {
+
+struct AnchorPreset {
+    Vec2 min, max;
+};
+
+constexpr std::pair<std::string_view, AnchorPreset> ANCHORS[] = {
+    {"bottomLeft", {{0, 0}, {0, 0}}},     {"bottom", {{0.5f, 0}, {0.5f, 0}}},     {"bottomRight", {{1, 0}, {1, 0}}},
+    {"left", {{0, 0.5f}, {0, 0.5f}}},     {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"right", {{1, 0.5f}, {1, 0.5f}}},
+    {"topLeft", {{0, 1}, {0, 1}}},        {"top", {{0.5f, 1}, {0.5f, 1}}},         {"topRight", {{1, 1}, {1, 1}}},
+    {"stretch", {{0, 0}, {1, 1}}},        {"stretchHorizontal", {{0, 0.5f}, {1, 0.5f}}},
+    {"stretchVertical", {{0.5f, 0}, {0.5f, 1}}},
+};
+
+constexpr std::pair<std::string_view, CanvasRenderMode> RENDER_MODES[] = {
+    {"overlay", CanvasRenderMode::SCREEN_OVERLAY}, {"camera", CanvasRenderMode::SCREEN_CAMERA},
+    {"world", CanvasRenderMode::WORLD}};
+constexpr std::pair<std::string_view, CanvasScaleMode> SCALE_MODES[] = {
+    {"scaleWithScreenSize", CanvasScaleMode::SCALE_WITH_SCREEN_SIZE},
+    {"constantPixelSize", CanvasScaleMode::CONSTANT_PIXEL_SIZE}};
+constexpr std::pair<std::string_view, ImageShape> IMAGE_SHAPES[] = {
+    {"rectangle", ImageShape::RECTANGLE}, {"roundedRectangle", ImageShape::ROUNDED_RECTANGLE},
+    {"circle", ImageShape::CIRCLE},       {"vector", ImageShape::VECTOR}, {"texture", ImageShape::TEXTURE}};
+constexpr std::pair<std::string_view, FillMethod> FILL_METHODS[] = {
+    {"none", FillMethod::NONE}, {"horizontal", FillMethod::HORIZONTAL}, {"vertical", FillMethod::VERTICAL},
+    {"radial", FillMethod::RADIAL_360}};
+constexpr std::pair<std::string_view, std::pair<HorizontalAlign, VerticalAlign>> ALIGNMENTS[] = {
+    {"topLeft", {HorizontalAlign::LEFT, VerticalAlign::TOP}},
+    {"top", {HorizontalAlign::CENTER, VerticalAlign::TOP}},
+    {"topRight", {HorizontalAlign::RIGHT, VerticalAlign::TOP}},
+    {"left", {HorizontalAlign::LEFT, VerticalAlign::MIDDLE}},
+    {"center", {HorizontalAlign::CENTER, VerticalAlign::MIDDLE}},
+    {"right", {HorizontalAlign::RIGHT, VerticalAlign::MIDDLE}},
+    {"bottomLeft", {HorizontalAlign::LEFT, VerticalAlign::BOTTOM}},
+    {"bottom", {HorizontalAlign::CENTER, VerticalAlign::BOTTOM}},
+    {"bottomRight", {HorizontalAlign::RIGHT, VerticalAlign::BOTTOM}}};
+constexpr std::pair<std::string_view, SliderDirection> SLIDER_DIRECTIONS[] = {
+    {"leftToRight", SliderDirection::LEFT_TO_RIGHT}, {"rightToLeft", SliderDirection::RIGHT_TO_LEFT},
+    {"bottomToTop", SliderDirection::BOTTOM_TO_TOP}, {"topToBottom", SliderDirection::TOP_TO_BOTTOM}};
+constexpr std::pair<std::string_view, MovementType> MOVEMENT_TYPES[] = {
+    {"elastic", MovementType::ELASTIC}, {"clamped", MovementType::CLAMPED},
+    {"unrestricted", MovementType::UNRESTRICTED}};
+
+constexpr float DEFAULT_SIZE = 100;
+
+std::shared_ptr<const Texture> LoadTexture(const ContentReader& reader) {
+    const std::string path = reader.RequireString("texture");
+    std::optional<Texture> texture = Texture::LoadPng((Resources::Root() / path).string());
+    if (!texture) throw reader.Error("texture", "cannot read the PNG file \"" + path + "\"");
+    return std::make_shared<const Texture>(std::move(*texture));
+}
+
+Vec2 ReadScale(const ContentReader& element) {
+    if (!element.Has("scale")) return {1, 1};
+    if (element.Json().at("scale").is_number()) {
+        const float s = element.RequireFloat("scale");
+        return {s, s};
+    }
+    return element.RequireVec2("scale");
+}
+
+}  // namespace
+
+GameObject& UiLayout::Build(const ContentReader& element, GameObject& parent) {
+    return UiLayout().BuildTree(element, &parent, nullptr);
+}
+
+GameObject& UiLayout::Build(const ContentReader& element, World& world) {
+    return UiLayout().BuildTree(element, nullptr, &world);
+}
+
+GameObject& UiLayout::Load(std::string_view resourcePath, GameObject& parent) {
+    return Build(Resources::Load(resourcePath)->Reader(), parent);
+}
+
+GameObject& UiLayout::Load(std::string_view resourcePath, World& world) {
+    return Build(Resources::Load(resourcePath)->Reader(), world);
+}
+
+GameObject& UiLayout::BuildTree(const ContentReader& element, GameObject* parent, World* world) {
+    try {
+        GameObject& built = BuildElement(element, parent, world);
+        for (const auto& resolve : references) resolve();
+        built.SetActive(element.Bool("active", true));
+        return built;
+    } catch (const ContentError&) {
+        // A live half-built tree goes; it never woke up.
+        if (root && root->IsLive()) root->world()->Destroy(*root);
+        throw;
+    }
+}
+
+GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* parent, World* world) {
+    ContentNames::AllowOnly(element, {"name", "tag", "active", "anchor", "anchorMin", "anchorMax", "pivot", "position",
+                                      "size", "scale", "rotation", "children", "canvas", "canvasGroup", "mask",
+                                      "image", "text", "button", "toggle", "toggleGroup", "slider", "scrollRect",
+                                      "pagedScrollRect", "animator", "eventSystem"});
+    const std::string name = element.RequireString("name");
+    GameObject& object = parent ? parent->CreateChild(name) : world->Create(name);
+    if (!root) {
+        root = &object;
+        // Nothing wakes before the whole tree is set up.
+        object.SetActive(false);
+    } else {
+        object.SetActive(element.Bool("active", true));
+    }
+    object.tag = element.String("tag", object.tag);
+    ReadRect(element, object);
+    AddComponents(element, object);
+    for (const ContentReader& child : element.Array("children")) BuildElement(child, &object, world);
+    return object;
+}
+
+void UiLayout::ReadRect(const ContentReader& element, GameObject& object) {
+    auto& rect = object.AddComponent<RectTransform>();
+    if (element.Has("anchor")) {
+        const AnchorPreset preset = ContentNames::Require(element, "anchor", ANCHORS);
+        rect.SetAnchors(preset.min, preset.max);
+    }
+    rect.anchorMin = element.Vec2("anchorMin", rect.anchorMin);
+    rect.anchorMax = element.Vec2("anchorMax", rect.anchorMax);
+    rect.pivot = element.Vec2("pivot", rect.pivot);
+    rect.anchoredPosition = element.Vec2("position", {});
+    // Stretched sides fill the anchors by default; pinned ones get a plain size.
+    const Vec2 defaultSize{rect.anchorMin.x == rect.anchorMax.x ? DEFAULT_SIZE : 0,
+                           rect.anchorMin.y == rect.anchorMax.y ? DEFAULT_SIZE : 0};
+    rect.sizeDelta = element.Vec2("size", defaultSize);
+    const Vec2 scale = ReadScale(element);
+    object.transform().localScale = {scale.x, scale.y, 1};
+    object.transform().localRotation = element.Float("rotation", 0);
+}
+
+void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
+    if (element.Has("canvas")) AddCanvas(element.RequireChild("canvas"), object);
+    if (element.Has("canvasGroup")) AddCanvasGroup(element.RequireChild("canvasGroup"), object);
+    if (element.Bool("mask", false)) object.AddComponent<RectMask>();
+    if (element.Has("image")) AddImage(element.RequireChild("image"), object);
+    if (element.Has("text")) AddText(element.RequireChild("text"), object);
+    if (element.Has("button")) AddButton(element.RequireChild("button"), object);
+    if (element.Has("toggleGroup")) {
+        const ContentReader group = element.RequireChild("toggleGroup");
+        ContentNames::AllowOnly(group, {"allowSwitchOff"});
+        object.AddComponent<ToggleGroup>().allowSwitchOff = group.Bool("allowSwitchOff", false);
+    }
+    if (element.Has("toggle")) AddToggle(element.RequireChild("toggle"), object);
+    if (element.Has("slider")) AddSlider(element.RequireChild("slider"), object);
+    if (element.Has("scrollRect") && element.Has("pagedScrollRect"))
+        throw element.Error("pagedScrollRect", "an element is either a scrollRect or a pagedScrollRect");
+    if (element.Has("scrollRect")) {
+        const ContentReader reader = element.RequireChild("scrollRect");
+        ContentNames::AllowOnly(reader, {"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
+                                         "inertia", "decelerationRate", "scrollSensitivity"});
+        ReadScrollRect(reader, object, object.AddComponent<ScrollRect>());
+    }
+    if (element.Has("pagedScrollRect")) {
+        const ContentReader reader = element.RequireChild("pagedScrollRect");
+        ContentNames::AllowOnly(reader, {"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
+                                         "inertia", "decelerationRate", "scrollSensitivity", "snapTime", "flickSpeed"});
+        auto& paged = object.AddComponent<PagedScrollRect>();
+        ReadScrollRect(reader, object, paged);
+        paged.snapTime = reader.Float("snapTime", paged.snapTime);
+        paged.flickSpeed = reader.Float("flickSpeed", paged.flickSpeed);
+    }
+    if (element.Has("animator")) AddAnimator(element.RequireChild("animator"), object);
+    if (element.Has("eventSystem")) {
+        const ContentReader reader = element.RequireChild("eventSystem");
+        ContentNames::AllowOnly(reader, {"dragThreshold"});
+        auto& events = object.AddComponent<EventSystem>();
+        events.pixelDragThreshold = reader.Int("dragThreshold", events.pixelDragThreshold);
+    }
+}
+
+void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"renderMode", "scaleMode", "referenceResolution", "match", "scaleFactor",
+                                     "sortingLayer", "sortingOrder"});
+    auto& canvas = object.AddComponent<UiCanvas>();
+    canvas.renderMode = ContentNames::Read(reader, "renderMode", RENDER_MODES, canvas.renderMode);
+    canvas.scaleMode = ContentNames::Read(reader, "scaleMode", SCALE_MODES, canvas.scaleMode);
+    canvas.referenceResolution = reader.Vec2("referenceResolution", canvas.referenceResolution);
+    if (canvas.referenceResolution.x <= 0 || canvas.referenceResolution.y <= 0)
+        throw reader.Error("referenceResolution", "must be above 0 in both directions");
+    canvas.matchWidthOrHeight = reader.Float("match", canvas.matchWidthOrHeight);
+    if (canvas.matchWidthOrHeight < 0 || canvas.matchWidthOrHeight > 1) throw reader.Error("match", "expected a number from 0 to 1");
+    canvas.constantScaleFactor = reader.Float("scaleFactor", canvas.constantScaleFactor);
+    if (canvas.constantScaleFactor <= 0) throw reader.Error("scaleFactor", "must be above 0");
+    if (reader.Has("sortingLayer")) {
+        const std::string layer = reader.RequireString("sortingLayer");
+        const std::optional<int> id = SortingLayers().Find(layer);
+        if (!id) throw reader.Error("sortingLayer", "unknown sorting layer \"" + layer + "\"");
+        canvas.sortingLayer = *id;
+    }
+    canvas.sortingOrder = reader.Int("sortingOrder", canvas.sortingOrder);
+}
+
+void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
+    auto& group = object.AddComponent<CanvasGroup>();
+    group.alpha = reader.Float("alpha", group.alpha);
+    group.interactable = reader.Bool("interactable", group.interactable);
+    group.blocksRaycasts = reader.Bool("blocksRaycasts", group.blocksRaycasts);
+    group.ignoreParentGroups = reader.Bool("ignoreParentGroups", group.ignoreParentGroups);
+}
+
+void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"color", "shape", "cornerRadius", "shapes", "texture", "fill", "fillAmount",
+                                     "fillFromEnd", "fillClockwise", "preserveAspect", "raycastTarget"});
+    auto& image = object.AddComponent<Image>();
+    image.color = reader.Color("color", image.color);
+    const ImageShape inferred = reader.Has("texture") ? ImageShape::TEXTURE
+                                : reader.Has("shapes") ? ImageShape::VECTOR
+                                                       : ImageShape::RECTANGLE;
+    image.shape = ContentNames::Read(reader, "shape", IMAGE_SHAPES, inferred);
+    if (image.shape == ImageShape::VECTOR) image.vectorShape = std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
+    if (image.shape == ImageShape::TEXTURE) image.texture = LoadTexture(reader);
+    image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius);
+    image.fillMethod = ContentNames::Read(reader, "fill", FILL_METHODS, image.fillMethod);
+    image.fillAmount = reader.Float("fillAmount", image.fillAmount);
+    if (image.fillAmount < 0 || image.fillAmount > 1) throw reader.Error("fillAmount", "expected a number from 0 to 1");
+    image.fillFromEnd = reader.Bool("fillFromEnd", image.fillFromEnd);
+    image.fillClockwise = reader.Bool("fillClockwise", image.fillClockwise);
+    image.preserveAspect = reader.Bool("preserveAspect", image.preserveAspect);
+    image.raycastTarget = reader.Bool("raycastTarget", image.raycastTarget);
+}
+
+void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"text", "term", "size", "color", "align", "bold", "raycastTarget"});
+    if (reader.Has("text") && reader.Has("term")) throw reader.Error("term", "a text has either a text or a term");
+    auto& text = object.AddComponent<Text>();
+    text.fontSize = reader.Float("size", text.fontSize);
+    if (text.fontSize <= 0) throw reader.Error("size", "must be above 0");
+    text.color = reader.Color("color", text.color);
+    const auto [horizontal, vertical] = ContentNames::Read(reader, "align", ALIGNMENTS, std::pair{text.horizontal, text.vertical});
+    text.horizontal = horizontal;
+    text.vertical = vertical;
+    text.bold = reader.Bool("bold", text.bold);
+    text.raycastTarget = reader.Bool("raycastTarget", text.raycastTarget);
+    if (reader.Has("term")) text.SetTerm(reader.RequireString("term"));
+    else text.SetText(reader.String("text", ""));
+}
+
+void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, Selectable& control) {
+    control.interactable = reader.Bool("interactable", control.interactable);
+    const ContentReader colors = reader.Child("colors");
+    ContentNames::AllowOnly(colors, {"normal", "highlighted", "pressed", "disabled", "multiplier", "fadeDuration"});
+    control.colors.normal = colors.Color("normal", control.colors.normal);
+    control.colors.highlighted = colors.Color("highlighted", control.colors.highlighted);
+    control.colors.pressed = colors.Color("pressed", control.colors.pressed);
+    control.colors.disabled = colors.Color("disabled", control.colors.disabled);
+    control.colors.colorMultiplier = colors.Float("multiplier", control.colors.colorMultiplier);
+    control.colors.fadeDuration = colors.Float("fadeDuration", control.colors.fadeDuration);
+    Refer<Graphic>(reader, "target", object, "an image or a text", [&control](Graphic* g) { control.targetGraphic = g; });
+}
+
+void UiLayout::AddButton(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"interactable", "colors", "target"});
+    ReadSelectable(reader, object, object.AddComponent<Button>());
+}
+
+void UiLayout::AddToggle(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"interactable", "colors", "target", "isOn", "graphic", "group"});
+    auto& toggle = object.AddComponent<Toggle>();
+    ReadSelectable(reader, object, toggle);
+    toggle.SetIsOnWithoutNotify(reader.Bool("isOn", false));
+    Refer<Graphic>(reader, "graphic", object, "an image or a text", [&toggle](Graphic* g) { toggle.graphic = g; });
+    Refer<ToggleGroup>(reader, "group", object, "a toggleGroup", [&toggle](ToggleGroup* g) { toggle.SetGroup(g); });
+}
+
+void UiLayout::AddSlider(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"interactable", "colors", "target", "min", "max", "value", "wholeNumbers",
+                                     "direction", "fill", "handle"});
+    auto& slider = object.AddComponent<Slider>();
+    ReadSelectable(reader, object, slider);
+    slider.minValue = reader.Float("min", slider.minValue);
+    slider.maxValue = reader.Float("max", slider.maxValue);
+    if (slider.maxValue <= slider.minValue) throw reader.Error("max", "must be above min");
+    slider.wholeNumbers = reader.Bool("wholeNumbers", slider.wholeNumbers);
+    slider.direction = ContentNames::Read(reader, "direction", SLIDER_DIRECTIONS, slider.direction);
+    slider.SetValueWithoutNotify(reader.Float("value", slider.minValue));
+    Refer<RectTransform>(reader, "fill", object, "an element", [&slider](RectTransform* r) { slider.fillRect = r; });
+    Refer<RectTransform>(reader, "handle", object, "an element", [&slider](RectTransform* r) { slider.handleRect = r; });
+}
+
+void UiLayout::ReadScrollRect(const ContentReader& reader, GameObject& object, ScrollRect& scroll) {
+    if (!reader.Has("content")) throw reader.Error("content", "a scroll view needs its content");
+    Refer<RectTransform>(reader, "content", object, "an element", [&scroll](RectTransform* r) { scroll.content = r; });
+    Refer<RectTransform>(reader, "viewport", object, "an element", [&scroll](RectTransform* r) { scroll.viewport = r; });
+    scroll.horizontal = reader.Bool("horizontal", scroll.horizontal);
+    scroll.vertical = reader.Bool("vertical", scroll.vertical);
+    scroll.movementType = ContentNames::Read(reader, "movement", MOVEMENT_TYPES, scroll.movementType);
+    scroll.elasticity = reader.Float("elasticity", scroll.elasticity);
+    scroll.inertia = reader.Bool("inertia", scroll.inertia);
+    scroll.decelerationRate = reader.Float("decelerationRate", scroll.decelerationRate);
+    if (scroll.decelerationRate < 0 || scroll.decelerationRate > 1)
+        throw reader.Error("decelerationRate", "expected a number from 0 to 1");
+    scroll.scrollSensitivity = reader.Float("scrollSensitivity", scroll.scrollSensitivity);
+}
+
+void UiLayout::AddAnimator(const ContentReader& reader, GameObject& object) {
+    ContentNames::AllowOnly(reader, {"controller", "unscaledTime", "speed"});
+    auto& animator = object.AddComponent<Animator>();
+    if (!reader.Has("controller")) throw reader.Error("controller", "an animator needs a controller");
+    if (reader.Json().at("controller").is_string()) {
+        const auto resource = Resources::Load(reader.RequireString("controller"));
+        animator.controller = std::make_shared<const AnimatorController>(AnimatorController::FromJson(resource->Reader()));
+    } else {
+        animator.controller = std::make_shared<const AnimatorController>(AnimatorController::FromJson(reader.RequireChild("controller")));
+    }
+    animator.useUnscaledTime = reader.Bool("unscaledTime", animator.useUnscaledTime);
+    animator.speed = reader.Float("speed", animator.speed);
+}
+
+template <class T>
+void UiLayout::Refer(const ContentReader& reader, std::string_view field, GameObject& from, const char* kind,
+                     std::function<void(T*)> set) {
+    if (!reader.Has(field)) return;
+    const std::string path = reader.RequireString(field);
+    references.push_back([this, reader, field = std::string(field), path, &from, kind, set = std::move(set)] {
+        GameObject* target = Resolve(path, from);
+        if (!target) throw reader.Error(field, "no element \"" + path + "\"");
+        T* component = target->GetComponent<T>();
+        if (!component) throw reader.Error(field, "element \"" + path + "\" is not " + kind);
+        set(component);
+    });
+}
+
+GameObject* UiLayout::Resolve(std::string_view path, GameObject& from) const {
+    GameObject* base = &from;
+    if (!path.empty() && path.front() == '/') {
+        base = root;
+        path.remove_prefix(1);
+    }
+    // Leading ".." steps go up from the element, never above the layout's root.
+    while (path == ".." || path.starts_with("../")) {
+        if (base == root) return nullptr;
+        base = base->parent();
+        path.remove_prefix(std::min<size_t>(3, path.size()));
+    }
+    if (path.empty() || path == ".") return base;
+    return base->FindChild(path);
+}
+
+}  // namespace engine

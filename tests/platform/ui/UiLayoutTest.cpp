@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "platform/ContentError.h"
+#include "platform/Localization.h"
+#include "platform/Resources.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiLayout.h"
+
+namespace engine {
+namespace {
+
+class UiLayoutTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UseFixtureContent();
+        Localization::Reset();
+        ASSERT_TRUE(Localization::SetLanguage("en"));
+    }
+    void TearDown() override { Localization::Reset(); }
+
+    template <class T>
+    static T& Part(GameObject& screen, std::string_view path) {
+        GameObject* object = screen.FindChild(path);
+        EXPECT_NE(object, nullptr) << path;
+        T* component = object ? object->GetComponent<T>() : nullptr;
+        if (!component) throw std::runtime_error("missing component at " + std::string(path));
+        return *component;
+    }
+    static Vec2 ScreenCentre(GameObject& screen, std::string_view path) {
+        return Part<RectTransform>(screen, path).CanvasBounds().Center() + Vec2{640, 360};
+    }
+};
+
+TEST_F(UiLayoutTest, BuildsTheScreenWithItsComponentsAndReferences) {
+    GameObject& screen = UiLayout::Load("UI/TestScreen", engine.world());
+    engine.RunFrames(1);
+    EXPECT_EQ(screen.name, "PauseMenu");
+    const auto& layoutCanvas = *screen.GetComponent<UiCanvas>();
+    EXPECT_EQ(layoutCanvas.sortingOrder, 5);
+    EXPECT_EQ(layoutCanvas.sortingLayer, *SortingLayers().Find("UI"));
+
+    const Rect panel = Part<RectTransform>(screen, "Panel").CanvasBounds();
+    EXPECT_FLOAT_EQ(panel.width, 600);
+    EXPECT_FLOAT_EQ(panel.x, -300);
+    const Rect icon = Part<RectTransform>(screen, "Panel/Icon").CanvasBounds();
+    EXPECT_FLOAT_EQ(icon.x, -280);
+    EXPECT_FLOAT_EQ(icon.y + icon.height, 180);
+    EXPECT_EQ(Part<Image>(screen, "Panel/Icon").shape, ImageShape::VECTOR);
+    EXPECT_EQ(Part<Image>(screen, "Panel/Icon").vectorShape->primitives.size(), 2u);
+    EXPECT_EQ(Part<Text>(screen, "Panel/Title").text(), "Play");
+    EXPECT_EQ(Part<Text>(screen, "Panel/Resume/Label").text(), "Resume");
+    EXPECT_FLOAT_EQ(Part<Image>(screen, "Dim").color.a, 128.0f / 255);
+
+    auto& group = Part<ToggleGroup>(screen, "Panel/Stances");
+    auto& attack = Part<Toggle>(screen, "Panel/Stances/Attack");
+    auto& defend = Part<Toggle>(screen, "Panel/Stances/Defend");
+    EXPECT_EQ(attack.group(), &group);
+    EXPECT_EQ(defend.group(), &group);
+    EXPECT_EQ(defend.graphic, &Part<Image>(screen, "Panel/Stances/Defend/Check"));
+
+    auto& volume = Part<Slider>(screen, "Panel/Volume");
+    EXPECT_FLOAT_EQ(volume.value(), 5);
+    EXPECT_EQ(volume.fillRect, &Part<RectTransform>(screen, "Panel/Volume/FillArea/Fill"));
+    EXPECT_FLOAT_EQ(volume.fillRect->anchorMax.x, 0.5f);
+
+    auto& list = Part<ScrollRect>(screen, "Panel/List");
+    EXPECT_EQ(list.content, &Part<RectTransform>(screen, "Panel/List/Viewport/Content"));
+    EXPECT_EQ(list.movementType, MovementType::CLAMPED);
+    EXPECT_NE(screen.FindChild("Panel/List/Viewport")->GetComponent<RectMask>(), nullptr);
+
+    EXPECT_EQ(Part<Animator>(screen, "Panel").CurrentState(), "Hidden");
+    EXPECT_FLOAT_EQ(Part<CanvasGroup>(screen, "Panel").alpha, 0);
+}
+
+TEST_F(UiLayoutTest, TheBuiltScreenWorksWithThePointer) {
+    GameObject& screen = UiLayout::Load("UI/TestScreen", engine.world());
+    Part<Animator>(screen, "Panel").SetBool("IsVisible", true);
+    int resumed = 0;
+    Part<Button>(screen, "Panel/Resume").onClick.AddListener([&] { ++resumed; });
+    engine.RunFrames(40);
+    Tap(ScreenCentre(screen, "Panel/Resume"));
+    EXPECT_EQ(resumed, 1);
+    Tap(ScreenCentre(screen, "Panel/Resume/Label"));
+    EXPECT_EQ(resumed, 2) << "the label lets the press through to its button";
+    Tap(ScreenCentre(screen, "Panel/Stances/Defend"));
+    EXPECT_FALSE(Part<Toggle>(screen, "Panel/Stances/Attack").isOn());
+    EXPECT_TRUE(Part<Toggle>(screen, "Panel/Stances/Defend").isOn());
+}
+
+TEST_F(UiLayoutTest, ATemplateBuiltFromALayoutCopiesWithItsReferences) {
+    auto holder = GameObject::CreateTemplate("Holder");
+    GameObject& card = UiLayout::Build(Resources::Load("UI/TestScreen")->Reader(), *holder);
+    GameObject& copy = engine.world().Instantiate(card);
+    auto& attack = Part<Toggle>(copy, "Panel/Stances/Attack");
+    EXPECT_EQ(attack.group(), copy.FindChild("Panel/Stances")->GetComponent<ToggleGroup>());
+    EXPECT_EQ(Part<Slider>(copy, "Panel/Volume").handleRect,
+              &Part<RectTransform>(copy, "Panel/Volume/HandleArea/Handle"));
+}
+
+struct LayoutError {
+    const char* json;
+    const char* field;
+};
+
+class UiLayoutErrors : public UiLayoutTest, public ::testing::WithParamInterface<LayoutError> {};
+
+TEST_P(UiLayoutErrors, NameTheFileAndFieldAndLeaveNothingBehind) {
+    const nlohmann::json json = ContentReader::Parse(GetParam().json, "UI/Broken.json");
+    const size_t objects = engine.world().ObjectCount();
+    try {
+        UiLayout::Build(ContentReader(json, "UI/Broken.json"), engine.world());
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), "UI/Broken.json");
+        EXPECT_EQ(error.field(), GetParam().field) << error.what();
+    }
+    engine.RunFrames(1);
+    EXPECT_EQ(engine.world().ObjectCount(), objects);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UiLayoutErrors,
+    ::testing::Values(
+        LayoutError{R"({"size": [1, 1]})", "name"},
+        LayoutError{R"({"name": "A", "children": [{"name": "B", "colour": "#ffffff"}]})", "children[0].colour"},
+        LayoutError{R"({"name": "A", "anchor": "middle"})", "anchor"},
+        LayoutError{R"({"name": "A", "image": {"color": "red"}})", "image.color"},
+        LayoutError{R"({"name": "A", "image": {"fill": "radial", "fillAmount": 2}})", "image.fillAmount"},
+        LayoutError{R"({"name": "A", "image": {"shapes": [{"type": "circle", "radius": 0, "fill": "#ffffff"}]}})",
+                    "image.shapes[0].radius"},
+        LayoutError{R"({"name": "A", "image": {"texture": "UI/none.png"}})", "image.texture"},
+        LayoutError{R"({"name": "A", "text": {"text": "x", "term": "Menu/Play"}})", "text.term"},
+        LayoutError{R"({"name": "A", "canvas": {"sortingLayer": "Front"}})", "canvas.sortingLayer"},
+        LayoutError{R"({"name": "A", "scrollRect": {"horizontal": false}})", "scrollRect.content"},
+        LayoutError{R"({"name": "A", "scrollRect": {"content": "Missing"}})", "scrollRect.content"},
+        LayoutError{R"({"name": "A", "children": [{"name": "T", "toggle": {"group": ".."}}]})",
+                    "children[0].toggle.group"},
+        LayoutError{R"({"name": "A", "slider": {"min": 5, "max": 5}})", "slider.max"},
+        LayoutError{R"({"name": "A", "animator": {"controller": {"states": []}}})", "animator.controller.states"}));
+
+}  // namespace
+}  // namespace engine
