@@ -3,8 +3,10 @@
 // reported as "Levels/Level3.json: teams[0].gold: expected a number, got string".
 // Optional reads (Float, Int...) give the default when the field is missing; a present field
 // of the wrong type is always an error. Require... reads also fail when the field is missing.
+// Ranged reads (Float(field, fallback, min, max)...) also fail on a value outside [min, max].
 // The reader refers to the JSON it was given: keep that alive while the reader is used.
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -24,6 +26,8 @@ public:
 
     // Parses a file's text; bad JSON is a ContentError naming the file, line and column.
     static nlohmann::json Parse(const std::string& text, const std::string& file);
+    // Reads and parses a file outside the content root; file is how errors name it.
+    static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& file);
 
     const nlohmann::json& Json() const { return *node; }
     const std::string& File() const { return file; }
@@ -33,6 +37,9 @@ public:
     bool Has(std::string_view field) const;
     // The fields of an object, sorted.
     std::vector<std::string> Keys() const;
+    // Fails on the first field not in the list (besides "comment", allowed everywhere): a
+    // misspelt field would otherwise be ignored without a word.
+    void AllowOnly(std::initializer_list<std::string_view> fields) const;
 
     float Float(std::string_view field, float fallback) const;
     int32_t Int(std::string_view field, int32_t fallback) const;
@@ -40,6 +47,8 @@ public:
     std::string String(std::string_view field, std::string_view fallback) const;
     engine::Color Color(std::string_view field, engine::Color fallback) const;
     engine::Vec2 Vec2(std::string_view field, engine::Vec2 fallback) const;
+    float Float(std::string_view field, float fallback, float min, float max) const;
+    int32_t Int(std::string_view field, int32_t fallback, int32_t min, int32_t max) const;
 
     float RequireFloat(std::string_view field) const;
     int32_t RequireInt(std::string_view field) const;
@@ -50,9 +59,13 @@ public:
 
     // The value this reader stands on, for arrays of plain values.
     float AsFloat() const;
+    float AsFloat(float min, float max) const;
     int32_t AsInt() const;
     bool AsBool() const;
     std::string AsString() const;
+    engine::Vec2 AsVec2() const;
+    // The elements of an array value, for arrays of arrays ("notes[2][1]").
+    std::vector<ContentReader> AsArray() const;
 
     // A missing child reads as an empty object, so its fields take their defaults.
     ContentReader Child(std::string_view field) const;
@@ -81,6 +94,8 @@ public:
     }
 
     ContentError Error(std::string_view field, const std::string& problem) const;
+    // An error about the value this reader stands on.
+    ContentError Error(const std::string& problem) const;
 
 private:
     const nlohmann::json* node;
@@ -88,6 +103,8 @@ private:
     std::string path;
 
     std::string FieldPath(std::string_view field) const;
+    // A reader on a field that must be there.
+    ContentReader At(std::string_view field) const;
     const nlohmann::json& Required(std::string_view field) const;
     const nlohmann::json& Object() const;
     ContentError UnknownName(std::string_view field, const std::string& name,

@@ -47,6 +47,41 @@ TEST(ContentReaderTest, ReadsPresentFieldsAndDefaultsForMissingOnes) {
     EXPECT_FALSE(r.Has("missing"));
 }
 
+TEST(ContentReaderTest, RangedReadsAcceptTheBoundsAndLeaveTheFallbackAlone) {
+    json document = json::parse(R"({"low": 0, "mix": 0.95, "bits": 16, "whole": 3.0, "notes": [[256]]})");
+    ContentReader r = Reader(document);
+    EXPECT_EQ(r.Float("low", 9, 0, 1), 0.0f);
+    // 0.95 in the file is a little above 0.95f as a double; it must still pass the float limit.
+    EXPECT_EQ(r.Float("mix", 0, 0, 0.95f), 0.95f);
+    EXPECT_EQ(r.Int("bits", 1, 1, 16), 16);
+    EXPECT_EQ(r.Int("whole", 1, 1, 16), 3);
+    EXPECT_EQ(r.Array("notes")[0].AsArray()[0].AsFloat(1, 256), 256.0f);
+    // A default may sit outside the range: "no duration" is 0 where a given one must be above 0.
+    EXPECT_EQ(r.Float("missing", 0, 0.001f, 60), 0.0f);
+    EXPECT_EQ(r.Int("missing", -1, 1, 16), -1);
+}
+
+TEST(ContentReaderTest, AllowOnlyAcceptsTheListedFieldsAndComments) {
+    json document = json::parse(R"({"attack": 0.1, "comment": "a soft start", "decay": 0.2})");
+    EXPECT_NO_THROW(Reader(document).AllowOnly({"attack", "decay", "release"}));
+    json empty = json::object();
+    EXPECT_NO_THROW(Reader(empty).AllowOnly({}));
+}
+
+TEST(ContentReaderTest, ElementsOfArraysOfArraysAndPoints) {
+    json document = json::parse(R"({"notes": [[0.5, "C4"], []], "points": [[1, 2], {"x": 3, "y": 4}]})");
+    ContentReader r = Reader(document);
+    std::vector<ContentReader> first = r.Array("notes")[0].AsArray();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].AsFloat(), 0.5f);
+    EXPECT_EQ(first[1].AsString(), "C4");
+    EXPECT_EQ(first[1].Path(), "notes[0][1]");
+    EXPECT_TRUE(r.Array("notes")[1].AsArray().empty());
+    std::vector<ContentReader> points = r.Array("points");
+    EXPECT_EQ(points[0].AsVec2(), Vec2(1, 2));
+    EXPECT_EQ(points[1].AsVec2(), Vec2(3, 4));
+}
+
 TEST(ContentReaderTest, NestedReadersExtendThePath) {
     json document = json::parse(R"({"waves": [{"units": []}, {"units": [{"kind": "Archer"}]}]})");
     ContentReader unit = Reader(document).Array("waves")[1].Array("units")[0];
@@ -120,7 +155,47 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentReaderErrorTest, testing::Values(
     BadCase{R"({"names": [4]})", [](const ContentReader& r) { r.Array("names")[0].AsString(); },
             "Levels/Level3.json: names[0]: expected a string, got number"},
     BadCase{R"([1, 2])", [](const ContentReader& r) { r.Int("x", 0); },
-            "Levels/Level3.json: expected an object, got array"}));
+            "Levels/Level3.json: expected an object, got array"},
+    BadCase{R"({"echo": {"mix": 1.5}})",
+            [](const ContentReader& r) { r.Child("echo").Float("mix", 0, 0, 0.95f); },
+            "Levels/Level3.json: echo.mix: must be between 0 and 0.95"},
+    BadCase{R"({"teams": [{"gold": -1}]})",
+            [](const ContentReader& r) { r.Array("teams")[0].Float("gold", 0, 0, 100); },
+            "Levels/Level3.json: teams[0].gold: must be between 0 and 100"},
+    BadCase{R"({"mix": "loud"})", [](const ContentReader& r) { r.Float("mix", 0, 0, 1); },
+            "Levels/Level3.json: mix: expected a number, got string"},
+    BadCase{R"({"bits": 17})", [](const ContentReader& r) { r.Int("bits", 16, 1, 16); },
+            "Levels/Level3.json: bits: must be between 1 and 16"},
+    BadCase{R"({"bits": 0})", [](const ContentReader& r) { r.Int("bits", 16, 1, 16); },
+            "Levels/Level3.json: bits: must be between 1 and 16"},
+    BadCase{R"({"bits": 4.5})", [](const ContentReader& r) { r.Int("bits", 16, 1, 16); },
+            "Levels/Level3.json: bits: expected an integer, got 4.5"},
+    BadCase{R"({"layers": [{"envelope": {"atack": 0.1}}]})",
+            [](const ContentReader& r) {
+                r.Array("layers")[0].Child("envelope").AllowOnly({"attack", "decay"});
+            },
+            "Levels/Level3.json: layers[0].envelope.atack: unknown field (expected one of: attack, decay)"},
+    BadCase{R"({"list": [3]})", [](const ContentReader& r) { r.Array("list")[0].AllowOnly({"x"}); },
+            "Levels/Level3.json: list[0]: expected an object, got number"},
+    BadCase{R"({"notes": [[0, 1], 5]})", [](const ContentReader& r) { r.Array("notes")[1].AsArray(); },
+            "Levels/Level3.json: notes[1]: expected an array, got number"},
+    BadCase{R"({"notes": [[0, "C4", "x"]]})",
+            [](const ContentReader& r) { r.Array("notes")[0].AsArray()[2].AsFloat(); },
+            "Levels/Level3.json: notes[0][2]: expected a number, got string"},
+    BadCase{R"({"notes": [[0, 300]]})",
+            [](const ContentReader& r) { r.Array("notes")[0].AsArray()[1].AsFloat(1, 256); },
+            "Levels/Level3.json: notes[0][1]: must be between 1 and 256"},
+    BadCase{R"([0, "x"])", [](const ContentReader& r) { r.AsArray()[1].AsFloat(); },
+            "Levels/Level3.json: [1]: expected a number, got string"},
+    BadCase{R"({"points": [[0, 0], [1]]})", [](const ContentReader& r) { r.Array("points")[1].AsVec2(); },
+            R"(Levels/Level3.json: points[1]: expected [x, y] or {"x": x, "y": y}, got array)"},
+    BadCase{R"({"points": [[0, "a"]]})", [](const ContentReader& r) { r.Array("points")[0].AsVec2(); },
+            "Levels/Level3.json: points[0][1]: expected a number, got string"},
+    BadCase{R"({"points": [{"x": 1}]})", [](const ContentReader& r) { r.Array("points")[0].AsVec2(); },
+            "Levels/Level3.json: points[0].y: required field is missing"},
+    BadCase{R"({"shapes": [{}, {}]})",
+            [](const ContentReader& r) { throw r.Array("shapes")[1].Error("draws nothing"); },
+            "Levels/Level3.json: shapes[1]: draws nothing"}));
 
 TEST(ContentReaderTest, ErrorCarriesFieldPathForCallers) {
     json document = json::parse(R"({"teams": [{"gold": "lots"}]})");
@@ -128,6 +203,28 @@ TEST(ContentReaderTest, ErrorCarriesFieldPathForCallers) {
     ContentError error = team.Error("unit", "unknown unit \"Wizard\"");
     EXPECT_EQ(error.field(), "teams[0].unit");
     EXPECT_STREQ(error.what(), "Levels/Level3.json: teams[0].unit: unknown unit \"Wizard\"");
+}
+
+std::string Fixture(const std::string& name) {
+    return std::string(STATUEFALL_FIXTURES_DIR) + "/content_reader/" + name;
+}
+
+TEST(ContentReaderTest, ReadFileParsesAFileAndNamesItInErrors) {
+    json team = ContentReader::ReadFile(Fixture("Team.json"), "Levels/Team.json");
+    EXPECT_EQ(ContentReader(team, "Levels/Team.json").RequireInt("gold"), 10);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"Cut.json", "Levels/Cut.json: invalid JSON at line 2, column 1: "},
+        {"Missing.json", "Levels/Missing.json: cannot open the file"}};
+    for (const auto& [name, message] : bad) {
+        try {
+            ContentReader::ReadFile(Fixture(name), std::string("Levels/") + name);
+            ADD_FAILURE() << "read " << name;
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), std::string("Levels/") + name);
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "platform/audio/AudioMixer.h"
 
+#include "platform/ContentReader.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
-#include "platform/audio/SoundFieldReader.h"
 
 namespace engine {
 
@@ -23,34 +23,34 @@ std::optional<MixerGroup> GroupOf(const nlohmann::json& value) {
     return value.is_string() ? ParseMixerGroup(value.get<std::string>()) : std::nullopt;
 }
 
-MixerSnapshot ReadSnapshot(const SoundFieldReader& reader) {
+MixerSnapshot ReadSnapshot(const ContentReader& reader) {
     reader.AllowOnly({"music", "groups"});
     MixerSnapshot snapshot;
-    snapshot.music = reader.Number("music", 1, 0, MAX_LEVEL);
-    const SoundFieldReader groups = reader.Child("groups");
-    for (const auto& [name, value] : groups.Json().items())
+    snapshot.music = reader.Float("music", 1, 0, MAX_LEVEL);
+    const ContentReader groups = reader.Child("groups");
+    for (const std::string& name : groups.Keys())
         if (!ParseMixerGroup(name)) throw groups.Error(name, "no such group");
     for (MixerGroup group : ALL_MIXER_GROUPS)
-        snapshot.groups[static_cast<int>(group)] = groups.Number(MixerGroupName(group), 1, 0, MAX_LEVEL);
+        snapshot.groups[static_cast<int>(group)] = groups.Float(MixerGroupName(group), 1, 0, MAX_LEVEL);
     return snapshot;
 }
 
-DuckingRule ReadDucking(const SoundFieldReader& reader) {
+DuckingRule ReadDucking(const ContentReader& reader) {
     reader.AllowOnly({"group", "under", "volume", "attack", "release"});
     DuckingRule rule;
     const auto group = reader.Has("group") ? GroupOf(reader.Json()["group"]) : std::nullopt;
     if (!group) throw reader.Error("group", GROUP_NAMES);
     rule.group = *group;
-    for (const SoundFieldReader& under : reader.Array("under")) {
+    for (const ContentReader& under : reader.Array("under")) {
         const auto other = GroupOf(under.Json());
         if (!other) throw under.Error(GROUP_NAMES);
         if (*other == rule.group) throw under.Error("a group cannot duck under itself");
         rule.under.push_back(*other);
     }
     if (rule.under.empty()) throw reader.Error("under", "name the groups that duck this one");
-    rule.volume = reader.Number("volume", rule.volume, 0, 1);
-    rule.attack = reader.Number("attack", rule.attack, 0, 10);
-    rule.release = reader.Number("release", rule.release, 0, 10);
+    rule.volume = reader.Float("volume", rule.volume, 0, 1);
+    rule.attack = reader.Float("attack", rule.attack, 0, 10);
+    rule.release = reader.Float("release", rule.release, 0, 10);
     return rule;
 }
 
@@ -66,17 +66,17 @@ AudioMixer::AudioMixer() {
 }
 
 void AudioMixer::Load(const std::filesystem::path& path, const std::string& file) {
-    LoadFromJson(SoundFieldReader::ReadFile(path, file), file);
+    LoadFromJson(ContentReader::ReadFile(path, file), file);
 }
 
 void AudioMixer::LoadFromJson(const nlohmann::json& json, const std::string& file) {
-    const SoundFieldReader reader(json, file);
+    const ContentReader reader(json, file);
     reader.AllowOnly({"snapshots", "ducking"});
-    const SoundFieldReader list = reader.Child("snapshots");
+    const ContentReader list = reader.Child("snapshots");
     std::map<std::string, MixerSnapshot, std::less<>> read;
-    for (const auto& [name, value] : list.Json().items()) read[name] = ReadSnapshot(list.Child(name));
+    for (const std::string& name : list.Keys()) read[name] = ReadSnapshot(list.Child(name));
     std::vector<DuckingRule> rules;
-    for (const SoundFieldReader& rule : reader.Array("ducking")) {
+    for (const ContentReader& rule : reader.Array("ducking")) {
         rules.push_back(ReadDucking(rule));
         for (std::size_t i = 0; i + 1 < rules.size(); ++i)
             if (rules[i].group == rules.back().group)

@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/audio/SoundFieldReader.h"
+#include "platform/ContentReader.h"
 
 namespace engine {
 
@@ -16,8 +16,8 @@ constexpr float MAX_FREQUENCY = 20000.0f;
 // Marks a note of a noise instrument, which has no pitch.
 constexpr std::string_view UNPITCHED = "-";
 
-Waveform ReadWave(const SoundFieldReader& reader) {
-    return reader.Choice<Waveform>("wave",
+Waveform ReadWave(const ContentReader& reader) {
+    return reader.Enum<Waveform>("wave",
                                    {{"sine", Waveform::SINE},
                                     {"square", Waveform::SQUARE},
                                     {"saw", Waveform::SAW},
@@ -26,113 +26,100 @@ Waveform ReadWave(const SoundFieldReader& reader) {
                                    Waveform::SINE);
 }
 
-Envelope ReadEnvelope(const SoundFieldReader& reader) {
+Envelope ReadEnvelope(const ContentReader& reader) {
     reader.AllowOnly({"attack", "decay", "sustain", "release"});
     Envelope envelope;
-    envelope.attack = reader.Number("attack", envelope.attack, 0, 10);
-    envelope.decay = reader.Number("decay", envelope.decay, 0, 10);
-    envelope.sustain = reader.Number("sustain", envelope.sustain, 0, 1);
-    envelope.release = reader.Number("release", envelope.release, 0, 10);
+    envelope.attack = reader.Float("attack", envelope.attack, 0, 10);
+    envelope.decay = reader.Float("decay", envelope.decay, 0, 10);
+    envelope.sustain = reader.Float("sustain", envelope.sustain, 0, 1);
+    envelope.release = reader.Float("release", envelope.release, 0, 10);
     return envelope;
 }
 
-Modulation ReadModulation(const SoundFieldReader& reader, float maxDepth) {
+Modulation ReadModulation(const ContentReader& reader, float maxDepth) {
     reader.AllowOnly({"rate", "depth"});
-    return {reader.Number("rate", 0, 0, 100), reader.Number("depth", 0, 0, maxDepth)};
+    return {reader.Float("rate", 0, 0, 100), reader.Float("depth", 0, 0, maxDepth)};
 }
 
-Filter ReadFilter(const SoundFieldReader& reader) {
+Filter ReadFilter(const ContentReader& reader) {
     reader.AllowOnly({"type", "cutoff", "cutoffEnd", "resonance"});
     Filter filter;
-    filter.type = reader.Choice<FilterType>("type",
+    filter.type = reader.Enum<FilterType>("type",
                                             {{"none", FilterType::NONE},
                                              {"lowpass", FilterType::LOW_PASS},
                                              {"highpass", FilterType::HIGH_PASS},
                                              {"bandpass", FilterType::BAND_PASS}},
                                             FilterType::NONE);
-    filter.cutoff = reader.Number("cutoff", filter.cutoff, 20, MAX_FREQUENCY);
-    filter.cutoffEnd = reader.Number("cutoffEnd", filter.cutoff, 20, MAX_FREQUENCY);
-    filter.resonance = reader.Number("resonance", filter.resonance, 0.1f, 20);
+    filter.cutoff = reader.Float("cutoff", filter.cutoff, 20, MAX_FREQUENCY);
+    filter.cutoffEnd = reader.Float("cutoffEnd", filter.cutoff, 20, MAX_FREQUENCY);
+    filter.resonance = reader.Float("resonance", filter.resonance, 0.1f, 20);
     return filter;
 }
 
-float ReadSlide(const SoundFieldReader& reader, float frequency) {
+float ReadSlide(const ContentReader& reader, float frequency) {
     if (reader.Has("frequencyEnd") && reader.Has("slide"))
         throw reader.Error("frequencyEnd", "give either frequencyEnd or slide, not both");
     if (reader.Has("frequencyEnd"))
-        return 12.0f * std::log2(reader.Number("frequencyEnd", 0, 1, MAX_FREQUENCY) / frequency);
-    return reader.Number("slide", 0, -96, 96);
+        return 12.0f * std::log2(reader.Float("frequencyEnd", 0, 1, MAX_FREQUENCY) / frequency);
+    return reader.Float("slide", 0, -96, 96);
 }
 
 // The pitches of one note entry: a number in Hz, or note names separated by spaces (a chord).
-std::vector<float> ReadPitches(const SoundFieldReader& note, const nlohmann::json& value, bool pitched) {
-    if (value.is_number()) {
-        const float hz = value.get<float>();
-        if (!(hz >= 1 && hz <= MAX_FREQUENCY)) throw note.Error("[1]", "must be between 1 and 20000");
-        return {hz};
-    }
-    if (!value.is_string()) throw note.Error("[1]", "expected a note name or a frequency");
-    const std::string text = value.get<std::string>();
+std::vector<float> ReadPitches(const ContentReader& pitch, bool pitched) {
+    if (pitch.Json().is_number()) return {pitch.AsFloat(1, MAX_FREQUENCY)};
+    if (!pitch.Json().is_string()) throw pitch.Error("expected a note name or a frequency");
+    const std::string text = pitch.AsString();
     if (text == UNPITCHED) {
-        if (pitched) throw note.Error("[1]", "\"-\" is for noise instruments; name a note");
+        if (pitched) throw pitch.Error("\"-\" is for noise instruments; name a note");
         return {0.0f};
     }
     std::vector<float> pitches;
     std::istringstream words(text);
     for (std::string word; words >> word;) {
         const float hz = SoundRecipeParser::NoteFrequency(word);
-        if (hz <= 0) throw note.Error("[1]", "\"" + word + "\" is not a note name (like A4, C#3, Bb2)");
+        if (hz <= 0) throw pitch.Error("\"" + word + "\" is not a note name (like A4, C#3, Bb2)");
         pitches.push_back(hz);
     }
-    if (pitches.empty()) throw note.Error("[1]", "no note given");
+    if (pitches.empty()) throw pitch.Error("no note given");
     return pitches;
 }
 
-float ReadNoteNumber(const SoundFieldReader& note, std::size_t index, float fallback, float min, float max) {
-    const nlohmann::json& entry = note.Json();
-    const std::string field = "[" + std::to_string(index) + "]";
-    if (index >= entry.size()) return fallback;
-    if (!entry[index].is_number()) throw note.Error(field, "expected a number");
-    const float value = entry[index].get<float>();
-    if (!(value >= min && value <= max)) {
-        std::ostringstream range;
-        range << "must be between " << min << " and " << max;
-        throw note.Error(field, range.str());
-    }
-    return value;
+float ReadNoteNumber(const std::vector<ContentReader>& note, std::size_t index, float fallback, float min,
+                     float max) {
+    return index < note.size() ? note[index].AsFloat(min, max) : fallback;
 }
 
 }  // namespace
 
 SoundRecipe SoundRecipeParser::Load(const std::filesystem::path& path, std::string file) {
-    const nlohmann::json json = SoundFieldReader::ReadFile(path, file);
+    const nlohmann::json json = ContentReader::ReadFile(path, file);
     return Parse(json, path.stem().string(), std::move(file));
 }
 
 SoundRecipe SoundRecipeParser::Parse(const nlohmann::json& json, std::string name, std::string file) {
-    const SoundFieldReader reader(json, file);
+    const ContentReader reader(json, file);
     reader.AllowOnly({"stereo", "volume", "duration", "loop", "layers", "effects", "tempo", "beats",
                       "instruments", "tracks"});
     SoundRecipe recipe;
     recipe.name = std::move(name);
     recipe.file = std::move(file);
     recipe.channels = reader.Bool("stereo", false) ? 2 : 1;
-    recipe.volume = reader.Number("volume", recipe.volume, 0, MAX_VOLUME);
+    recipe.volume = reader.Float("volume", recipe.volume, 0, MAX_VOLUME);
     recipe.loop = reader.Bool("loop", false);
 
-    const float tempo = reader.Number("tempo", 120, 1, 999);
+    const float tempo = reader.Float("tempo", 120, 1, 999);
     const float beatSeconds = 60.0f / tempo;
     if (reader.Has("beats") && reader.Has("duration"))
         throw reader.Error("beats", "give either beats or duration, not both");
     if (reader.Has("beats"))
-        recipe.duration = reader.Number("beats", 0, 0.25f, 256) * beatSeconds;
+        recipe.duration = reader.Float("beats", 0, 0.25f, 256) * beatSeconds;
     else
-        recipe.duration = reader.Number("duration", 0, 0.001f, MAX_SECONDS);
+        recipe.duration = reader.Float("duration", 0, 0.001f, MAX_SECONDS);
     if (recipe.duration > MAX_SECONDS) throw reader.Error("beats", "the sound would last over 60 s");
     if (recipe.loop && recipe.duration <= 0)
         throw reader.Error("loop", "a loop needs its length: give duration or beats");
 
-    for (const SoundFieldReader& layer : reader.Array("layers"))
+    for (const ContentReader& layer : reader.Array("layers"))
         recipe.layers.push_back(ReadLayer(layer, recipe.channels == 2, false));
     ReadTracks(reader, recipe, beatSeconds);
     ReadEffects(reader.Child("effects"), recipe.effects);
@@ -146,7 +133,7 @@ SoundRecipe SoundRecipeParser::Parse(const nlohmann::json& json, std::string nam
     return recipe;
 }
 
-SoundLayer SoundRecipeParser::ReadLayer(const SoundFieldReader& reader, bool stereo, bool instrument) {
+SoundLayer SoundRecipeParser::ReadLayer(const ContentReader& reader, bool stereo, bool instrument) {
     if (instrument)
         reader.AllowOnly(
             {"wave", "slide", "duty", "volume", "pan", "envelope", "vibrato", "tremolo", "filter"});
@@ -155,13 +142,13 @@ SoundLayer SoundRecipeParser::ReadLayer(const SoundFieldReader& reader, bool ste
                           "pan", "envelope", "vibrato", "tremolo", "filter"});
     SoundLayer layer;
     layer.wave = ReadWave(reader);
-    layer.frequency = reader.Number("frequency", layer.frequency, 1, MAX_FREQUENCY);
+    layer.frequency = reader.Float("frequency", layer.frequency, 1, MAX_FREQUENCY);
     layer.slide = ReadSlide(reader, layer.frequency);
-    layer.duty = reader.Number("duty", layer.duty, 0.01f, 0.99f);
-    layer.delay = reader.Number("delay", layer.delay, 0, MAX_SECONDS);
-    layer.duration = reader.Number("duration", layer.duration, 0.001f, MAX_SECONDS);
-    layer.volume = reader.Number("volume", layer.volume, 0, MAX_VOLUME);
-    layer.pan = reader.Number("pan", layer.pan, -1, 1);
+    layer.duty = reader.Float("duty", layer.duty, 0.01f, 0.99f);
+    layer.delay = reader.Float("delay", layer.delay, 0, MAX_SECONDS);
+    layer.duration = reader.Float("duration", layer.duration, 0.001f, MAX_SECONDS);
+    layer.volume = reader.Float("volume", layer.volume, 0, MAX_VOLUME);
+    layer.pan = reader.Float("pan", layer.pan, -1, 1);
     if (layer.pan != 0 && !stereo) throw reader.Error("pan", "panning needs a stereo recipe");
     layer.envelope = ReadEnvelope(reader.Child("envelope"));
     layer.vibrato = ReadModulation(reader.Child("vibrato"), 24);
@@ -170,30 +157,30 @@ SoundLayer SoundRecipeParser::ReadLayer(const SoundFieldReader& reader, bool ste
     return layer;
 }
 
-void SoundRecipeParser::ReadTracks(const SoundFieldReader& reader, SoundRecipe& recipe, float beatSeconds) {
-    const SoundFieldReader instruments = reader.Child("instruments");
+void SoundRecipeParser::ReadTracks(const ContentReader& reader, SoundRecipe& recipe, float beatSeconds) {
+    const ContentReader instruments = reader.Child("instruments");
     std::map<std::string, SoundLayer> byName;
-    for (const auto& [name, value] : instruments.Json().items())
+    for (const std::string& name : instruments.Keys())
         byName[name] = ReadLayer(instruments.Child(name), recipe.channels == 2, true);
 
     const float loopBeats = recipe.duration > 0 ? recipe.duration / beatSeconds : 256.0f;
-    for (const SoundFieldReader& track : reader.Array("tracks")) {
+    for (const ContentReader& track : reader.Array("tracks")) {
         track.AllowOnly({"instrument", "volume", "notes"});
         const std::string instrumentName = track.String("instrument", "");
         const auto found = byName.find(instrumentName);
         if (found == byName.end())
             throw track.Error("instrument", "no instrument \"" + instrumentName + "\" in instruments");
         const SoundLayer& instrument = found->second;
-        const float trackVolume = track.Number("volume", 1, 0, MAX_VOLUME);
-        for (const SoundFieldReader& note : track.Array("notes")) {
+        const float trackVolume = track.Float("volume", 1, 0, MAX_VOLUME);
+        for (const ContentReader& note : track.Array("notes")) {
             if (!note.Json().is_array() || note.Json().size() < 3 || note.Json().size() > 4)
                 throw note.Error("expected [beat, pitch, beats] or [beat, pitch, beats, velocity]");
-            const float beat = ReadNoteNumber(note, 0, 0, 0, loopBeats);
-            if (recipe.duration > 0 && beat >= loopBeats)
-                throw note.Error("[0]", "starts after the sound ends");
-            const auto pitches = ReadPitches(note, note.Json()[1], instrument.wave != Waveform::NOISE);
-            const float beats = ReadNoteNumber(note, 2, 1, 1.0f / 64, 256);
-            const float velocity = ReadNoteNumber(note, 3, 1, 0, MAX_VOLUME);
+            const std::vector<ContentReader> entry = note.AsArray();
+            const float beat = ReadNoteNumber(entry, 0, 0, 0, loopBeats);
+            if (recipe.duration > 0 && beat >= loopBeats) throw entry[0].Error("starts after the sound ends");
+            const auto pitches = ReadPitches(entry[1], instrument.wave != Waveform::NOISE);
+            const float beats = ReadNoteNumber(entry, 2, 1, 1.0f / 64, 256);
+            const float velocity = ReadNoteNumber(entry, 3, 1, 0, MAX_VOLUME);
             for (float pitch : pitches) {
                 SoundLayer layer = instrument;
                 layer.frequency = pitch > 0 ? pitch : layer.frequency;
@@ -206,18 +193,18 @@ void SoundRecipeParser::ReadTracks(const SoundFieldReader& reader, SoundRecipe& 
     }
 }
 
-void SoundRecipeParser::ReadEffects(const SoundFieldReader& reader, SoundEffects& effects) {
+void SoundRecipeParser::ReadEffects(const ContentReader& reader, SoundEffects& effects) {
     reader.AllowOnly({"distortion", "bitcrush", "echo"});
-    effects.distortion = reader.Number("distortion", 0, 0, 1);
-    const SoundFieldReader bitcrush = reader.Child("bitcrush");
+    effects.distortion = reader.Float("distortion", 0, 0, 1);
+    const ContentReader bitcrush = reader.Child("bitcrush");
     bitcrush.AllowOnly({"bits", "rate"});
-    effects.bitcrush.bits = bitcrush.Integer("bits", 16, 1, 16);
-    effects.bitcrush.rate = bitcrush.Number("rate", 44100, 100, 44100);
-    const SoundFieldReader echo = reader.Child("echo");
+    effects.bitcrush.bits = bitcrush.Int("bits", 16, 1, 16);
+    effects.bitcrush.rate = bitcrush.Float("rate", 44100, 100, 44100);
+    const ContentReader echo = reader.Child("echo");
     echo.AllowOnly({"delay", "feedback", "mix"});
-    effects.echo.delay = echo.Number("delay", 0, 0, 2);
-    effects.echo.feedback = echo.Number("feedback", 0, 0, 0.95f);
-    effects.echo.mix = echo.Number("mix", 0, 0, 1);
+    effects.echo.delay = echo.Float("delay", 0, 0, 2);
+    effects.echo.feedback = echo.Float("feedback", 0, 0, 0.95f);
+    effects.echo.mix = echo.Float("mix", 0, 0, 1);
 }
 
 float SoundRecipeParser::NoteFrequency(std::string_view note) {

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class SoundFieldReader;
+class ContentReader;
 
 class SoundRecipeParser {
 public:
@@ -24,9 +24,9 @@ public:
     static float NoteFrequency(std::string_view note);
 
 private:
-    static SoundLayer ReadLayer(const SoundFieldReader& reader, bool stereo, bool instrument);
-    static void ReadTracks(const SoundFieldReader& reader, SoundRecipe& recipe, float beatSeconds);
-    static void ReadEffects(const SoundFieldReader& reader, SoundEffects& effects);
+    static SoundLayer ReadLayer(const ContentReader& reader, bool stereo, bool instrument);
+    static void ReadTracks(const ContentReader& reader, SoundRecipe& recipe, float beatSeconds);
+    static void ReadEffects(const ContentReader& reader, SoundEffects& effects);
 };
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "platform/skeleton/SkeletonJson.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace engine {
 
@@ -12,7 +11,7 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-Curve ReadCurve(const SkeletonJsonNode& key) {
+Curve ReadCurve(const ContentReader& key) {
     std::string curve = key.String("curve", "linear");
     if (curve == "linear") return Curve::LINEAR;
     if (curve == "stepped") return Curve::STEPPED;
@@ -20,7 +19,7 @@ Curve ReadCurve(const SkeletonJsonNode& key) {
 }
 
 // Reads a key's time and checks that the keys of one timeline come in time order.
-float ReadKeyTime(const SkeletonJsonNode& key, float previous, float& lastKey) {
+float ReadKeyTime(const ContentReader& key, float previous, float& lastKey) {
     float time = key.Float("time", 0);
     if (time < 0) throw key.Error("time", "must not be negative");
     if (time < previous) throw key.Error("time", "keys must be in time order");
@@ -28,19 +27,19 @@ float ReadKeyTime(const SkeletonJsonNode& key, float previous, float& lastKey) {
     return time;
 }
 
-std::vector<SkeletonJsonNode> RequireKeys(const SkeletonJsonNode& node, std::string_view field) {
-    auto keys = node.RequireElements(field);
+std::vector<ContentReader> RequireKeys(const ContentReader& node, std::string_view field) {
+    auto keys = node.RequireArray(field);
     if (keys.empty()) throw node.Error(field, "needs at least one key");
     return keys;
 }
 
-std::vector<BoneTimeline::Key> ReadBoneKeys(const SkeletonJsonNode& node, BoneTimeline::Property property,
+std::vector<BoneTimeline::Key> ReadBoneKeys(const ContentReader& node, BoneTimeline::Property property,
                                             float& lastKey) {
     std::vector<BoneTimeline::Key> keys;
     const char* field = property == BoneTimeline::Property::ROTATE ? "rotate"
                         : property == BoneTimeline::Property::TRANSLATE ? "translate" : "scale";
     float neutral = property == BoneTimeline::Property::SCALE ? 1 : 0;
-    for (const SkeletonJsonNode& key : RequireKeys(node, field)) {
+    for (const ContentReader& key : RequireKeys(node, field)) {
         BoneTimeline::Key read;
         if (property == BoneTimeline::Property::ROTATE) {
             key.AllowOnly({"time", "angle", "curve"});
@@ -56,29 +55,38 @@ std::vector<BoneTimeline::Key> ReadBoneKeys(const SkeletonJsonNode& node, BoneTi
     return keys;
 }
 
+std::optional<Color> OptionalColor(const ContentReader& node, std::string_view field) {
+    if (!node.Has(field)) return std::nullopt;
+    return node.RequireColor(field);
+}
+
+std::vector<Vec2> ReadPoints(const ContentReader& node, size_t minimum) {
+    std::vector<ContentReader> items = node.RequireArray("points");
+    if (items.size() < minimum)
+        throw node.Error("points", "needs at least " + std::to_string(minimum) + " points");
+    std::vector<Vec2> points;
+    points.reserve(items.size());
+    for (const ContentReader& item : items) points.push_back(item.AsVec2());
+    return points;
+}
+
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonJson::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadText(text.str(), path);
+    return ReadJson(ContentReader::ReadFile(path, path), path);
 }
 
 std::shared_ptr<SkeletonData> SkeletonJson::ReadText(std::string_view text, const std::string& file) {
-    nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ContentError(file, "", std::string("invalid JSON: ") + error.what());
-    }
+    return ReadJson(ContentReader::Parse(std::string(text), file), file);
+}
+
+std::shared_ptr<SkeletonData> SkeletonJson::ReadJson(const nlohmann::json& json, const std::string& file) {
     SkeletonJson reader;
-    reader.Read(SkeletonJsonNode(json, file, ""));
+    reader.Read(ContentReader(json, file));
     return std::move(reader.data);
 }
 
-void SkeletonJson::Read(const SkeletonJsonNode& root) {
+void SkeletonJson::Read(const ContentReader& root) {
     root.AllowOnly({"bones", "slots", "skins", "events", "animations"});
     ReadBones(root);
     ReadSlots(root);
@@ -88,10 +96,10 @@ void SkeletonJson::Read(const SkeletonJsonNode& root) {
     ReadAnimations(root);
 }
 
-void SkeletonJson::ReadBones(const SkeletonJsonNode& root) {
-    auto bones = root.RequireElements("bones");
+void SkeletonJson::ReadBones(const ContentReader& root) {
+    auto bones = root.RequireArray("bones");
     if (bones.empty()) throw root.Error("bones", "needs at least one bone");
-    for (const SkeletonJsonNode& node : bones) {
+    for (const ContentReader& node : bones) {
         node.AllowOnly({"name", "parent", "length", "x", "y", "rotation", "scaleX", "scaleY"});
         BoneData bone;
         bone.name = node.RequireString("name");
@@ -114,8 +122,8 @@ void SkeletonJson::ReadBones(const SkeletonJsonNode& root) {
     }
 }
 
-void SkeletonJson::ReadSlots(const SkeletonJsonNode& root) {
-    for (const SkeletonJsonNode& node : root.Elements("slots")) {
+void SkeletonJson::ReadSlots(const ContentReader& root) {
+    for (const ContentReader& node : root.Array("slots")) {
         node.AllowOnly({"name", "bone", "color", "attachment"});
         SlotData slot;
         slot.name = node.RequireString("name");
@@ -124,22 +132,25 @@ void SkeletonJson::ReadSlots(const SkeletonJsonNode& root) {
         std::string bone = node.RequireString("bone");
         slot.bone = data->FindBone(bone);
         if (slot.bone < 0) throw node.Error("bone", "unknown bone " + Quoted(bone));
-        slot.color = node.OptionalColor("color").value_or(Color{});
+        slot.color = node.Color("color", Color{});
         std::string attachment = node.String("attachment", "");
         int index = data->AddSlot(std::move(slot));
         if (!attachment.empty()) setupAttachments.push_back({index, attachment, node});
     }
 }
 
-void SkeletonJson::ReadSkins(const SkeletonJsonNode& root) {
-    for (const auto& [skinName, skinNode] : root.Members("skins")) {
+void SkeletonJson::ReadSkins(const ContentReader& root) {
+    const ContentReader skins = root.Child("skins");
+    for (const std::string& skinName : skins.Keys()) {
         Skin& skin = data->AddSkin(skinName);
-        for (const auto& [slotName, slotNode] : skinNode.Members()) {
+        const ContentReader skinNode = skins.Child(skinName);
+        for (const std::string& slotName : skinNode.Keys()) {
             int slot = data->FindSlot(slotName);
             if (slot < 0) throw skinNode.Error(slotName, "unknown slot " + Quoted(slotName));
-            for (const auto& [name, node] : slotNode.Members()) {
+            const ContentReader slotNode = skinNode.Child(slotName);
+            for (const std::string& name : slotNode.Keys()) {
                 int key = data->AddAttachmentName(slot, name);
-                skin.Add(slot, key, ReadAttachment(name, node));
+                skin.Add(slot, key, ReadAttachment(name, slotNode.Child(name)));
             }
         }
     }
@@ -156,48 +167,48 @@ void SkeletonJson::ResolveSetupAttachments() {
     }
 }
 
-std::unique_ptr<Attachment> SkeletonJson::ReadAttachment(const std::string& name, const SkeletonJsonNode& node) const {
+std::unique_ptr<Attachment> SkeletonJson::ReadAttachment(const std::string& name, const ContentReader& node) const {
     node.AllowOnly({"x", "y", "rotation", "scaleX", "scaleY", "shapes"});
     BonePose offset;
     offset.position = {node.Float("x", 0), node.Float("y", 0)};
     offset.rotation = node.Float("rotation", 0);
     offset.scale = {node.Float("scaleX", 1), node.Float("scaleY", 1)};
     VectorShape shape;
-    auto shapes = node.RequireElements("shapes");
+    auto shapes = node.RequireArray("shapes");
     if (shapes.empty()) throw node.Error("shapes", "needs at least one shape");
-    for (const SkeletonJsonNode& primitive : shapes) shape.primitives.push_back(ReadShape(primitive));
+    for (const ContentReader& primitive : shapes) shape.primitives.push_back(ReadShape(primitive));
     return std::make_unique<Attachment>(name, offset, std::move(shape));
 }
 
-VectorPrimitive SkeletonJson::ReadShape(const SkeletonJsonNode& node) const {
+VectorPrimitive SkeletonJson::ReadShape(const ContentReader& node) const {
     using Kind = VectorPrimitive::Kind;
     std::string type = node.RequireString("type");
     VectorPrimitive primitive;
     if (type == "polygon") {
         node.AllowOnly({"type", "points", "fill", "stroke", "strokeWidth"});
         primitive.kind = Kind::POLYGON;
-        primitive.points = node.RequirePoints("points", 3);
+        primitive.points = ReadPoints(node, 3);
     } else if (type == "polyline") {
         node.AllowOnly({"type", "points", "stroke", "strokeWidth"});
         primitive.kind = Kind::POLYLINE;
-        primitive.points = node.RequirePoints("points", 2);
+        primitive.points = ReadPoints(node, 2);
     } else if (type == "circle") {
         node.AllowOnly({"type", "center", "radius", "fill", "stroke", "strokeWidth"});
         primitive.kind = Kind::CIRCLE;
-        primitive.center = node.Point("center", {});
+        primitive.center = node.Vec2("center", {});
         primitive.radius = node.RequireFloat("radius");
         if (primitive.radius <= 0) throw node.Error("radius", "must be above 0");
     } else if (type == "ellipse") {
         node.AllowOnly({"type", "center", "radii", "fill", "stroke", "strokeWidth"});
         primitive.kind = Kind::ELLIPSE;
-        primitive.center = node.Point("center", {});
-        primitive.size = node.RequirePoint("radii");
+        primitive.center = node.Vec2("center", {});
+        primitive.size = node.RequireVec2("radii");
         if (primitive.size.x <= 0 || primitive.size.y <= 0) throw node.Error("radii", "must be above 0");
     } else if (type == "rect") {
         node.AllowOnly({"type", "center", "size", "cornerRadius", "fill", "stroke", "strokeWidth"});
         primitive.kind = Kind::RECT;
-        primitive.center = node.Point("center", {});
-        primitive.size = node.RequirePoint("size");
+        primitive.center = node.Vec2("center", {});
+        primitive.size = node.RequireVec2("size");
         if (primitive.size.x <= 0 || primitive.size.y <= 0) throw node.Error("size", "must be above 0");
         primitive.radius = node.Float("cornerRadius", 0);
         if (primitive.radius < 0) throw node.Error("cornerRadius", "must not be negative");
@@ -205,8 +216,8 @@ VectorPrimitive SkeletonJson::ReadShape(const SkeletonJsonNode& node) const {
         throw node.Error("type", "unknown shape type " + Quoted(type) +
                                      " (expected polygon, polyline, circle, ellipse or rect)");
     }
-    std::optional<Color> fill = node.OptionalColor("fill");
-    std::optional<Color> stroke = node.OptionalColor("stroke");
+    std::optional<Color> fill = OptionalColor(node, "fill");
+    std::optional<Color> stroke = OptionalColor(node, "stroke");
     primitive.hasFill = fill.has_value();
     primitive.fill = fill.value_or(Color{});
     primitive.hasStroke = stroke.has_value();
@@ -218,18 +229,22 @@ VectorPrimitive SkeletonJson::ReadShape(const SkeletonJsonNode& node) const {
     return primitive;
 }
 
-void SkeletonJson::ReadEvents(const SkeletonJsonNode& root) {
-    for (const auto& [name, node] : root.Members("events")) {
+void SkeletonJson::ReadEvents(const ContentReader& root) {
+    const ContentReader events = root.Child("events");
+    for (const std::string& name : events.Keys()) {
+        const ContentReader node = events.Child(name);
         node.AllowOnly({"int", "float", "string"});
         data->AddEvent({name, node.Int("int", 0), node.Float("float", 0), node.String("string", "")});
     }
 }
 
-void SkeletonJson::ReadAnimations(const SkeletonJsonNode& root) {
-    for (const auto& [name, node] : root.Members("animations")) data->AddAnimation(ReadAnimation(name, node));
+void SkeletonJson::ReadAnimations(const ContentReader& root) {
+    const ContentReader animations = root.Child("animations");
+    for (const std::string& name : animations.Keys())
+        data->AddAnimation(ReadAnimation(name, animations.Child(name)));
 }
 
-Animation SkeletonJson::ReadAnimation(const std::string& name, const SkeletonJsonNode& node) const {
+Animation SkeletonJson::ReadAnimation(const std::string& name, const ContentReader& node) const {
     node.AllowOnly({"duration", "bones", "slots", "events"});
     float lastKey = 0;
     std::vector<BoneTimeline> bones;
@@ -245,12 +260,14 @@ Animation SkeletonJson::ReadAnimation(const std::string& name, const SkeletonJso
     return Animation(name, duration, std::move(bones), std::move(attachments), std::move(colors), std::move(events));
 }
 
-void SkeletonJson::ReadBoneTimelines(const SkeletonJsonNode& node, std::vector<BoneTimeline>& out,
+void SkeletonJson::ReadBoneTimelines(const ContentReader& node, std::vector<BoneTimeline>& out,
                                      float& lastKey) const {
     using Property = BoneTimeline::Property;
-    for (const auto& [boneName, timelines] : node.Members("bones")) {
+    const ContentReader bones = node.Child("bones");
+    for (const std::string& boneName : bones.Keys()) {
         int bone = data->FindBone(boneName);
-        if (bone < 0) throw node.Error("bones." + boneName, "unknown bone " + Quoted(boneName));
+        if (bone < 0) throw bones.Error(boneName, "unknown bone " + Quoted(boneName));
+        const ContentReader timelines = bones.Child(boneName);
         timelines.AllowOnly({"rotate", "translate", "scale"});
         for (Property property : {Property::ROTATE, Property::TRANSLATE, Property::SCALE}) {
             const char* field = property == Property::ROTATE ? "rotate"
@@ -260,20 +277,22 @@ void SkeletonJson::ReadBoneTimelines(const SkeletonJsonNode& node, std::vector<B
     }
 }
 
-void SkeletonJson::ReadSlotTimelines(const SkeletonJsonNode& node, std::vector<AttachmentTimeline>& attachments,
+void SkeletonJson::ReadSlotTimelines(const ContentReader& node, std::vector<AttachmentTimeline>& attachments,
                                      std::vector<ColorTimeline>& colors, float& lastKey) const {
-    for (const auto& [slotName, timelines] : node.Members("slots")) {
+    const ContentReader slots = node.Child("slots");
+    for (const std::string& slotName : slots.Keys()) {
         int slot = data->FindSlot(slotName);
-        if (slot < 0) throw node.Error("slots." + slotName, "unknown slot " + Quoted(slotName));
+        if (slot < 0) throw slots.Error(slotName, "unknown slot " + Quoted(slotName));
+        const ContentReader timelines = slots.Child(slotName);
         timelines.AllowOnly({"attachment", "color"});
         if (timelines.Has("attachment")) {
             std::vector<AttachmentTimeline::Key> keys;
-            for (const SkeletonJsonNode& key : RequireKeys(timelines, "attachment")) {
+            for (const ContentReader& key : RequireKeys(timelines, "attachment")) {
                 key.AllowOnly({"time", "name"});
                 AttachmentTimeline::Key read;
                 read.time = ReadKeyTime(key, keys.empty() ? 0 : keys.back().time, lastKey);
-                if (!key.IsNull("name")) {
-                    if (!key.Has("name")) throw key.Error("name", "is required (an attachment name, or null)");
+                if (!key.Has("name")) throw key.Error("name", "is required (an attachment name, or null)");
+                if (!key.Json().at("name").is_null()) {
                     std::string name = key.RequireString("name");
                     read.attachment = data->FindAttachmentKey(slot, name);
                     if (read.attachment < 0) {
@@ -287,12 +306,11 @@ void SkeletonJson::ReadSlotTimelines(const SkeletonJsonNode& node, std::vector<A
         }
         if (timelines.Has("color")) {
             std::vector<ColorTimeline::Key> keys;
-            for (const SkeletonJsonNode& key : RequireKeys(timelines, "color")) {
+            for (const ContentReader& key : RequireKeys(timelines, "color")) {
                 key.AllowOnly({"time", "color", "curve"});
                 ColorTimeline::Key read;
                 read.time = ReadKeyTime(key, keys.empty() ? 0 : keys.back().time, lastKey);
-                if (!key.Has("color")) throw key.Error("color", "is required");
-                read.color = *key.OptionalColor("color");
+                read.color = key.RequireColor("color");
                 read.curve = ReadCurve(key);
                 keys.push_back(read);
             }
@@ -301,9 +319,9 @@ void SkeletonJson::ReadSlotTimelines(const SkeletonJsonNode& node, std::vector<A
     }
 }
 
-EventTimeline SkeletonJson::ReadEventKeys(const SkeletonJsonNode& node, float& lastKey) const {
+EventTimeline SkeletonJson::ReadEventKeys(const ContentReader& node, float& lastKey) const {
     std::vector<Event> events;
-    for (const SkeletonJsonNode& key : node.Elements("events")) {
+    for (const ContentReader& key : node.Array("events")) {
         key.AllowOnly({"time", "name", "int", "float", "string"});
         std::string name = key.RequireString("name");
         const EventData* declared = data->FindEvent(name);

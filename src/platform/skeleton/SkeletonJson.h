@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/ContentReader.h"
 #include "platform/render/VectorShape.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "platform/skeleton/SkeletonJsonNode.h"
 
 namespace engine {
 
@@ -23,28 +25,29 @@ private:
     struct SetupAttachment {
         int slot;
         std::string name;
-        SkeletonJsonNode node;
+        ContentReader node;
     };
 
     SkeletonJson() = default;
+    static std::shared_ptr<SkeletonData> ReadJson(const nlohmann::json& json, const std::string& file);
 
     std::shared_ptr<SkeletonData> data = std::make_shared<SkeletonData>();
     std::vector<SetupAttachment> setupAttachments;
 
-    void Read(const SkeletonJsonNode& root);
-    void ReadBones(const SkeletonJsonNode& root);
-    void ReadSlots(const SkeletonJsonNode& root);
-    void ReadSkins(const SkeletonJsonNode& root);
+    void Read(const ContentReader& root);
+    void ReadBones(const ContentReader& root);
+    void ReadSlots(const ContentReader& root);
+    void ReadSkins(const ContentReader& root);
     void ResolveSetupAttachments();
-    std::unique_ptr<Attachment> ReadAttachment(const std::string& name, const SkeletonJsonNode& node) const;
-    VectorPrimitive ReadShape(const SkeletonJsonNode& node) const;
-    void ReadEvents(const SkeletonJsonNode& root);
-    void ReadAnimations(const SkeletonJsonNode& root);
-    Animation ReadAnimation(const std::string& name, const SkeletonJsonNode& node) const;
-    void ReadBoneTimelines(const SkeletonJsonNode& node, std::vector<BoneTimeline>& out, float& lastKey) const;
-    void ReadSlotTimelines(const SkeletonJsonNode& node, std::vector<AttachmentTimeline>& attachments,
+    std::unique_ptr<Attachment> ReadAttachment(const std::string& name, const ContentReader& node) const;
+    VectorPrimitive ReadShape(const ContentReader& node) const;
+    void ReadEvents(const ContentReader& root);
+    void ReadAnimations(const ContentReader& root);
+    Animation ReadAnimation(const std::string& name, const ContentReader& node) const;
+    void ReadBoneTimelines(const ContentReader& node, std::vector<BoneTimeline>& out, float& lastKey) const;
+    void ReadSlotTimelines(const ContentReader& node, std::vector<AttachmentTimeline>& attachments,
                            std::vector<ColorTimeline>& colors, float& lastKey) const;
-    EventTimeline ReadEventKeys(const SkeletonJsonNode& node, float& lastKey) const;
+    EventTimeline ReadEventKeys(const ContentReader& node, float& lastKey) const;
 };
 
 }  // namespace engine

@@ -128,7 +128,7 @@ TEST(SoundRecipeParserTest, LoadNamesTheClipAfterTheFile) {
 }
 
 TEST(SoundRecipeParserTest, UnreadableFilesNameTheFile) {
-    const std::pair<const char*, const char*> cases[] = {{"invalid/Cut.json", "not valid JSON"},
+    const std::pair<const char*, const char*> cases[] = {{"invalid/Cut.json", "invalid JSON at line 2, column 1"},
                                                          {"invalid/Missing.json", "cannot open"}};
     for (const auto& [path, problem] : cases) {
         try {

@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFile{"not_json.json", "", "invalid JSON"},
         BadFile{"bones_not_array.json", "bones", "expected an array"},
-        BadFile{"no_bones.json", "bones", "is required"},
+        BadFile{"no_bones.json", "bones", "required field is missing"},
         BadFile{"parent_after_child.json", "bones[0].parent", "no earlier bone is named \"root\""},
         BadFile{"rotation_not_number.json", "bones[1].rotation", "expected a number, got string"},
         BadFile{"misspelt_field.json", "bones[1].rotaton", "unknown field"},
@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown_shape.json", "skins.default.hand.fist.shapes[0].type", "unknown shape type \"star\""},
         BadFile{"shape_draws_nothing.json", "skins.default.hand.fist.shapes[0]", "draws nothing"},
         BadFile{"stroke_without_width.json", "skins.default.hand.open.shapes[0].strokeWidth", "width above 0"},
-        BadFile{"points_not_pairs.json", "skins.default.hand.flag.shapes[0].points[2]", "pair of numbers"},
+        BadFile{"points_not_pairs.json", "skins.default.hand.flag.shapes[0].points[2]",
+                R"(expected [x, y] or {"x": x, "y": y}, got array)"},
         BadFile{"event_int_not_integer.json", "events.Sound.int", "expected an integer"},
         BadFile{"animation_unknown_bone.json", "animations.Wave.bones.elbow", "unknown bone \"elbow\""},
         BadFile{"animation_unknown_slot.json", "animations.Wave.slots.cape", "unknown slot \"cape\""},
