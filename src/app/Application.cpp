@@ -5,14 +5,24 @@
 #include <iostream>
 
 #include "app/BuiltinScenes.h"
+#include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/render/SdlRenderer.h"
+#include "platform/render/SoftwareRenderer.h"
+#include "platform/scene/AudioService.h"
+#include "platform/scene/CameraComponent.h"
+#include "platform/scene/RenderSystem.h"
+#include "platform/window/Window.h"
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
 // A run without --seed still has to be repeatable once its seed is known: it is printed.
 std::uint64_t DefaultSeed() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(Clock::now().time_since_epoch().count());
 }
 }  // namespace
 
@@ -24,34 +34,113 @@ int Application::Run() {
     engine::Random::InitState(seed);
     if (!options.level.empty()) {
         std::fprintf(stderr, "statuefall: there are no battle levels in this build yet\n");
-        return 2;
+        return EXIT_BAD_USAGE;
     }
-    if (options.headless) return RunHeadless();
-    std::fprintf(stderr, "statuefall: this build has no window yet; run with --headless\n");
-    return 2;
+    try {
+        if (options.headless) return RunHeadless();
+        if (!options.screenshot.empty()) return RunScreenshot();
+        return RunWindow();
+    } catch (const engine::ContentError& error) {
+        std::fprintf(stderr, "statuefall: bad content: %s\n", error.what());
+        return EXIT_ERROR;
+    }
 }
 
-int Application::RunHeadless() {
-    engine::Engine engine;
+bool Application::StartScene(engine::Engine& engine, const std::string& scene) {
     BuiltinScenes::Register(engine.scenes());
-    const std::string scene = options.scene.empty() ? EMPTY_SCENE : options.scene;
     if (!engine.scenes().Has(scene)) {
         std::fprintf(stderr, "statuefall: there is no scene named '%s'\n", scene.c_str());
-        return 2;
+        return false;
     }
     engine.scenes().LoadAsync(scene);
-    const double gameSeconds = options.maxSeconds.value_or(DEFAULT_HEADLESS_SECONDS);
-    const auto wallStart = std::chrono::steady_clock::now();
-    // Two frames for the scene switch, then the virtual clock runs the asked game time.
+    // Two frames for the scene switch.
     engine.RunFrames(2);
+    return true;
+}
+
+void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
     const double startTime = engine.time().time;
     while (engine.time().time - startTime < gameSeconds - 1e-9) {
         if (engine.time().timeScale == 0) break;  // a paused scene would never get there
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     }
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+}
+
+std::string Application::WindowScene() const { return options.scene.empty() ? DEFAULT_SCENE : options.scene; }
+
+int Application::RunHeadless() {
+    engine::Engine engine;
+    const auto wallStart = Clock::now();
+    if (!StartScene(engine, options.scene.empty() ? EMPTY_SCENE : options.scene)) return EXIT_BAD_USAGE;
+    RunGameSeconds(engine, options.maxSeconds.value_or(DEFAULT_HEADLESS_SECONDS));
+    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::cout << Summary(wall).dump() << std::endl;
     return 0;
+}
+
+int Application::RunScreenshot() {
+    engine::SoftwareRenderer renderer;
+    std::unique_ptr<engine::AudioEngine> audio = OpenAudio(true);
+    engine::AudioService::Scope audioScope(*audio);
+    engine::RenderSystem rendering(renderer);
+    engine::Engine engine;
+    if (!StartScene(engine, WindowScene())) return EXIT_BAD_USAGE;
+    RunGameSeconds(engine, options.screenshotSeconds);
+    // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
+    rendering.RenderFrame(engine.world());
+    if (!renderer.WritePng(options.screenshot)) {
+        std::fprintf(stderr, "statuefall: cannot write the screenshot to '%s'\n", options.screenshot.c_str());
+        return EXIT_ERROR;
+    }
+    return 0;
+}
+
+int Application::RunWindow() {
+    engine::Engine engine;
+    // The scene comes first, so a wrong name or bad content never flashes a window.
+    if (!StartScene(engine, WindowScene())) return EXIT_BAD_USAGE;
+    engine::Window window;
+    if (!window.Open()) {
+        std::fprintf(stderr, "statuefall: cannot open the game window (no display?); "
+                             "--headless and --screenshot FILE run without one\n");
+        return EXIT_ERROR;
+    }
+    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Create(window);
+    if (!renderer) {
+        std::fprintf(stderr, "statuefall: the window has no usable renderer\n");
+        return EXIT_ERROR;
+    }
+    // Sources made while it lives stop using it once it is gone (see AudioSourceComponent).
+    std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
+    engine::AudioService::Scope audioScope(*audio);
+    engine::RenderSystem rendering(*renderer);
+    rendering.Install(engine);
+    auto last = Clock::now();
+    while (!window.QuitRequested()) {
+        window.PumpEvents(engine.input());
+        const auto now = Clock::now();
+        engine.Frame(std::chrono::duration<float>(now - last).count());
+        last = now;
+        FollowCamera(*audio);
+        audio->Update(engine.time().unscaledDeltaTime);
+        window.LimitFrameRate();
+    }
+    engine.SetRenderHook({});  // the renderer goes before the engine
+    return 0;
+}
+
+std::unique_ptr<engine::AudioEngine> Application::OpenAudio(bool silent) {
+    auto audio = std::make_unique<engine::AudioEngine>(engine::AudioDevice::Open(silent, engine::AudioEngine::DEFAULT_CHANNELS));
+    audio->LoadRecipes(engine::Resources::Root() / "sounds");
+    return audio;
+}
+
+// Sounds pan by where they are in the view.
+void Application::FollowCamera(engine::AudioEngine& audio) {
+    if (const engine::CameraComponent* camera = engine::CameraComponent::Main()) {
+        const engine::Rect view = camera->ViewBounds();
+        audio.SetListener(view.Center().x, view.width / 2);
+    }
 }
 
 nlohmann::json Application::Summary(double wallSeconds) const {

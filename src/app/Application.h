@@ -2,14 +2,24 @@
 // Turns the launch options into a run: sets up the engine's services, registers the scenes,
 // then runs in a window, headless or for a screenshot.
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/CommandLine.h"
+
+namespace engine {
+class AudioEngine;
+class Engine;
+}  // namespace engine
 
 class Application {
 public:
     // The scene a bare headless run uses: a few objects on the loop, nothing of the game.
     static constexpr const char* EMPTY_SCENE = "Empty";
+    // The scene the window and screenshots open without --scene.
+    static constexpr const char* DEFAULT_SCENE = "Sandbox";
     static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+    static constexpr int EXIT_BAD_USAGE = 2;    // bad flags, unknown scene
+    static constexpr int EXIT_ERROR = 1;  // no display, bad content, unwritable screenshot
 
     explicit Application(LaunchOptions options);
     // Returns the process exit status.
@@ -17,6 +27,15 @@ public:
 
 private:
     int RunHeadless();
+    int RunWindow();
+    int RunScreenshot();
+    // Registers the scenes and asks for `scene`; false (with a message) when there is none.
+    static bool StartScene(engine::Engine& engine, const std::string& scene);
+    // Runs the virtual clock until the scene has played `gameSeconds` (or is paused).
+    static void RunGameSeconds(engine::Engine& engine, double gameSeconds);
+    static std::unique_ptr<engine::AudioEngine> OpenAudio(bool silent);
+    static void FollowCamera(engine::AudioEngine& audio);
+    std::string WindowScene() const;
     nlohmann::json Summary(double wallSeconds) const;
 
     LaunchOptions options;

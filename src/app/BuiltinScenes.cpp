@@ -1,6 +1,7 @@
 #include "app/BuiltinScenes.h"
 
 #include "app/Application.h"
+#include "app/SandboxScene.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 
@@ -22,4 +23,5 @@ void BuiltinScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(Application::EMPTY_SCENE, [](engine::World& world) {
         for (int i = 0; i < 8; ++i) world.Create("Drifter" + std::to_string(i)).AddComponent<Drifter>();
     });
+    scenes.Register(SandboxScene::NAME, SandboxScene::Build);
 }

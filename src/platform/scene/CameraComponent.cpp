@@ -1,0 +1,42 @@
+#include "platform/scene/CameraComponent.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/ContentNames.h"
+
+namespace engine {
+
+CameraComponent* CameraComponent::Main() {
+    return Engine::HasCurrent() ? MainOf(Engine::Current().world()) : nullptr;
+}
+
+CameraComponent* CameraComponent::MainOf(const World& world) {
+    std::vector<CameraComponent*> cameras = world.FindObjectsOfType<CameraComponent>();
+    for (CameraComponent* camera : cameras)
+        if (camera->gameObject().tag == MAIN_CAMERA_TAG) return camera;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+Camera CameraComponent::View() const {
+    Camera camera(screenWidth, screenHeight);
+    camera.SetOrthographicSize(orthographicSize);
+    camera.SetPosition(transform().position().xy());
+    return camera;
+}
+
+void CameraComponent::SetScreenSize(int width, int height) {
+    screenWidth = std::max(width, 1);
+    screenHeight = std::max(height, 1);
+}
+
+void CameraComponent::Read(const ContentReader& reader) {
+    ContentNames::AllowOnly(reader, {"orthographicSize", "backgroundColor", "colorGrade"});
+    orthographicSize = reader.Float("orthographicSize", orthographicSize);
+    if (orthographicSize <= 0) throw reader.Error("orthographicSize", "must be above 0");
+    backgroundColor = reader.Color("backgroundColor", backgroundColor);
+    if (reader.Has("colorGrade")) {
+        std::string field = reader.Path().empty() ? "colorGrade" : reader.Path() + ".colorGrade";
+        colorGrade = ColorGrade::FromJson(reader.Json()["colorGrade"], reader.File(), field);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "platform/scene/SkeletonAnimation.h"
+
+#include <stdexcept>
+
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "platform/scene/SkeletonDataCache.h"
+#include "platform/ui/ContentNames.h"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : ComponentOf<SkeletonAnimation, RendererComponent>(other),
+      skeletonDataName(other.skeletonDataName),
+      initialSkinName(other.initialSkinName),
+      animationName(other.animationName),
+      loop(other.loop),
+      timeScale(other.timeScale),
+      useRealTime(other.useRealTime),
+      data(other.data) {}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> value) {
+    data = std::move(value);
+    skeleton_.reset();
+    state_.reset();
+}
+
+const std::shared_ptr<const SkeletonData>& SkeletonAnimation::skeletonData() {
+    if (!data) {
+        if (skeletonDataName.empty()) throw std::logic_error("SkeletonAnimation on '" + gameObject().name +
+                                                             "' has no skeleton data");
+        data = SkeletonDataCache::Load(skeletonDataName);
+    }
+    return data;
+}
+
+void SkeletonAnimation::Build() {
+    skeleton_ = std::make_unique<Skeleton>(skeletonData());
+    state_ = std::make_unique<AnimationState>(data);
+    if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
+    skeleton_->SetToSetupPose();
+    skeleton_->UpdateWorldTransform();
+}
+
+Skeleton& SkeletonAnimation::skeleton() {
+    if (!skeleton_) Build();
+    return *skeleton_;
+}
+
+AnimationState& SkeletonAnimation::state() {
+    if (!state_) Build();
+    return *state_;
+}
+
+// Not in Awake: code that builds an object sets the fields after adding the component.
+void SkeletonAnimation::Start() {
+    if (!animationName.empty() && !state().GetCurrent(0)) state().SetAnimation(0, animationName, loop);
+}
+
+void SkeletonAnimation::Update() {
+    const float delta = useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    AnimationState& animation = state();
+    animation.Update(delta * timeScale);
+    animation.Apply(skeleton());
+    skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonAnimation::Submit(RenderContext& context) {
+    Skeleton& pose = skeleton();
+    // Bones turned by hand after the update (an aim set in LateUpdate) show this frame.
+    pose.UpdateWorldTransform();
+    const Affine world = WorldFromSkeleton();
+    const SortKey key = SortKeyIn(context.layers);
+    pose.ForEachVisibleAttachment([&](const VisibleAttachment& visible) {
+        const WorldTransform& t = visible.transform;
+        AppendCacheKey(*visible.attachment);
+        context.list.AddVectorShape(visible.attachment->Shape(), cacheKey, world * Affine{t.a, t.b, t.c, t.d, t.x, t.y},
+                                    visible.color, key);
+    });
+}
+
+void SkeletonAnimation::AppendCacheKey(const Attachment& attachment) {
+    cacheKey.assign("attachment#");
+    cacheKey.append(std::to_string(attachment.Id()));
+}
+
+void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& layers) {
+    ContentNames::AllowOnly(reader, {"skeleton", "skin", "animation", "loop", "timeScale", "useRealTime",
+                                   "sortingLayer", "sortingOrder"});
+    skeletonDataName = reader.RequireString("skeleton");
+    initialSkinName = reader.String("skin", "");
+    animationName = reader.String("animation", "");
+    loop = reader.Bool("loop", loop);
+    timeScale = reader.Float("timeScale", timeScale);
+    if (timeScale < 0) throw reader.Error("timeScale", "must not be negative");
+    useRealTime = reader.Bool("useRealTime", useRealTime);
+    ReadSorting(reader, layers);
+    if (!Resources::Exists(skeletonDataName))
+        throw reader.Error("skeleton", "no skeleton \"" + skeletonDataName + "\" under the content root");
+    SetSkeletonData(SkeletonDataCache::Load(skeletonDataName));
+    if (!initialSkinName.empty() && !data->FindSkin(initialSkinName))
+        throw reader.Error("skin", "the skeleton has no skin \"" + initialSkinName + "\"");
+    if (!animationName.empty() && !data->FindAnimation(animationName))
+        throw reader.Error("animation", "the skeleton has no animation \"" + animationName + "\"");
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// A skeleton on a scene object. Every frame it advances its animation state (on game time, or
+// on real time for animations that run while the game is paused) by the frame time × its
+// timeScale, poses the skeleton and computes its world transforms. The skeleton lives in the
+// object's own space: bone world transforms are relative to the object, and drawing maps them
+// through the object's transform, so position, rotation and scale (a negative x scale faces
+// the figure left) place the picture. The skeleton data is shared by every copy of a template;
+// each copy poses its own skeleton and state.
+#include <memory>
+#include <string>
+
+#include "platform/render/SortingLayers.h"
+#include "platform/scene/RendererComponent.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
+
+namespace engine {
+
+class SkeletonAnimation : public ComponentOf<SkeletonAnimation, RendererComponent> {
+public:
+    // Set before the object wakes, or through Read: the resource path, loaded through the cache.
+    std::string skeletonDataName;
+    std::string initialSkinName;
+    // Played looping (or once) on track 0 from the first frame, unless the track was given
+    // something else by then; empty for none.
+    std::string animationName;
+    bool loop = true;
+    float timeScale = 1;
+    bool useRealTime = false;
+
+    SkeletonAnimation() = default;
+    // Settings and data are copied; the copy builds its own skeleton and state.
+    SkeletonAnimation(const SkeletonAnimation& other);
+
+    // Data built by code instead of loaded by name; replaces the skeleton and the state.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& skeletonData();
+    Skeleton& skeleton();
+    AnimationState& state();
+    // From the skeleton's space to the world.
+    Affine WorldFromSkeleton() const { return WorldFromLocal(); }
+
+    void Start() override;
+    void Update() override;
+    void Submit(RenderContext& context) override;
+
+    // "skeleton" (required), "skin", "animation", "loop", "timeScale", "useRealTime",
+    // "sortingLayer", "sortingOrder". The skeleton, its skin and animation are checked at once.
+    void Read(const ContentReader& reader, const SortingLayers& layers = SortingLayers());
+
+private:
+    void Build();
+    void AppendCacheKey(const Attachment& attachment);
+
+    std::shared_ptr<const SkeletonData> data;
+    std::unique_ptr<Skeleton> skeleton_;
+    std::unique_ptr<AnimationState> state_;
+    std::string cacheKey;
+};
+
+}  // namespace engine
