@@ -1,0 +1,41 @@
+#pragma once
+// The pooled-asset store of a battle: the template of every unit type (content folder
+// "Units") with a pool of its instances, and the effect templates with their pools (content
+// folder "Effects", plus the battle's built-in numbers and statue fall). Pools live as long as
+// the scene object carrying the cache: disabling it empties them, so the next Init loads again.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "battle/ObjectPool.h"
+#include "battle/UnitType.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+class AssetCache : public engine::ComponentOf<AssetCache> {
+public:
+    static constexpr int FULL_POOL_SIZE = 10;
+    static constexpr int LIGHT_POOL_SIZE = 1;
+
+    static bool didInit;
+
+    static void Init(bool lightInitForShop);
+    static const engine::GameObject* GetUnitTemplate(UnitType type);
+    static const engine::GameObject* GetEffectTemplate(const std::string& name);
+    // An instance from the type's or the effect's pool; null when there is no such template.
+    static engine::GameObject* GetUnit(UnitType type);
+    static engine::GameObject* GetEffect(const std::string& name);
+
+    void OnDisable() override { Reset(); }
+    void OnDestroy() override { Reset(); }
+
+private:
+    static void Reset();
+    static void LoadUnits(int poolSize);
+    static void LoadEffects(int poolSize);
+
+    static std::map<UnitType, std::shared_ptr<const engine::GameObject>> unitTemplates;
+    static std::map<UnitType, ObjectPool> units;
+    static std::map<std::string, std::shared_ptr<const engine::GameObject>> effectTemplates;
+    static std::map<std::string, ObjectPool> effects;
+};

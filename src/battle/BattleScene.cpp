@@ -1,0 +1,54 @@
+#include "battle/BattleScene.h"
+
+#include "app/AssetCache.h"
+#include "battle/Game.h"
+#include "battle_ui/Hud.h"
+#include "battle_ui/UserInterface.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/CameraComponent.h"
+
+namespace {
+
+engine::GameObject& CreateScreenEdge(engine::World& world, const std::string& name, float x) {
+    engine::GameObject& edge = world.Create(name);
+    edge.transform().localPosition = {x, 0, 0};
+    auto& box = edge.AddComponent<engine::BoxCollider2D>();
+    box.SetSize({BattleScene::EDGE_WIDTH, BattleScene::EDGE_HEIGHT});
+    // The edges only mark the ends of the field; nothing bumps into them.
+    box.SetTrigger(true);
+    return edge;
+}
+
+}  // namespace
+
+Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
+    Game::levelToLoad = levelName;
+    engine::GameObject& view = world.Create("Main Camera");
+    view.tag = engine::CameraComponent::MAIN_CAMERA_TAG;
+    auto& camera = view.AddComponent<engine::CameraComponent>();
+    engine::GameObject& touch = world.Create("UserInterface");
+    touch.AddComponent<UserInterface>();
+    engine::GameObject& hudObject = world.Create("Hud");
+    Hud& hud = hudObject.AddComponent<Hud>();
+    engine::GameObject& tip = world.Create("TutorialMessage");
+    tip.CreateChild("Text");
+
+    engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);
+    engine::GameObject& right = CreateScreenEdge(world, "ScreenEdgeRight", FIELD_WIDTH + EDGE_WIDTH / 2);
+
+    engine::GameObject& object = world.Create("Game");
+    AssetCache& cache = object.AddComponent<AssetCache>();
+    Game& game = object.AddComponent<Game>();
+    game.hud = &hud;
+    game.screenEdgeLeft = &left;
+    game.screenEdgeRight = &right;
+    game.tutorialMessage = &tip;
+    game.assetCache = &cache;
+    game.mainCamera = &camera;
+    game.defaultVolumeProfile = "Default";
+    return game;
+}
+
+void BattleScene::Register(engine::SceneManager& scenes) {
+    scenes.Register(SCENE_NAME, [](engine::World& world) { Build(world, Game::levelToLoad); });
+}

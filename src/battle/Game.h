@@ -1,0 +1,151 @@
+#pragma once
+// The battle itself: loads the level, creates the two teams, lays out the gold mines, drives
+// both teams on every fixed step and runs the end of the battle. It also owns the battlefield
+// geometry every other part of the battle uses: the band units walk in, the perspective scale,
+// the depth order, and the horizontal camera scroll.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "campaign/CampaignData.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Bounds.h"
+
+class AssetCache;
+namespace engine {
+class CameraComponent;
+}
+class Hud;
+class Level;
+class Mine;
+class Statue;
+class Team;
+
+class Game : public engine::ComponentOf<Game> {
+public:
+    struct SoundEffect {
+        std::string clip;
+        float volume = 1;
+    };
+
+    static Game* instance;
+    static constexpr int POPULATION_LIMIT = 40;
+    static constexpr float BATTLEFIELD_TOP = -2.2807f;
+    static constexpr float BATTLEFIELD_BOTTOM = -4.773f;
+    static constexpr float BOTTOM_SCALE = 1.14f;
+    static constexpr float TOP_SCALE = 0.76f;
+    static constexpr int STARTING_GOLD = 500;
+    static std::string levelToLoad;
+
+    static constexpr float WIN_DELAY = 4;
+    static constexpr float LOSE_DELAY = 3;
+
+    // Set by the scene.
+    Hud* hud = nullptr;
+    engine::GameObject* screenEdgeLeft = nullptr;
+    engine::GameObject* screenEdgeRight = nullptr;
+    engine::GameObject* tutorialMessage = nullptr;
+    AssetCache* assetCache = nullptr;
+    std::string defaultVolumeProfile;
+    // The main camera: its x is the scroll of the battle.
+    engine::CameraComponent* mainCamera = nullptr;
+
+    engine::GameObject* star = nullptr;
+    engine::GameObject* enemyStar = nullptr;
+    // The look the scene's global volume shows.
+    std::string globalVolumeProfile;
+    CampaignData::DifficultyModifiers difficultyModifers;
+    float pixelsToUnits = 0;
+    Team* friendlyTeam = nullptr;
+    Team* enemyTeam = nullptr;
+    engine::GameObject* friendlyWall = nullptr;
+    engine::GameObject* enemyWall = nullptr;
+    Statue* friendlyStatue = nullptr;
+    Statue* enemyStatue = nullptr;
+    std::vector<Mine*> mines;
+    int unitId = 0;
+    bool hasStarted = false;
+    int gemReward = 0;
+    Team* winningTeam = nullptr;
+    // The scroll view's horizontal position, 0 at the left end of the camera's range.
+    float scrollNormalizedPosition = 0;
+    bool isShopOpen = false;
+
+    Game();
+    // A copy takes the scene's settings only: a battle's state is made when it starts.
+    Game(const Game& other);
+    ~Game() override;
+
+    // ---- geometry ----
+    static float BattlefieldScale(float y);
+    static void SetRenderLayer(engine::GameObject& object, float y);
+    static void SetRenderLayer(engine::GameObject& object, const engine::GameObject* reference);
+    static int layerOrder(float y);
+    static float ScreenWidth();
+    static bool IsOnScreen(engine::Vec3 position);
+    static engine::Vec3 CameraPosition();
+    static std::string FormatTime(int seconds);
+    static void PlayRandomSound(const std::vector<SoundEffect>& sounds);
+    static bool IsCampaign();
+    static bool IsSiege();
+    // The inner sides of the two screen-edge colliders: the ends of the field.
+    float LeftFieldEdge() const;
+    float RightFieldEdge() const;
+
+    engine::GameObject* SpawnEffect(const std::string& effectName, int sortingOrder, engine::Vec3 location,
+                                    const std::string& layer);
+
+    // ---- start-up ----
+    void Start() override;
+    void LoadLevel();
+    void InitMines();
+    void InitMinesForATeam(const Team& team);
+    void InitMinesForGoldRush();
+    void InitMine(engine::Vec2 position, const Team* team);
+    void SetUpScrollRect();
+
+    void StartGame();
+    void DelayedStartGame();
+    bool IsPaused() const;
+    bool HasEnded() const { return hasEnded; }
+
+    // ---- the loops ----
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDestroy() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // ---- the end ----
+    void Win();
+    void Lose();
+    void StatueFall();
+    void HideAllMenus();
+    void GiveGemsAgain();
+
+    // ---- exits ----
+    void Restart();
+    void Quit();
+    void ShowUnlockOrQuit() { Quit(); }
+    void MainMenu();
+    void CampaignProgressToNextScreen();
+    void OpenShop();
+    void CloseShop();
+
+    // ---- camera ----
+    void SetCameraPosition(float position, float lerp);
+    void ScrollRectMove(engine::Vec2 position);
+    void MoveCameraTo(float x);
+    const engine::Bounds& CameraBounds() const { return cameraBounds; }
+
+private:
+    engine::Routine DelayedWin();
+    engine::Routine DelayedLose();
+    void DecideEnd(Team* winner, engine::Routine screen);
+    void StopAllSounds();
+    void LoadScene(const std::string& scene);
+
+    std::vector<std::unique_ptr<Team>> teams;
+    bool hasEnded = false;
+    engine::Bounds cameraBounds;
+};

@@ -1,0 +1,257 @@
+#include "battle/Level.h"
+
+#include "battle/BattleContentNames.h"
+#include "battle/Game.h"
+#include "battle/Statue.h"
+#include "battle/Team.h"
+#include "battle/TemplateReader.h"
+#include "battle/Unit.h"
+#include "battle_ui/Hud.h"
+#include "campaign/CampaignData.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+
+Level* Level::instance = nullptr;
+
+namespace {
+
+constexpr const char* WALL_RESOURCE = "Units/Wall";
+constexpr float STATUE_INSET = 7;
+constexpr float WALL_INSET = 1.7f;
+constexpr float WALL_DEPTH = -1;
+
+engine::World& World() { return engine::Engine::Current().world(); }
+
+std::shared_ptr<const engine::GameObject> ReadTemplate(const engine::ContentReader& reader, std::string_view field) {
+    if (!reader.Has(field)) return nullptr;
+    const std::string path = reader.RequireString(field);
+    if (!engine::Resources::Exists(path)) throw reader.Error(field, "no such resource \"" + path + "\"");
+    return TemplateReader::Load(path);
+}
+
+Level::SpawnGroup ReadSpawnGroup(const engine::ContentReader& reader) {
+    Level::SpawnGroup group;
+    group.time = reader.Float("time", 0);
+    group.units = BattleContentNames::UnitTypes(reader, "units");
+    return group;
+}
+
+Level::UnitOverrides ReadOverrides(const engine::ContentReader& reader) {
+    Level::UnitOverrides overrides;
+    overrides.unit = BattleContentNames::RequireUnitType(reader, "unit");
+    overrides.slot_helm = reader.String("slot_helm", "");
+    overrides.slot_weapon = reader.String("slot_weapon", "");
+    overrides.slot_quiver = reader.String("slot_quiver", "");
+    overrides.slot_bag = reader.String("slot_bag", "");
+    overrides.slot_arrow = reader.String("slot_arrow", "");
+    overrides.damageMultiplier = reader.Float("damageMultiplier", 1);
+    overrides.healthMultiplier = reader.Float("healthMultiplier", 1);
+    overrides.minerBagSizeMultiplier = reader.Float("minerBagSizeMultiplier", 1);
+    overrides.minerMiningRateMultiplier = reader.Float("minerMiningRateMultiplier", 1);
+    return overrides;
+}
+
+Level::TeamVariables ReadTeam(const engine::ContentReader& reader) {
+    Level::TeamVariables team;
+    team.statue = ReadTemplate(reader, "statue");
+    if (team.statue && !team.statue->GetComponent<Statue>())
+        throw reader.Error("statue", "\"" + reader.RequireString("statue") + "\" is not a statue");
+    team.statueHealth = reader.Int("statueHealth", 0);
+    team.startingGold = reader.Int("startingGold", 0);
+    team.aiAttackMilitaryPopulationTarget = reader.Int("aiAttackMilitaryPopulationTarget", 0);
+    team.unitTypes = BattleContentNames::UnitTypes(reader, "unitTypes");
+    team.startingUnits = BattleContentNames::UnitTypes(reader, "startingUnits");
+    for (const engine::ContentReader& entry : reader.Array("customUnits")) team.customUnits.push_back(ReadOverrides(entry));
+    for (const engine::ContentReader& entry : reader.Array("buildTargets"))
+        team.buildTargets.push_back({BattleContentNames::RequireUnitType(entry, "unitType"), entry.RequireInt("numberOfUnit")});
+    for (const engine::ContentReader& entry : reader.Array("spawnGroups")) team.spawnGroups.push_back(ReadSpawnGroup(entry));
+    return team;
+}
+
+}  // namespace
+
+void Level::ReadContent(const engine::ContentReader& reader) {
+    using L = LEVEL_TYPE;
+    using G = GOLD_DISTRIBUTION_TYPE;
+    title = reader.String("title", "");
+    description = reader.String("description", "");
+    toWin = reader.String("toWin", "");
+    tip = reader.String("tip", "");
+    winMessage = reader.String("winMessage", "");
+    levelType = reader.Enum<L>("levelType",
+                               {{"STANDARD", L::STANDARD}, {"DEFENCE", L::DEFENCE}, {"ATTACK", L::ATTACK},
+                                {"ARENA", L::ARENA}, {"LAST_MAN_STANDING", L::LAST_MAN_STANDING}},
+                               L::STANDARD);
+    goldDistrubtionType = reader.Enum<G>(
+        "goldDistrubtionType",
+        {{"STANDARD", G::STANDARD}, {"NONE", G::NONE}, {"GOLD_RUSH", G::GOLD_RUSH}, {"LIMITED", G::LIMITED}},
+        G::STANDARD);
+    friendlyTeam = ReadTeam(reader.RequireChild("friendlyTeam"));
+    enemyTeam = ReadTeam(reader.RequireChild("enemyTeam"));
+    if (!friendlyTeam.statue) throw reader.Error("friendlyTeam.statue", "the friendly side needs a statue");
+    backgroundMusic = reader.String("backgroundMusic", "");
+    isDebugLevel = reader.Bool("isDebugLevel", false);
+    hasInstantBuild = reader.Bool("hasInstantBuild", false);
+    castleHealthPercentageToSpawnDesperationSpawnGroup =
+        reader.Float("castleHealthPercentageToSpawnDesperationSpawnGroup", castleHealthPercentageToSpawnDesperationSpawnGroup);
+    if (reader.Has("desperationSpawnGroup")) desperationSpawnGroup = ReadSpawnGroup(reader.RequireChild("desperationSpawnGroup"));
+    volumeProfile = reader.String("volumeProfile", "");
+}
+
+int Level::GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType) {
+    for (const AiBuildTarget& target : team.teamVariables->buildTargets)
+        if (target.unitType == unitType) return target.numberOfUnit;
+    switch (unitType) {
+        case UnitType::MINER: return MINER_BUILD_TARGET;
+        case UnitType::BERSERKER: return VORLASH_BUILD_TARGET;
+        case UnitType::ARCHER: return OSSILAR_BUILD_TARGET;
+        case UnitType::VALKYRIE: return QUENRIK_BUILD_TARGET;
+        case UnitType::GIANT: return GIANT_BUILD_TARGET;
+        case UnitType::DRUID: return ZENDRITH_BUILD_TARGET;
+        default: return 0;
+    }
+}
+
+// ---- the virtual contract ----
+
+bool Level::ShouldRunHome(const Unit& unit) const {
+    const Game& game = *Game::instance;
+    return levelType == LEVEL_TYPE::DEFENCE && unit.team == game.enemyTeam && game.winningTeam == game.friendlyTeam;
+}
+
+bool Level::ShouldUnitCheer(const Unit& unit) const {
+    switch (unit.type) {
+        case UnitType::GIANT:
+        case UnitType::GIANT_BOSS:
+        case UnitType::GIANT_LEADER:
+        case UnitType::ILVANE: return false;
+        default: {
+            const Team* winner = Game::instance->winningTeam;
+            return winner && unit.team == winner;
+        }
+    }
+}
+
+bool Level::ShouldUnitStandStill(const Unit& /*unit*/) const { return false; }
+
+void Level::DestroyBackground() {
+    for (const char* tag : {"Background", "Middleground", "Foreground"})
+        for (engine::GameObject* object : World().FindGameObjectsWithTag(tag)) World().Destroy(*object);
+}
+
+// ---- loading ----
+
+void Level::LoadLevel() {
+    if (instance && instance != this) World().Destroy(instance->gameObject());
+    if (CampaignData::isCampaignFinished)
+        friendlyTeam.unitTypes = {UnitType::MINER, UnitType::BERSERKER, UnitType::ARCHER,
+                                  UnitType::VALKYRIE, UnitType::DRUID, UnitType::GIANT};
+    instance = this;
+    gameObject().SetActive(true);
+    LoadBackground();
+    PlaceStatuesAndWalls();
+    Game& game = *Game::instance;
+    if (game.hud) game.hud->UpdateHudForLockedUnits();
+    game.difficultyModifers = CampaignData::GetDifficultyModifier();
+}
+
+void Level::PlaceStatuesAndWalls() {
+    Game& game = *Game::instance;
+    const float left = game.LeftFieldEdge();
+    const float right = game.RightFieldEdge();
+    const float middle = (Game::BATTLEFIELD_TOP + Game::BATTLEFIELD_BOTTOM) / 2;
+    auto mirror = [](engine::GameObject& object) { object.transform().localScale.x *= -1; };
+
+    engine::GameObject& friendly = World().Instantiate(*friendlyTeam.statue, {left + STATUE_INSET, middle, 0});
+    game.friendlyStatue = friendly.GetComponent<Statue>();
+    game.friendlyStatue->SetHealth(static_cast<float>(friendlyTeam.statueHealth));
+    if (enemyTeam.statue) {
+        engine::GameObject& enemy = World().Instantiate(*enemyTeam.statue, {right - STATUE_INSET, middle, 0});
+        mirror(enemy);
+        game.enemyStatue = enemy.GetComponent<Statue>();
+        game.enemyStatue->SetHealth(static_cast<float>(enemyTeam.statueHealth));
+    }
+
+    const std::shared_ptr<const engine::GameObject> wall = TemplateReader::Load(WALL_RESOURCE);
+    game.friendlyWall = &World().Instantiate(*wall, {left + WALL_INSET, middle, WALL_DEPTH});
+    game.enemyWall = &World().Instantiate(*wall, {right - WALL_INSET, middle, WALL_DEPTH});
+    mirror(*game.enemyWall);
+}
+
+void Level::LoadAi() {
+    Game& game = *Game::instance;
+    game.friendlyTeam->gold = friendlyTeam.startingGold;
+    game.enemyTeam->gold = enemyTeam.startingGold;
+    if (levelType == LEVEL_TYPE::DEFENCE && game.enemyStatue) {
+        std::erase(game.enemyTeam->units, game.enemyStatue);
+        World().Destroy(game.enemyStatue->gameObject());
+        // A destroyed statue is gone for everyone who asks after it.
+        game.enemyTeam->statue = nullptr;
+        game.enemyStatue = nullptr;
+    }
+    game.enemyTeam->Attack();
+}
+
+// ---- the frame ----
+
+void Level::Update() {
+    Game* game = Game::instance;
+    if (!game || !game->friendlyTeam) return;
+    if (game->winningTeam) {
+        EndOfGameCheeringAndStatueFall();
+        return;
+    }
+    if (!pauseSpawnGroups) spawnGroupTimer += engine::Time::deltaTime();
+    UpdateWinCondition();
+    UpdateSpawnGroups();
+}
+
+void Level::UpdateWinCondition() {
+    Game& game = *Game::instance;
+    if (levelType == LEVEL_TYPE::LAST_MAN_STANDING) {
+        if (engine::Time::timeSinceLevelLoad() <= 1) return;
+        if (game.friendlyTeam->GetPopulation() == 0) game.Lose();
+        else if (game.enemyTeam->GetPopulation() == 0) game.Win();
+        return;
+    }
+    if (game.friendlyStatue && game.friendlyStatue->IsDead()) game.Lose();
+    else if (game.enemyStatue && game.enemyStatue->IsDead()) game.Win();
+}
+
+void Level::BuildSpawnGroup(SpawnGroup& group, bool countSpawned) {
+    Team& enemy = *Game::instance->enemyTeam;
+    for (UnitType type : group.units) {
+        enemy.BuildUnit(type, true);
+        if (countSpawned) ++spawnedEnemyUnits;
+    }
+    group.hasSpawned = true;
+}
+
+void Level::UpdateSpawnGroups() {
+    for (SpawnGroup& group : enemyTeam.spawnGroups)
+        if (!group.hasSpawned && spawnGroupTimer > group.time) BuildSpawnGroup(group, true);
+    const Statue* statue = Game::instance->enemyStatue;
+    if (statue && !desperationSpawnGroup.hasSpawned &&
+        statue->health < castleHealthPercentageToSpawnDesperationSpawnGroup * statue->maxHealth)
+        BuildSpawnGroup(desperationSpawnGroup, false);
+}
+
+void Level::EndOfGameCheeringAndStatueFall() {
+    Game& game = *Game::instance;
+    const Team* loser = game.winningTeam->enemyTeam;
+    const Statue* statue = loser->statue ? loser->statue : game.winningTeam->statue;
+    if (!statue) return;
+    const float half = Game::ScreenWidth() / 2;
+    const float target = engine::mathf::Clamp(statue->X(), game.LeftFieldEdge() + half, game.RightFieldEdge() - half);
+    FixCameraToPosition(target);
+}
+
+void Level::FixCameraToPosition(float targetX) {
+    Game& game = *Game::instance;
+    const float cameraX = Game::CameraPosition().x;
+    game.SetCameraPosition(cameraX + (targetX - cameraX) * 0.1f, 1);
+}
+
+void Level::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The record that configures one battle, filled in by the level designer, and the virtual
+// contract between the battle and a level's script. The base class is the plain battle;
+// scripted levels and the waves mode derive from it and override the virtual operations.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/UnitType.h"
+#include "platform/Component.h"
+#include "platform/ContentReader.h"
+#include "platform/GameObject.h"
+
+class Team;
+class TeamAi;
+class Unit;
+
+class Level : public engine::ComponentOf<Level> {
+public:
+    enum class GAME_TYPE { CAMPAIGN = 0, SIEGE = 1 };
+    enum class LEVEL_TYPE { STANDARD = 0, DEFENCE = 1, ATTACK = 2, ARENA = 3, LAST_MAN_STANDING = 4 };
+    enum class GOLD_DISTRIBUTION_TYPE { STANDARD = 0, NONE = 1, GOLD_RUSH = 2, LIMITED = 3 };
+
+    struct AiBuildTarget {
+        UnitType unitType = UnitType::MINER;
+        int numberOfUnit = 0;
+    };
+
+    // Per-type changes to the enemy side's units; empty attachment names keep the template's.
+    struct UnitOverrides {
+        UnitType unit = UnitType::MINER;
+        std::string slot_helm, slot_weapon, slot_quiver, slot_bag, slot_arrow;
+        float damageMultiplier = 1;
+        float healthMultiplier = 1;
+        float minerBagSizeMultiplier = 1;
+        float minerMiningRateMultiplier = 1;
+    };
+
+    struct SpawnGroup {
+        bool hasSpawned = false;
+        float time = 0;
+        std::vector<UnitType> units;
+    };
+
+    struct TeamVariables {
+        // The statue template of this side; the enemy's may be absent.
+        std::shared_ptr<const engine::GameObject> statue;
+        int statueHealth = 0;
+        int startingGold = 0;
+        int aiAttackMilitaryPopulationTarget = 0;
+        std::vector<UnitType> unitTypes;
+        std::vector<UnitType> startingUnits;
+        std::vector<UnitOverrides> customUnits;
+        std::vector<AiBuildTarget> buildTargets;
+        std::vector<SpawnGroup> spawnGroups;
+    };
+
+    static constexpr int MINER_BUILD_TARGET = 5;
+    static constexpr int VORLASH_BUILD_TARGET = 3;
+    static constexpr int OSSILAR_BUILD_TARGET = 3;
+    static constexpr int QUENRIK_BUILD_TARGET = 3;
+    static constexpr int GIANT_BUILD_TARGET = 3;
+    static constexpr int ZENDRITH_BUILD_TARGET = 3;
+
+    static Level* instance;
+
+    std::string title, description, toWin, tip, winMessage;
+    LEVEL_TYPE levelType = LEVEL_TYPE::STANDARD;
+    GOLD_DISTRIBUTION_TYPE goldDistrubtionType = GOLD_DISTRIBUTION_TYPE::STANDARD;
+    TeamVariables friendlyTeam, enemyTeam;
+    TeamAi* enemyAi = nullptr;
+    TeamAi* friendlyAi = nullptr;
+    std::string backgroundMusic;
+    bool isDebugLevel = false;
+    bool hasInstantBuild = false;
+    float castleHealthPercentageToSpawnDesperationSpawnGroup = 0.3f;
+    SpawnGroup desperationSpawnGroup;
+    int spawnedEnemyUnits = 0;
+
+    // The build target of a type for a side's computer opponent.
+    static int GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType);
+
+    // Reads the designer's fields; subclasses read their own after calling the base.
+    virtual void ReadContent(const engine::ContentReader& reader);
+
+    virtual GAME_TYPE GetGameType() const { return GAME_TYPE::CAMPAIGN; }
+    virtual bool ShouldRunHome(const Unit& unit) const;
+    virtual bool ShouldUnitCheer(const Unit& unit) const;
+    virtual bool ShouldUnitStandStill(const Unit& unit) const;
+    virtual void LoadBackground() {}
+    virtual void DestroyBackground();
+    virtual void LoadAi();
+    virtual void EndOfGameCheeringAndStatueFall();
+    void Update() override;
+    virtual void UpdateSpawnGroups();
+    virtual void UpdateWinCondition();
+
+    // Places the statues and walls and installs the difficulty (called by the battle).
+    void LoadLevel();
+    void FixCameraToPosition(float targetX);
+    const std::string& GetVolumeProfile() const { return volumeProfile; }
+
+    void OnDestroy() override;
+
+protected:
+    float spawnGroupTimer = 0;
+    bool pauseSpawnGroups = false;
+    bool isInRailsTutorial = false;
+    std::string currentMessage;
+    std::string volumeProfile;
+
+private:
+    void PlaceStatuesAndWalls();
+    void BuildSpawnGroup(SpawnGroup& group, bool countSpawned);
+};

@@ -1,0 +1,97 @@
+#include "battle/Statue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/SoundManager.h"
+#include "battle/Game.h"
+#include "battle/HealthBar.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "battle/StatueAi.h"
+#include "battle/Team.h"
+#include "campaign/CampaignData.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/physics/Collider2D.h"
+
+namespace {
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+const engine::GameObject& HealthBarTemplate() {
+    static const std::unique_ptr<engine::GameObject> original = HealthBar::CreateTemplate();
+    return *original;
+}
+}  // namespace
+
+void Statue::SetHealth(float newHealth) {
+    maxHealth = newHealth;
+    health = newHealth;
+}
+
+void Statue::ReadContent(const engine::ContentReader& reader) {
+    Unit::ReadContent(reader);
+    passiveIncomePerSecond = reader.Float("passiveIncomePerSecond", passiveIncomePerSecond);
+    passiveIncomeUpgradePerLevel = reader.Float("passiveIncomeUpgradePerLevel", passiveIncomeUpgradePerLevel);
+    passiveIncomeAwardPeriod = reader.Int("passiveIncomeAwardPeriod", passiveIncomeAwardPeriod);
+    statueHealthUpgradePercentagePerLevel =
+        reader.Float("statueHealthUpgradePercentagePerLevel", statueHealthUpgradePercentagePerLevel);
+    isPassiveIncomeEnabled = reader.Bool("isPassiveIncomeEnabled", isPassiveIncomeEnabled);
+}
+
+void Statue::Init(Team* newTeam) {
+    ai.reset(std::make_unique<StatueAi>(this));
+    team = newTeam;
+    SetEnabled(true);
+    collider2d = gameObject().GetComponentInChildren<engine::Collider2D>(true);
+    maxHealth += maxHealth * statueHealthUpgradePercentagePerLevel *
+                 static_cast<float>(CampaignData::GetUpgradeLevel("statue_health"));
+    health = maxHealth;
+    type = Type::STATUE;
+    if (skeletonAnimation) {
+        skeletonAnimation->gameObject().SetActive(true);
+        skeletonAnimation->SetEnabled(true);
+        Game::SetRenderLayer(skeletonAnimation->gameObject(), Y());
+    }
+    CreateHealthBar();
+    Game::SetRenderLayer(healthBar->gameObject(), Y() - 1);
+    lastPassiveIncomeTime = Now();
+    healthBar->barColor = team->direction == 1 ? healthBar->goodColor : healthBar->badColor;
+}
+
+void Statue::CreateHealthBar() {
+    engine::GameObject& bar = engine::Engine::Current().world().Instantiate(HealthBarTemplate(), &gameObject());
+    const engine::Vec3 at = transform().position();
+    engine::Vec2 place{at.x, at.y + 2};
+    if (collider2d) {
+        const engine::Bounds box = collider2d->bounds();
+        place = {box.center.x, box.max().y + 0.65f};
+    }
+    bar.transform().SetPosition({place, 0});
+    healthBar = bar.GetComponent<HealthBar>();
+    bar.SetActive(false);
+}
+
+void Statue::Update() {
+    if (IsDead()) {
+        if (healthBar) healthBar->gameObject().SetActive(false);
+        return;
+    }
+    UpdateHealthBar();
+}
+
+void Statue::FixedUpdate() {
+    if (!team || !isPassiveIncomeEnabled) return;
+    if (Now() - lastPassiveIncomeTime <= static_cast<float>(passiveIncomeAwardPeriod)) return;
+    const float rate =
+        passiveIncomePerSecond + passiveIncomeUpgradePerLevel * static_cast<float>(CampaignData::GetUpgradeLevel("statue_income"));
+    team->gold += static_cast<int>(std::floor(rate * static_cast<float>(passiveIncomeAwardPeriod)));
+    lastPassiveIncomeTime = Now();
+}
+
+void Statue::Kill(bool /*isHeadShot*/, int /*dir*/, bool /*isSpearHeadShot*/) {
+    std::erase(team->units, this);
+    SetEnabled(false);
+    if (healthBar) healthBar->gameObject().SetActive(false);
+    SoundManager::PlayRandomSound("statueDestroy", transform().position(), 1, false, 128,
+                                  SoundManager::MIXER_GROUP::DEFAULT);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Turns a battle object file (a unit, a statue, a wall, an effect; content/formats/units.md)
+// into a template object: transform, tag, physics body, colliders, skeleton, children, and
+// the game component its "class" names, which reads its own fields from the same object.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ContentReader.h"
+#include "platform/GameObject.h"
+
+class TemplateReader {
+public:
+    // Adds the class's component to the object and lets it read its fields.
+    using ClassReader = std::function<void(engine::GameObject&, const engine::ContentReader&)>;
+
+    // Makes a component class nameable in content; unit kinds register theirs here.
+    static void RegisterClass(const std::string& name, ClassReader reader);
+    // The template of a resource, read once per content root and then shared.
+    static std::shared_ptr<const engine::GameObject> Load(std::string_view resourcePath);
+    static std::unique_ptr<engine::GameObject> Read(const engine::ContentReader& reader, const std::string& fallbackName);
+    // The usual class reader: adds the component and hands it the reader.
+    template <class T>
+    static void AddAndRead(engine::GameObject& object, const engine::ContentReader& reader) {
+        object.AddComponent<T>().ReadContent(reader);
+    }
+    template <class T>
+    static void RegisterUnitClass(const std::string& name) {
+        RegisterClass(name, &AddAndRead<T>);
+    }
+
+private:
+    static void ReadInto(engine::GameObject& object, const engine::ContentReader& reader);
+    static void ReadBody(engine::GameObject& object, const engine::ContentReader& reader);
+    static void ReadColliders(engine::GameObject& object, const engine::ContentReader& reader);
+    static void ReadSkeleton(engine::GameObject& object, const engine::ContentReader& reader);
+};

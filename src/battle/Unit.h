@@ -1,0 +1,338 @@
+#pragma once
+// Everything that fights or can be fought: the unit kinds, the miners and the statues.
+// A unit is a physics body pushed by forces and slowed by drag inside the walking band, drawn
+// as a skeleton with two animation tracks (0: the whole body, 1: the block overlay), steered
+// by its behaviour controller. Unit.cpp holds its life cycle, movement and animation choice;
+// UnitCombat.cpp its attacks, blocks, damage, healing, status effects and death.
+//
+// Unit kinds derive from it and override the virtual operations, which are declared in the
+// game's slot order. A kind that changes template numbers in Init keeps the originals and
+// starts from them on every Init, since pooled instances are reused.
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/Ai.h"
+#include "battle/Formation.h"
+#include "battle/HealthTick.h"
+#include "battle/InstanceOwned.h"
+#include "battle/Level.h"
+#include "battle/UnitType.h"
+#include "economy/Skin.h"
+#include "platform/Component.h"
+#include "platform/ContentReader.h"
+#include "platform/Math.h"
+
+namespace engine {
+class Animation;
+class BoxCollider2D;
+class Collider2D;
+struct Event;
+class Rigidbody2D;
+class Skeleton;
+class SkeletonAnimation;
+class TrackEntry;
+}  // namespace engine
+
+class HealthBar;
+class Team;
+
+class Unit : public engine::ComponentOf<Unit> {
+public:
+    using Type = UnitType;
+    enum class DAMAGE_TYPE { NORMAL = 0, FIRE = 1, CRIT = 2, POISON = 3 };
+
+    // Listeners of every death (not of statues, nor of units taken off without dying).
+    class KilledEvent {
+    public:
+        using Listener = std::function<void(Unit&)>;
+        int add(Listener listener);
+        void remove(int handle);
+        void Invoke(Unit& unit) const;
+
+    private:
+        std::vector<std::pair<int, Listener>> listeners;
+        int nextHandle = 1;
+    };
+
+    static const std::vector<Type> formationOrder;
+    static const std::vector<Type> buyOrder;
+
+    static constexpr float BLOCK_COOLDOWN = 0.5f;
+    static constexpr const char* SLOT_ARROW = "Arrow1";
+    static constexpr const char* SLOT_QUIVER = "Quiver1";
+    static constexpr const char* SLOT_BAG = "bag";
+    static constexpr const char* SLOT_WEAPON = "weapon";
+    static constexpr const char* SLOT_HELMET = "helm";
+    static constexpr const char* SLOT_HEAD = "head";
+    static constexpr float healthRegenPerSecondWhenUserControlled = 2;
+    static constexpr float healthRegenTimePeriod = 5;
+    static float lastHealthRegenTime;
+    static KilledEvent OnKilled;
+
+    static constexpr float SKIN_STUN_REDUCTION = 0.2f;
+    static constexpr float USER_CONTROLLED_SPEED = 1.3f;
+    static constexpr float USER_CONTROLLED_EXTRA_SPEED = 1.3f;
+    static constexpr float USER_CONTROLLED_ATTACK_SPEED = 1.3f;
+    static constexpr float BONUS_TO_ZOMBIE_RATIO = 1.3f;
+    static constexpr float LIFESTEAL_RATIO = 0.1f;
+    static constexpr int USER_CONTROLLED_SPLASH_HIT_LIMIT = 4;
+    static constexpr float USER_CONTROLLED_SPLASH_RANGE = 1;
+    static constexpr float USER_CONTROLLED_SPLASH_MODIFIER = 0.2f;
+    static constexpr float SKIN_DAMAGE_REFLECT = 0.2f;
+    static constexpr float BURN_PERIOD = 10;
+    static constexpr float LEAF_BUILD_COST_DESCREASE = 0.9f;
+    static constexpr float SLOW_TIME_PERIOD = 1;
+    static constexpr float SLOW_TIMESCALE = 0.5f;
+    static constexpr float FREEZE_TIME_PERIOD = 1.3f;
+    static constexpr float FREEZE_TIMESCALE = 0;
+    static constexpr float BURN_AMOUNT_PER_SECOND = 8;
+    static constexpr float BURN_TIMES_PER_SECOND = 0.25f;
+    static constexpr float DEATH_DEACTIVATION_DELAY = 25;
+    static constexpr float SWOOSH_REMOVAL_DELAY = 0.5f;
+
+    // ---- economy and grouping ----
+    int cost = 0;
+    int buildTime = 0;
+    int population = 1;
+    Formation::Group formationGroup = Formation::Group::MEELEE;
+    Type type = Type::BERSERKER;
+    Type templateType = Type::BERSERKER;
+    int id = -1;
+    Team* team = nullptr;
+    InstanceOwned<Ai> ai;
+
+    // ---- health and combat ----
+    float health = 100;
+    float maxHealth = 100;
+    float attackDamage = 50;
+    float attackPushPower = 5000;
+    float attackRange = 1.5f;
+    float attackRangeSecondLine = 1.5f;
+    float attackRangeMultiplier = 1;
+    float blockChance = 1;
+    float userControlledDamageMultiplier = 2;
+    float headShotBonusDamage = 30;
+    float healthMutliplier = 1;
+    float damageMultiplier = 1;
+    bool isZombie = false;
+    float garrisonHealRatePerSecond = 4;
+    float garrisonTimePeriod = 2;
+    int poisonPerPeriod = 0;
+    float poisonTimePeriod = 2;
+    float lastPoisonTime = 0;
+    int lifeStealed = 0;
+    float burnStartTime = -std::numeric_limits<float>::infinity();
+    float burnLastBurn = -std::numeric_limits<float>::infinity();
+    float slowStartTime = -std::numeric_limits<float>::infinity();
+    float freezeStartTime = -std::numeric_limits<float>::infinity();
+    bool hasBeenSlowed = false;
+    bool hasBeenFrozen = false;
+    float freezeTimeScale = 0;
+    float timeStunnedTill = 0;
+    float lastDamagedTime = 0;
+    float lastHealthChange = 0;
+    float lastBlockTime = 0;
+    float blockTime = 0;
+    bool hasHit = true;
+    bool isBeingReaped = false;
+    const Kelvora::Skin* currentSkin = nullptr;
+
+    // ---- movement ----
+    engine::Rigidbody2D* rigidbody2d = nullptr;
+    engine::Collider2D* collider2d = nullptr;
+    engine::BoxCollider2D* boxCollider2d = nullptr;
+    float runPower = 50;
+    float runModifier = 1.7f;
+    float stoppingDrag = 5;
+    float runningDrag = 2;
+    float blockingDrag = 0;
+    float staticDrag = 10;
+    float directionFacing = 1;
+    float intendedRunDirection = 1;
+    float lastRunCommand = 0;
+    bool isGarrisoned = false;
+    float lastGarrisonHealthTime = 0;
+
+    // ---- look and sound ----
+    engine::SkeletonAnimation* skeletonAnimation = nullptr;
+    engine::Vec3 originalScale{1, 1, 1};
+    std::vector<std::string> runAnimations, runWhileBlockingAnimations, standAnimations,
+        standWhileBlockingAnimations, attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations,
+        deathAnimations, blockAnimations, idleAnimations, fallAnimations;
+    std::vector<std::string> headShotDeathAnimations{"Death-Headshot"};
+    std::string headShotFrontDeathAnimation = "Death-Headshot-Forward";
+    std::vector<std::string> headShotSpearDeathAnimations{"Death-Headshot-Quenrik-Spear", "Death-Headshot-Spear"};
+    std::string headShotSpearFrontDeathAnimation = "Death-Headshot-Forward-Spear";
+    std::string unitSelectedAnimation = "Control-Unit1";
+    std::string neutralAnimationAfterBlocking;
+    float idleAnimationChance = 0.0001f;
+    float idleAnimationGapTime = 8;
+    float lastIdleAnimationPlayTime = 0;
+    std::shared_ptr<const engine::Animation> basicRunWithOnlyArms;
+    std::string slot_helm, slot_weapon, slot_arrow1, slot_bag, slot_quiver;
+    std::string skin, enemySkin;
+    HealthBar* healthBar = nullptr;
+    float healthBarHeadOffset = 0.08f;
+    float healthBarShowTimeAfterChange = 5;
+    std::string spawnSound = "Spawn", deathSound = "Death", headShotDeathSound, painSound = "Pain",
+                impactSound = "ImpactGeneric", strikeSound = "StrikeGeneric", blockSound = "BlockGeneric";
+    std::vector<Unit*> targetsToHitWithSplash;
+
+    // Reads the template numbers a level designer sets; kinds read theirs after the base.
+    virtual void ReadContent(const engine::ContentReader& reader);
+
+    // ---- virtual operations, in slot order ----
+    virtual void Mine() {}
+    virtual void Init(Team* team);
+    virtual void SetToSetupPose();
+    virtual void CreateHealthBar();
+    virtual void SetSlots(engine::Skeleton& skeleton);
+    virtual void SetSlot(engine::Skeleton& skeleton, const std::string& slot, const std::string& attachment);
+    virtual bool MustRunAtFullTimeScale() const;
+    void FixedUpdate() override;
+    virtual void Poison(int amount);
+    virtual void UpdateHealthBar();
+    virtual float GetRunModifier() const { return runModifier; }
+    void Update() override;
+    virtual void UpdateDrag();
+    virtual void Run(float x, float y, bool shouldFaceDirection);
+    virtual bool CanAttack() const;
+    virtual void Attack();
+    virtual void ReleaseAttack() {}
+    virtual bool CanBlockAttack() const;
+    virtual void Hit();
+    virtual Unit* HitWithDamage(float damage);
+    virtual void SplashDamage(engine::Vec2 position, float amount, const Unit* targetHit);
+    virtual bool CanBePushed() const { return true; }
+    virtual bool CanReceiveReflectDamage() const { return true; }
+    virtual void TakeDamage(float amount, float direction, Unit* inflictor, bool isHeadShot, bool isBlockable,
+                            DAMAGE_TYPE damageType);
+    virtual void Freeze();
+    virtual void Slow();
+    virtual void UpdateSlow();
+    virtual float GetSlowTimeScale() const { return 0.75f; }
+    virtual void Burn();
+    virtual void Kill(bool isHeadShot, int dir, bool isSpearHeadShot);
+    virtual bool IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const;
+    virtual bool IsAttacking(bool checkIfCloseToFinishing) const;
+    virtual bool IsAttackingWhileBlocking() const;
+    virtual bool CanRun() const;
+    virtual bool UpdatePlayerInterface() { return false; }
+    virtual void Stun(float t, bool shouldFall);
+    virtual void SetSlotsFromCampaignData(engine::Skeleton& /*skeleton*/) {}
+    virtual void SetSlotsForSkinSelect(engine::Skeleton& /*skeleton*/, const Kelvora::Skin& /*skin*/, int /*level*/) {}
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // ---- templates and pools ----
+    static const Unit* GetUnitData(Type type);
+    static Unit* CreateUnit(Type type);
+    static int FormationOrderPosition(Type type);
+    int GetCost(bool isOwnedByUser) const;
+    void SetMultipliers(float health, float damage);
+    void SetCustomSlots(const Level::UnitOverrides& overrides);
+    void ResetUpgradeSlots();
+    bool IsMilitaryUnit() const { return type != Type::MINER && type != Type::STATUE; }
+
+    // ---- place and motion ----
+    float X() const;
+    float Y() const;
+    engine::Vec2 Position2D() const;
+    engine::Vec2 Velocity() const;
+    bool HasBody() const { return rigidbody2d != nullptr; }
+    void SetPosition(engine::Vec3 position);
+    void FaceDirection(float direction);
+    void BaseRun(float x, float y, bool shouldFaceDirection);
+    void PhysicsDragAndBounds();
+    bool EndOfGameAnimationUpdate();
+    void Garrison() { isGarrisoned = true; }
+    void UnGarrison() { isGarrisoned = false; }
+    bool IsGarrisoned() const;
+    bool IsBeingReaped() const { return isBeingReaped; }
+    // The centre of the body's first collider, or the unit's place without one.
+    engine::Vec2 ColliderCenter() const;
+
+    // ---- look ----
+    void SetStar(bool isSelected);
+    void SelectedUnit();
+    void SetSkeletonSkin(const std::string& skinName);
+    const Kelvora::Skin& GetCurrentSkin() const;
+    engine::TrackEntry* PlayAnimation(const std::string& name, bool loop, float timeScale, int track,
+                                      bool playAfter = false);
+    bool IsRunning() const;
+    bool IsInStandAnimation() const;
+    bool IsInIdle() const;
+    bool IsInUnitSelectAnimation() const;
+    bool IsFalling() const;
+    bool IsInBlockAnimation() const;
+    bool IsInBlockTransition() const;
+    const std::vector<std::string>& StandAnimations() const { return standAnimations; }
+    void SetStandAnimations(std::vector<std::string> names) { standAnimations = std::move(names); }
+    const std::vector<std::string>& DeathAnimations() const { return deathAnimations; }
+    void SetDeathAnimations(std::vector<std::string> names) { deathAnimations = std::move(names); }
+    // Facing left is the skeleton object's x scale turned negative.
+    void SetMirrored(bool mirrored);
+    bool IsMirrored() const;
+    float SkeletonTimeScale() const;
+    void SetSkeletonTimeScale(float scale);
+
+    // ---- combat ----
+    Unit* FindTargetHit() const;
+    void Block();
+    bool IsBlocking() const;
+    void TakeHeal(float amount, bool canCure, bool isLifeSteal);
+    void AddLifeSteal(int amount) { lifeStealed += amount; }
+    void ApplyLifeSteal();
+    bool IsDead() const { return health <= 0; }
+    bool IsStunned() const;
+    bool IsBeingDamaged() const;
+    bool IsBurnt() const;
+    bool IsSlowed() const;
+    bool IsFrozen() const;
+    bool IsPoisoned() const { return poisonPerPeriod >= 1; }
+    bool IsZombie() const { return isZombie; }
+    static HealthTick::DisplayType DisplayTypeFromDamageType(DAMAGE_TYPE damageType);
+    void UpdateBurn();
+    void UpdateFreeze();
+    void Remove();
+    void RemoveWithoutKilling();
+    void RemoveTheSwoosh();
+    // Arrows stuck in a unit come with the archers; until then none are.
+    void RemoveAllArrows() {}
+
+protected:
+    bool hasInited = false;
+    // The unit the player steers directly through the touch controller.
+    bool IsSelectedByUser() const;
+    // The unit is its own team's directly controlled unit.
+    bool IsTeamSelected() const;
+    engine::TrackEntry* Current(int track) const;
+    static const std::string& RandomEntry(const std::vector<std::string>& names);
+    // Sets the body's drag, raised while the skeleton plays slower than normal.
+    void ApplyDrag(float drag);
+    void SetBodyDrag(float drag);
+
+private:
+    void FindParts();
+    void OnAnimationEvent(const engine::Event& event);
+    void BuildArmsOnlyRun();
+    void UpdateBlockTrack();
+    void UpdateBodyTrack();
+    engine::TrackEntry* PlayFrom(const std::vector<std::string>& names, bool loop, float timeScale);
+    void PlayStand(bool loop);
+    engine::TrackEntry* PlayRun();
+    void MaybePlayIdle();
+    void KeepInsideCastleRules();
+    void ShowDamageNumber(float amount, float direction, const Unit* inflictor, DAMAGE_TYPE damageType);
+    void ShowHitEffect(const Unit* inflictor);
+    void PlayDamageSounds(const Unit* inflictor, DAMAGE_TYPE damageType);
+    void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
+    engine::Vec3 RendererTop() const;
+    engine::Routine DelayedDeath();
+};

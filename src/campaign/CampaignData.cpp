@@ -1,0 +1,25 @@
+#include "campaign/CampaignData.h"
+
+int CampaignData::level = 1;
+int CampaignData::difficulty = 0;
+float CampaignData::time = 0;
+float CampaignData::totalTime = 0;
+bool CampaignData::isCampaignFinished = false;
+bool CampaignData::hasShownAttackTip = false;
+bool CampaignData::hasShownDefendTip = false;
+std::string CampaignData::lastScene = "MainMenu";
+
+namespace {
+constexpr int CAMPAIGN_LEVELS = 13;
+}
+
+int CampaignData::GetUpgradeLevel(std::string_view /*key*/) { return 0; }
+
+CampaignData::DifficultyModifiers CampaignData::GetDifficultyModifier() { return {}; }
+
+void CampaignData::NextLevel() {
+    if (level == CAMPAIGN_LEVELS) isCampaignFinished = true;
+    else ++level;
+}
+
+void CampaignData::Save() {}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/Statue.h"
+#include "battle_ui/Hud.h"
+#include "platform/Time.h"
+
+namespace {
+
+// The fixture level "LastManStanding": one sword on each side, no statues in play.
+class BattleEnd : public testing::Test {
+protected:
+    BattleEnd() : battle("LastManStanding") {
+        battle.game->hud->pauseMenu = &battle.engine.world().Create("PauseMenu");
+        battle.game->hud->pauseMenu->SetActive(false);
+        battle.Start();
+        battle.RunFixedSteps(1);
+    }
+    Unit& Only(Team& team) {
+        for (Unit* u : team.units)
+            if (u->IsMilitaryUnit()) return *u;
+        throw std::logic_error("no unit");
+    }
+    BattleFixture battle;
+};
+
+TEST_F(BattleEnd, StatuesAreOutOfPlayOnALastManStandingLevel) {
+    EXPECT_FALSE(battle.game->friendlyStatue->gameObject().activeSelf());
+    EXPECT_FALSE(battle.game->enemyStatue->gameObject().activeSelf());
+    for (const Unit* unit : battle.Enemy().units) EXPECT_NE(unit->type, UnitType::STATUE) << "nobody attacks it";
+}
+
+TEST_F(BattleEnd, TheSideThatLosesItsLastUnitLosesAndTimeStopsFourSecondsAfterAWin) {
+    battle.RunSeconds(1.5f);
+    EXPECT_EQ(battle.game->winningTeam, nullptr);
+    Only(battle.Enemy()).TakeDamage(5000, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    battle.RunFixedSteps(1);
+    EXPECT_EQ(battle.game->winningTeam, &battle.Friendly());
+    EXPECT_TRUE(battle.game->HasEnded());
+    battle.RunSeconds(3.8f);
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "the battle runs on while the winners cheer";
+    battle.RunSeconds(0.4f);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+}
+
+TEST_F(BattleEnd, AQueuedUnitKeepsATeamAlive) {
+    battle.RunSeconds(1.5f);
+    battle.Enemy().QueueUnit(UnitType::BERSERKER);
+    Only(battle.Enemy()).TakeDamage(5000, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    battle.RunFixedSteps(1);
+    EXPECT_EQ(battle.game->winningTeam, nullptr);
+}
+
+TEST_F(BattleEnd, ALossIsKeptWhenAWinFollowsWithinTheDelay) {
+    battle.game->Lose();
+    battle.RunSeconds(1);
+    battle.game->Win();
+    EXPECT_EQ(battle.game->winningTeam, &battle.Enemy());
+    battle.RunSeconds(2.5f);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the loss screen comes after 3 s";
+}
+
+TEST_F(BattleEnd, WinnersCheerAndTheirBehaviourStops) {
+    Unit& winner = Only(battle.Friendly());
+    battle.game->Win();
+    battle.RunSeconds(0.5f);
+    EXPECT_EQ(battle.Friendly().mostForwardUnit, nullptr);
+    ASSERT_NE(winner.skeletonAnimation, nullptr);
+    EXPECT_EQ(winner.PlayAnimation("Berserker-Control-Unit1", true, 1, 0), nullptr) << "already cheering";
+}
+
+TEST_F(BattleEnd, EscapeTogglesThePauseMenuOnlyWhileTheBattleIsUndecided) {
+    engine::Input& input = battle.engine.input();
+    input.SetKey(engine::Key::ESCAPE, true);
+    battle.RunFixedSteps(1);
+    input.SetKey(engine::Key::ESCAPE, false);
+    EXPECT_TRUE(battle.game->hud->pauseMenu->activeSelf());
+    input.SetKey(engine::Key::ESCAPE, true);
+    battle.RunFixedSteps(1);
+    input.SetKey(engine::Key::ESCAPE, false);
+    EXPECT_FALSE(battle.game->hud->pauseMenu->activeSelf());
+    battle.game->Win();
+    input.SetKey(engine::Key::ESCAPE, true);
+    battle.RunFixedSteps(1);
+    EXPECT_FALSE(battle.game->hud->pauseMenu->activeSelf());
+}
+
+TEST(BattleEndStatue, TheBeatenStatueFallsWithTheEffect) {
+    BattleFixture battle("Plain");
+    battle.Start();
+    Statue& statue = *battle.game->enemyStatue;
+    const float y = statue.Y();
+    statue.TakeDamage(5000, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    battle.RunFixedSteps(1);
+    ASSERT_EQ(battle.game->winningTeam, &battle.Friendly());
+    ASSERT_NE(statue.gameObject().parent(), nullptr);
+    EXPECT_EQ(statue.gameObject().parent()->name, "statueParent");
+    battle.RunSeconds(3);
+    EXPECT_LT(statue.Y(), y - 1) << "it sinks with the effect";
+}
+
+TEST(BattleEndStatue, ADefenceLevelHasNoEnemyStatue) {
+    BattleFixture battle("Test/Defence", CONTENT_ROOT);
+    EXPECT_EQ(battle.game->enemyStatue, nullptr);
+    EXPECT_EQ(battle.Enemy().statue, nullptr);
+    EXPECT_TRUE(battle.Enemy().units.empty());
+    EXPECT_EQ(battle.game->mines.size(), 2u) << "limited gold, friendly mines only";
+    battle.Start();
+    battle.RunSeconds(11);
+    EXPECT_EQ(battle.Enemy().NumberOfUnitsOfType(UnitType::BERSERKER), 2) << "the first spawn group";
+}
+
+}  // namespace

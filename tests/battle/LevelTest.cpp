@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "battle/LevelFactory.h"
+#include "battle/TemplateReader.h"
+#include "platform/ContentError.h"
+
+namespace {
+
+// A scripted level as a later subclass would be: registered by class name, own fields.
+class ScriptedTestLevel : public engine::ComponentOf<ScriptedTestLevel, Level> {
+public:
+    int waves = 0;
+    void ReadContent(const engine::ContentReader& reader) override {
+        Level::ReadContent(reader);
+        waves = reader.Int("waves", 0);
+    }
+    GAME_TYPE GetGameType() const override { return GAME_TYPE::SIEGE; }
+};
+
+TEST(Level, BuildTargetsComeFromTheLevelOrTheDefaults) {
+    BattleFixture battle("Plain");
+    Team& enemy = battle.Enemy();
+    EXPECT_EQ(Level::GetTeamAiBuildTargetForUnit(enemy, UnitType::MINER), 5);
+    EXPECT_EQ(Level::GetTeamAiBuildTargetForUnit(enemy, UnitType::GIANT), 3);
+    EXPECT_EQ(Level::GetTeamAiBuildTargetForUnit(enemy, UnitType::STATUE), 0);
+    EXPECT_EQ(Level::GetTeamAiBuildTargetForUnit(enemy, UnitType::MINION), 0);
+    enemy.teamVariables->buildTargets = {{UnitType::MINER, 0}, {UnitType::MINER, 9}};
+    EXPECT_EQ(Level::GetTeamAiBuildTargetForUnit(enemy, UnitType::MINER), 0) << "the first entry wins, even 0";
+}
+
+TEST(Level, GiantsAndHealersDoNotCheerAndOnlyWinnersDo) {
+    BattleFixture battle("Plain");
+    Unit& sword = battle.Place(battle.Friendly(), UnitType::BERSERKER, {10, -3.5f});
+    Unit& giant = battle.Place(battle.Friendly(), UnitType::GIANT, {10, -3.5f});
+    Unit& loser = battle.Place(battle.Enemy(), UnitType::BERSERKER, {30, -3.5f});
+    EXPECT_FALSE(battle.CurrentLevel().ShouldUnitCheer(sword)) << "no winner yet";
+    battle.game->Win();
+    EXPECT_TRUE(battle.CurrentLevel().ShouldUnitCheer(sword));
+    EXPECT_FALSE(battle.CurrentLevel().ShouldUnitCheer(giant));
+    EXPECT_FALSE(battle.CurrentLevel().ShouldUnitCheer(loser));
+    sword.type = UnitType::ILVANE;
+    EXPECT_FALSE(battle.CurrentLevel().ShouldUnitCheer(sword));
+    EXPECT_FALSE(battle.CurrentLevel().ShouldRunHome(loser)) << "only on defence levels";
+}
+
+TEST(Level, ContentPicksTheSubclassByClassName) {
+    LevelFactory::Register("ScriptedTestLevel", [](engine::GameObject& object) -> Level& {
+        return object.AddComponent<ScriptedTestLevel>();
+    });
+    engine::Resources::SetRoot(FIXTURE_ROOT);
+    const nlohmann::json json = nlohmann::json::parse(R"({
+        "class": "ScriptedTestLevel", "waves": 4, "levelType": "ARENA",
+        "friendlyTeam": {"statue": "Units/Statue", "startingUnits": ["MINER", "BERSERKER"]},
+        "enemyTeam": {"buildTargets": [{"unitType": "GIANT", "numberOfUnit": 2}]}})");
+    const engine::ContentReader reader(json, "inline.json");
+    ScriptedTestLevel level;
+    level.ReadContent(reader);
+    EXPECT_EQ(level.waves, 4);
+    EXPECT_EQ(level.levelType, Level::LEVEL_TYPE::ARENA);
+    EXPECT_EQ(level.friendlyTeam.startingUnits, (std::vector<UnitType>{UnitType::MINER, UnitType::BERSERKER}));
+    ASSERT_EQ(level.enemyTeam.buildTargets.size(), 1u);
+    EXPECT_EQ(level.enemyTeam.buildTargets[0].numberOfUnit, 2);
+    EXPECT_EQ(level.enemyTeam.statue, nullptr);
+
+    std::unique_ptr<engine::GameObject> plain = LevelFactory::Load("Plain");
+    EXPECT_EQ(plain->tag, "Level");
+    EXPECT_NE(plain->GetComponent<Level>(), nullptr);
+    EXPECT_EQ(plain->GetComponent<ScriptedTestLevel>(), nullptr);
+}
+
+struct BrokenCase {
+    const char* path;
+    bool isLevel;
+    const char* fragment;
+};
+
+class BrokenContent : public testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenContent, IsAnErrorNamingTheFileAndTheField) {
+    engine::Resources::SetRoot(FIXTURE_ROOT + "/Broken");
+    try {
+        if (GetParam().isLevel) LevelFactory::Load(GetParam().path);
+        else TemplateReader::Load(GetParam().path);
+        FAIL() << "no error for " << GetParam().path;
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().fragment), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenContent,
+    testing::Values(BrokenCase{"UnknownClass", true, "Levels/UnknownClass.json: class: unknown level class"},
+                    BrokenCase{"BadUnitType", true, "friendlyTeam.startingUnits[1]: unknown unit type \"KNIGHT\""},
+                    BrokenCase{"MissingStatue", true, "friendlyTeam.statue: no such resource"},
+                    BrokenCase{"NoSuchLevel", true, "Levels/NoSuchLevel.json"},
+                    BrokenCase{"Units/BadSkeleton", false, "Units/BadSkeleton.json: skeleton.skeleton: no skeleton"},
+                    BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"}));
+
+}  // namespace
