@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include "app/BuiltinScenes.h"
+#include "battle/BattleScene.h"
+#include "battle/Game.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -33,8 +35,12 @@ int Application::Run() {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     if (!options.level.empty()) {
-        std::fprintf(stderr, "statuefall: there are no battle levels in this build yet\n");
-        return EXIT_BAD_USAGE;
+        if (options.headless) {
+            std::fprintf(stderr, "statuefall: headless battles are not in this build yet\n");
+            return EXIT_BAD_USAGE;
+        }
+        Game::levelToLoad = options.level;
+        options.scene = BattleScene::SCENE_NAME;
     }
     try {
         if (options.headless) return RunHeadless();
@@ -52,10 +58,17 @@ bool Application::StartScene(engine::Engine& engine, const std::string& scene) {
         std::fprintf(stderr, "statuefall: there is no scene named '%s'\n", scene.c_str());
         return false;
     }
-    engine.scenes().LoadAsync(scene);
-    // Two frames for the scene switch.
-    engine.RunFrames(2);
+    std::shared_ptr<engine::SceneLoad> load = engine.scenes().LoadAsync(scene);
+    while (!load->isDone()) engine.RunFrames(1);
+    engine.RunFrames(1);  // the new scene's objects start
+    StartWaitingBattle();
     return true;
+}
+
+// A battle waits, frozen, for the start-of-level scroll; opened from the command line it has
+// none, so it starts at once.
+void Application::StartWaitingBattle() {
+    if (Game::instance && !Game::instance->hasStarted) Game::instance->DelayedStartGame();
 }
 
 void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
@@ -149,7 +162,7 @@ nlohmann::json Application::Summary(double wallSeconds) const {
     return {
         {"scene", engine.scenes().activeScene()},
         {"seed", seed},
-        {"gameSeconds", engine.time().time},
+        {"gameSeconds", engine.time().time - engine.time().sceneLoadTime},
         {"frames", engine.time().frameCount},
         {"fixedSteps", steps},
         {"objects", engine.world().ObjectCount()},

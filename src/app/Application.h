@@ -26,6 +26,7 @@ public:
     int Run();
 
 private:
+    static void StartWaitingBattle();
     int RunHeadless();
     int RunWindow();
     int RunScreenshot();

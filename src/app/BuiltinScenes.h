@@ -1,5 +1,5 @@
 #pragma once
-// Scenes that need no game content: the empty scene of bare headless runs.
+// Every scene the game can open by name.
 #include "platform/SceneManager.h"
 
 class BuiltinScenes {
