@@ -4,24 +4,6 @@
 
 namespace engine {
 
-Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
-Affine2 Affine2::Inverse() const {
-    float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {};
-    float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
-    return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
-}
-
-Affine2 Affine2::FromTRS(Vec2 t, float rotationDegrees, Vec2 s) {
-    float r = rotationDegrees * mathf::DEG_TO_RAD;
-    float cs = std::cos(r), sn = std::sin(r);
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
 Transform* Transform::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
@@ -39,8 +21,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-Affine2 Transform::LocalToWorld() const {
-    Affine2 local = Affine2::FromTRS(localPosition.xy(), localRotation, {localScale.x, localScale.y});
+Affine Transform::LocalToWorld() const {
+    Affine local = Affine::TranslateRotateScale(localPosition.xy(), localRotation, {localScale.x, localScale.y});
     return parent_ ? parent_->LocalToWorld() * local : local;
 }
 

@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/render/Affine.h"
 
 namespace engine {
 
 class GameObject;
-
-// A 2D affine map (x' = a x + c y + tx, y' = b x + d y + ty) plus a depth offset.
-struct Affine2 {
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
-    Affine2 operator*(const Affine2& o) const;  // this after o
-    Affine2 Inverse() const;
-    static Affine2 FromTRS(Vec2 translation, float rotationDegrees, Vec2 scale);
-};
 
 class Transform {
 public:
@@ -46,7 +37,7 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 lossyScale() const;
-    Affine2 LocalToWorld() const;
+    Affine LocalToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 

@@ -21,7 +21,7 @@ void BoxCollider2D::SetSize(Vec2 value) {
 }
 
 // The placed box is taken as a rotated rectangle; a shear from odd parent scales is dropped.
-b2Fixture* BoxCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const Affine2& toBody) const {
+b2Fixture* BoxCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const Affine& toBody) const {
     const Vec2 center = toBody.Apply(offset());
     const Vec2 alongX = toBody.ApplyVector({size_.x * 0.5f, 0});
     const Vec2 alongY = toBody.ApplyVector({0, size_.y * 0.5f});
@@ -35,7 +35,7 @@ b2Fixture* BoxCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const A
     return body.CreateFixture(&def);
 }
 
-Bounds BoxCollider2D::ShapeBounds(const Affine2& toWorld) const {
+Bounds BoxCollider2D::ShapeBounds(const Affine& toWorld) const {
     const Vec2 half = size_ * 0.5f;
     const std::array<Vec2, 4> corners{toWorld.Apply(offset() + Vec2{-half.x, -half.y}),
                                       toWorld.Apply(offset() + Vec2{half.x, -half.y}),

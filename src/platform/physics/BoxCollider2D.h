@@ -10,8 +10,8 @@ public:
     void SetSize(Vec2 value);
 
 protected:
-    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Affine2& toBody) const override;
-    Bounds ShapeBounds(const Affine2& toWorld) const override;
+    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Affine& toBody) const override;
+    Bounds ShapeBounds(const Affine& toWorld) const override;
 
 private:
     Vec2 size_{1, 1};

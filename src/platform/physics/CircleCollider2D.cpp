@@ -11,7 +11,7 @@ void CircleCollider2D::SetRadius(float value) {
     ShapeChanged();
 }
 
-b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const Affine2& toBody) const {
+b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, const Affine& toBody) const {
     b2CircleShape shape;
     shape.m_p = ToBox2D(toBody.Apply(offset()));
     shape.m_radius = ScaledRadius(toBody);
@@ -19,12 +19,12 @@ b2Fixture* CircleCollider2D::CreateFixture(b2Body& body, b2FixtureDef& def, cons
     return body.CreateFixture(&def);
 }
 
-Bounds CircleCollider2D::ShapeBounds(const Affine2& toWorld) const {
+Bounds CircleCollider2D::ShapeBounds(const Affine& toWorld) const {
     const float r = ScaledRadius(toWorld);
     return {toWorld.Apply(offset()), {2 * r, 2 * r}};
 }
 
-float CircleCollider2D::ScaledRadius(const Affine2& placement) const {
+float CircleCollider2D::ScaledRadius(const Affine& placement) const {
     const float scaleX = Vec2{placement.a, placement.b}.Length();
     const float scaleY = Vec2{placement.c, placement.d}.Length();
     return radius_ * std::max(scaleX, scaleY);

@@ -11,11 +11,11 @@ public:
     void SetRadius(float value);
 
 protected:
-    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Affine2& toBody) const override;
-    Bounds ShapeBounds(const Affine2& toWorld) const override;
+    b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Affine& toBody) const override;
+    Bounds ShapeBounds(const Affine& toWorld) const override;
 
 private:
-    float ScaledRadius(const Affine2& placement) const;
+    float ScaledRadius(const Affine& placement) const;
 
     float radius_ = 0.5f;
 };

@@ -10,12 +10,12 @@ namespace engine {
 
 namespace {
 
-bool SamePlacement(const Affine2& l, const Affine2& r) {
+bool SamePlacement(const Affine& l, const Affine& r) {
     return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
 }
 
-Affine2 LocalPlacement(const Transform& t) {
-    return Affine2::FromTRS(t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
+Affine LocalPlacement(const Transform& t) {
+    return Affine::TranslateRotateScale(t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
 }
 
 b2Filter FilterOf(int category, int mask) {
@@ -154,13 +154,13 @@ void Collider2D::FollowTransform() {
 // The body sits at its object's world position and rotation, unscaled; the shape takes that
 // object's world scale and the local placements of the objects between it and this collider.
 // Built from local values only, so it does not drift as the body moves.
-Affine2 Collider2D::PlacementOnBody() const {
+Affine Collider2D::PlacementOnBody() const {
     const GameObject& bodyObject = host ? host->gameObject() : gameObject();
-    Affine2 chain;
+    Affine chain;
     for (const GameObject* o = &gameObject(); o && o != &bodyObject; o = o->parent())
         chain = LocalPlacement(o->transform()) * chain;
     const Vec2 scale = bodyObject.transform().lossyScale();
-    return Affine2{scale.x, 0, 0, scale.y, 0, 0} * chain;
+    return Affine{scale.x, 0, 0, scale.y, 0, 0} * chain;
 }
 
 }  // namespace engine

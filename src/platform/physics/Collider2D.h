@@ -48,8 +48,8 @@ public:
 
 protected:
     // Adds the shape to the body, `toBody` taking the collider's own space into the body's.
-    virtual b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Affine2& toBody) const = 0;
-    virtual Bounds ShapeBounds(const Affine2& toWorld) const = 0;
+    virtual b2Fixture* CreateFixture(b2Body& body, b2FixtureDef& def, const Affine& toBody) const = 0;
+    virtual Bounds ShapeBounds(const Affine& toWorld) const = 0;
     // Subclasses call this when their shape settings change.
     void ShapeChanged();
 
@@ -65,7 +65,7 @@ private:
     void BuildFixture(b2Body& body);
     void RebuildFixture();
     void FollowTransform();
-    Affine2 PlacementOnBody() const;
+    Affine PlacementOnBody() const;
 
     Vec2 offset_;
     bool trigger = false;
@@ -77,7 +77,7 @@ private:
     Rigidbody2D* host = nullptr;
     b2Body* ownBody = nullptr;  // a static collider's body
     b2Fixture* fixture = nullptr;
-    Affine2 placement;          // of the shape on its body when it was built
+    Affine placement;          // of the shape on its body when it was built
     Vec2 ownBodyPosition;
     float ownBodyRotation = 0;
 };

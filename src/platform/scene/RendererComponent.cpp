@@ -22,7 +22,7 @@ SortKey RendererComponent::SortKeyIn(const SortingLayers& layers) const {
 }
 
 Affine RendererComponent::WorldFromLocal() const {
-    Affine2 m = transform().LocalToWorld();
+    Affine m = transform().LocalToWorld();
     return {m.a, m.b, m.c, m.d, m.tx, m.ty};
 }
 

@@ -16,8 +16,6 @@ int DefaultSortingLayer() {
     return id;
 }
 
-Affine ToAffine(const Affine2& m) { return {m.a, m.b, m.c, m.d, m.tx, m.ty}; }
-
 // Screen pixels to world units over the camera's view, for a screen of the given size.
 Affine WorldFromScreen(const Camera& camera, Vec2 screen) {
     Rect view = camera.ViewBounds();
@@ -81,7 +79,7 @@ Affine UiCanvas::ScreenFromScreenCanvas() const {
 }
 
 Affine UiCanvas::SpaceFromCanvas() const {
-    if (renderMode == CanvasRenderMode::WORLD) return ToAffine(transform().LocalToWorld());
+    if (renderMode == CanvasRenderMode::WORLD) return transform().LocalToWorld();
     if (Space() == DrawSpace::WORLD) return WorldFromScreen(*worldCamera, screenSize) * ScreenFromScreenCanvas();
     return ScreenFromScreenCanvas();
 }
