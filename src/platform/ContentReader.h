@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,21 +77,26 @@ public:
 
     template <typename E>
     using EnumTable = std::initializer_list<std::pair<std::string_view, E>>;
+    template <typename E, size_t N>
+    using EnumArray = std::pair<std::string_view, E>[N];
 
-    // A string field naming one of the table's values.
+    // A string field naming one of the table's values. The table is a braced list or, for
+    // tables shared by several readers, a constexpr array of the same pairs.
     template <typename E>
     E Enum(std::string_view field, EnumTable<E> table, E fallback) const {
         return Has(field) ? RequireEnum(field, table) : fallback;
     }
+    template <typename E, size_t N>
+    E Enum(std::string_view field, const EnumArray<E, N>& table, E fallback) const {
+        return Has(field) ? RequireEnum(field, table) : fallback;
+    }
     template <typename E>
     E RequireEnum(std::string_view field, EnumTable<E> table) const {
-        std::string name = RequireString(field);
-        std::vector<std::string_view> names;
-        for (const auto& [entry, value] : table) {
-            if (entry == name) return value;
-            names.push_back(entry);
-        }
-        throw UnknownName(field, name, names);
+        return FindEnum(field, std::span<const std::pair<std::string_view, E>>(table.begin(), table.size()));
+    }
+    template <typename E, size_t N>
+    E RequireEnum(std::string_view field, const EnumArray<E, N>& table) const {
+        return FindEnum(field, std::span<const std::pair<std::string_view, E>>(table));
     }
 
     ContentError Error(std::string_view field, const std::string& problem) const;
@@ -107,6 +113,16 @@ private:
     ContentReader At(std::string_view field) const;
     const nlohmann::json& Required(std::string_view field) const;
     const nlohmann::json& Object() const;
+    template <typename E>
+    E FindEnum(std::string_view field, std::span<const std::pair<std::string_view, E>> table) const {
+        std::string name = RequireString(field);
+        std::vector<std::string_view> names;
+        for (const auto& [entry, value] : table) {
+            if (entry == name) return value;
+            names.push_back(entry);
+        }
+        throw UnknownName(field, name, names);
+    }
     ContentError UnknownName(std::string_view field, const std::string& name,
                              const std::vector<std::string_view>& names) const;
 };

@@ -11,6 +11,8 @@ using nlohmann::json;
 
 enum class Kind { Archer, Giant };
 const ContentReader::EnumTable<Kind> KINDS = {{"Archer", Kind::Archer}, {"Giant", Kind::Giant}};
+// The same table as a constexpr array, the form tables shared between readers take.
+constexpr std::pair<std::string_view, Kind> KIND_ARRAY[] = {{"Archer", Kind::Archer}, {"Giant", Kind::Giant}};
 
 ContentReader Reader(const json& document) { return {document, "Levels/Level3.json"}; }
 
@@ -41,6 +43,8 @@ TEST(ContentReaderTest, ReadsPresentFieldsAndDefaultsForMissingOnes) {
     EXPECT_EQ(r.Color("missing", Color(0, 1, 0)), Color(0, 1, 0));
     EXPECT_EQ(r.Vec2("missing", Vec2(7, 8)), Vec2(7, 8));
     EXPECT_EQ(r.Enum("missing", KINDS, Kind::Archer), Kind::Archer);
+    EXPECT_EQ(r.RequireEnum("kind", KIND_ARRAY), Kind::Giant);
+    EXPECT_EQ(r.Enum("missing", KIND_ARRAY, Kind::Giant), Kind::Giant);
     EXPECT_EQ(r.Child("missing").Child("deeper").Int("gold", 5), 5);
     EXPECT_TRUE(r.Array("missing").empty());
     EXPECT_TRUE(r.Has("alive"));
@@ -144,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentReaderErrorTest, testing::Values(
             R"(Levels/Level3.json: pos: expected [x, y] or {"x": x, "y": y}, got array)"},
     BadCase{R"({"kind": "Wizard"})", [](const ContentReader& r) { r.Enum("kind", KINDS, Kind::Archer); },
             R"(Levels/Level3.json: kind: unknown value "Wizard" (expected one of: Archer, Giant))"},
+    BadCase{R"({"kind": "Wizard"})", [](const ContentReader& r) { r.RequireEnum("kind", KIND_ARRAY); },
+            R"(Levels/Level3.json: kind: unknown value "Wizard" (expected one of: Archer, Giant))"},
+    BadCase{R"({"kind": 3})", [](const ContentReader& r) { r.Enum("kind", KIND_ARRAY, Kind::Archer); },
+            "Levels/Level3.json: kind: expected a string, got number"},
     BadCase{R"({"team": 5})", [](const ContentReader& r) { r.Child("team"); },
             "Levels/Level3.json: team: expected an object, got number"},
     BadCase{R"({"team": {}})", [](const ContentReader& r) { r.Child("team").RequireInt("gold"); },

@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/scene/AudioService.h"
-#include "platform/ui/ContentNames.h"
 
 namespace engine {
 
@@ -60,7 +59,7 @@ void AudioSourceComponent::OnEnable() {
 void AudioSourceComponent::OnDisable() { Stop(); }
 
 void AudioSourceComponent::Read(const ContentReader& reader) {
-    ContentNames::AllowOnly(reader, {"clip", "volume", "pitch", "loop", "group", "priority", "playOnAwake"});
+    reader.AllowOnly({"clip", "volume", "pitch", "loop", "group", "priority", "playOnAwake"});
     clipName = reader.RequireString("clip");
     if (!Resources::Exists("sounds/" + clipName))
         throw reader.Error("clip", "no sound \"" + clipName + "\" (content/sounds/" + clipName + ".json)");

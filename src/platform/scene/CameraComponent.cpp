@@ -1,7 +1,6 @@
 #include "platform/scene/CameraComponent.h"
 
 #include "platform/Engine.h"
-#include "platform/ui/ContentNames.h"
 
 namespace engine {
 
@@ -29,7 +28,7 @@ void CameraComponent::SetScreenSize(int width, int height) {
 }
 
 void CameraComponent::Read(const ContentReader& reader) {
-    ContentNames::AllowOnly(reader, {"orthographicSize", "backgroundColor", "colorGrade"});
+    reader.AllowOnly({"orthographicSize", "backgroundColor", "colorGrade"});
     orthographicSize = reader.Float("orthographicSize", orthographicSize);
     if (orthographicSize <= 0) throw reader.Error("orthographicSize", "must be above 0");
     backgroundColor = reader.Color("backgroundColor", backgroundColor);

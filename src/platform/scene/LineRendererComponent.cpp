@@ -1,7 +1,5 @@
 #include "platform/scene/LineRendererComponent.h"
 
-#include "platform/ui/ContentNames.h"
-
 namespace engine {
 
 void LineRendererComponent::Submit(RenderContext& context) {
@@ -18,8 +16,8 @@ void LineRendererComponent::Submit(RenderContext& context) {
 }
 
 void LineRendererComponent::Read(const ContentReader& reader, const SortingLayers& layers) {
-    ContentNames::AllowOnly(reader, {"points", "width", "color", "loop", "useWorldSpace", "sortingLayer",
-                                   "sortingOrder"});
+    reader.AllowOnly({"points", "width", "color", "loop", "useWorldSpace", "sortingLayer",
+                      "sortingOrder"});
     std::vector<Vec2> points;
     for (const ContentReader& point : reader.Array("points")) {
         const nlohmann::json& value = point.Json();

@@ -2,9 +2,8 @@
 
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "platform/render/VectorShapeReader.h"
 #include "platform/scene/ParticleSettingsReader.h"
-#include "platform/ui/ContentNames.h"
-#include "platform/ui/VectorShapeReader.h"
 
 namespace engine {
 
@@ -69,11 +68,11 @@ void ParticleEmitter::Submit(RenderContext& context) {
 }
 
 void ParticleEmitter::Read(const ContentReader& reader, const SortingLayers& layers) {
-    ContentNames::AllowOnly(reader, {"duration", "looping", "emissionRate", "bursts", "startLifetime", "startSpeed",
-                                   "direction", "spread", "emitRadius", "startSize", "startRotation",
-                                   "angularVelocity", "gravity", "startColor", "colorOverLife", "sizeOverLife",
-                                   "maxParticles", "space", "shapes", "playOnEnable", "useRealTime",
-                                   "sortingLayer", "sortingOrder"});
+    reader.AllowOnly({"duration", "looping", "emissionRate", "bursts", "startLifetime", "startSpeed",
+                      "direction", "spread", "emitRadius", "startSize", "startRotation",
+                      "angularVelocity", "gravity", "startColor", "colorOverLife", "sizeOverLife",
+                      "maxParticles", "space", "shapes", "playOnEnable", "useRealTime",
+                      "sortingLayer", "sortingOrder"});
     SetSettings(ParticleSettingsReader::Read(reader));
     playOnEnable = reader.Bool("playOnEnable", playOnEnable);
     useRealTime = reader.Bool("useRealTime", useRealTime);

@@ -1,7 +1,5 @@
 #include "platform/scene/ParticleSettingsReader.h"
 
-#include "platform/ui/ContentNames.h"
-
 namespace engine {
 
 ParticleSettings ParticleSettingsReader::Read(const ContentReader& reader) {
@@ -43,7 +41,7 @@ FloatRange ParticleSettingsReader::ReadRange(const ContentReader& reader, std::s
 std::vector<ParticleSettings::Burst> ParticleSettingsReader::ReadBursts(const ContentReader& reader) {
     std::vector<ParticleSettings::Burst> bursts;
     for (const ContentReader& burst : reader.Array("bursts")) {
-        ContentNames::AllowOnly(burst, {"time", "count"});
+        burst.AllowOnly({"time", "count"});
         float time = NonNegative(burst, "time", 0);
         int count = burst.RequireInt("count");
         if (count < 0) throw burst.Error("count", "must not be negative");
@@ -55,7 +53,7 @@ std::vector<ParticleSettings::Burst> ParticleSettingsReader::ReadBursts(const Co
 std::vector<ColorKey> ParticleSettingsReader::ReadColorKeys(const ContentReader& reader) {
     std::vector<ColorKey> keys;
     for (const ContentReader& key : reader.Array("colorOverLife")) {
-        ContentNames::AllowOnly(key, {"time", "color"});
+        key.AllowOnly({"time", "color"});
         keys.push_back({ReadKeyTime(key, keys.empty() ? 0 : keys.back().time), key.RequireColor("color")});
     }
     return keys;
@@ -64,7 +62,7 @@ std::vector<ColorKey> ParticleSettingsReader::ReadColorKeys(const ContentReader&
 std::vector<FloatKey> ParticleSettingsReader::ReadFloatKeys(const ContentReader& reader) {
     std::vector<FloatKey> keys;
     for (const ContentReader& key : reader.Array("sizeOverLife")) {
-        ContentNames::AllowOnly(key, {"time", "value"});
+        key.AllowOnly({"time", "value"});
         keys.push_back({ReadKeyTime(key, keys.empty() ? 0 : keys.back().time), key.RequireFloat("value")});
     }
     return keys;

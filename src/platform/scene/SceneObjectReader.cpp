@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Resources.h"
-#include "platform/ui/ContentNames.h"
 
 namespace engine {
 
@@ -19,7 +18,7 @@ std::unique_ptr<GameObject> SceneObjectReader::Load(std::string_view resourcePat
 }
 
 void SceneObjectReader::ReadInto(GameObject& object, const ContentReader& reader) const {
-    ContentNames::AllowOnly(reader, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"});
+    reader.AllowOnly({"name", "tag", "active", "position", "rotation", "scale", "components", "children"});
     object.tag = reader.String("tag", object.tag);
     Transform& transform = object.transform();
     transform.localPosition = ReadPosition(reader);

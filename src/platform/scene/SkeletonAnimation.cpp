@@ -5,7 +5,6 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonDataCache.h"
-#include "platform/ui/ContentNames.h"
 
 namespace engine {
 
@@ -85,8 +84,8 @@ void SkeletonAnimation::AppendCacheKey(const Attachment& attachment) {
 }
 
 void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& layers) {
-    ContentNames::AllowOnly(reader, {"skeleton", "skin", "animation", "loop", "timeScale", "useRealTime",
-                                   "sortingLayer", "sortingOrder"});
+    reader.AllowOnly({"skeleton", "skin", "animation", "loop", "timeScale", "useRealTime",
+                      "sortingLayer", "sortingOrder"});
     skeletonDataName = reader.RequireString("skeleton");
     initialSkinName = reader.String("skin", "");
     animationName = reader.String("animation", "");

@@ -1,8 +1,7 @@
 #include "platform/scene/SpriteRenderer.h"
 
 #include "platform/Resources.h"
-#include "platform/ui/ContentNames.h"
-#include "platform/ui/VectorShapeReader.h"
+#include "platform/render/VectorShapeReader.h"
 
 namespace engine {
 
@@ -52,8 +51,8 @@ void SpriteRenderer::Submit(RenderContext& context) {
 }
 
 void SpriteRenderer::Read(const ContentReader& reader, const SortingLayers& layers) {
-    ContentNames::AllowOnly(reader, {"shapes", "texture", "color", "flipX", "flipY", "pixelsPerUnit", "pivot",
-                                   "sortingLayer", "sortingOrder"});
+    reader.AllowOnly({"shapes", "texture", "color", "flipX", "flipY", "pixelsPerUnit", "pivot",
+                      "sortingLayer", "sortingOrder"});
     if (reader.Has("shapes") && reader.Has("texture")) throw reader.Error("texture", "give either shapes or a texture");
     color = reader.Color("color", color);
     flipX = reader.Bool("flipX", flipX);

@@ -1,7 +1,8 @@
 #include "platform/skeleton/SkeletonJson.h"
 
 #include <algorithm>
-#include <optional>
+
+#include "platform/render/VectorShapeReader.h"
 
 namespace engine {
 
@@ -53,21 +54,6 @@ std::vector<BoneTimeline::Key> ReadBoneKeys(const ContentReader& node, BoneTimel
         keys.push_back(read);
     }
     return keys;
-}
-
-std::optional<Color> OptionalColor(const ContentReader& node, std::string_view field) {
-    if (!node.Has(field)) return std::nullopt;
-    return node.RequireColor(field);
-}
-
-std::vector<Vec2> ReadPoints(const ContentReader& node, size_t minimum) {
-    std::vector<ContentReader> items = node.RequireArray("points");
-    if (items.size() < minimum)
-        throw node.Error("points", "needs at least " + std::to_string(minimum) + " points");
-    std::vector<Vec2> points;
-    points.reserve(items.size());
-    for (const ContentReader& item : items) points.push_back(item.AsVec2());
-    return points;
 }
 
 }  // namespace
@@ -173,60 +159,7 @@ std::unique_ptr<Attachment> SkeletonJson::ReadAttachment(const std::string& name
     offset.position = {node.Float("x", 0), node.Float("y", 0)};
     offset.rotation = node.Float("rotation", 0);
     offset.scale = {node.Float("scaleX", 1), node.Float("scaleY", 1)};
-    VectorShape shape;
-    auto shapes = node.RequireArray("shapes");
-    if (shapes.empty()) throw node.Error("shapes", "needs at least one shape");
-    for (const ContentReader& primitive : shapes) shape.primitives.push_back(ReadShape(primitive));
-    return std::make_unique<Attachment>(name, offset, std::move(shape));
-}
-
-VectorPrimitive SkeletonJson::ReadShape(const ContentReader& node) const {
-    using Kind = VectorPrimitive::Kind;
-    std::string type = node.RequireString("type");
-    VectorPrimitive primitive;
-    if (type == "polygon") {
-        node.AllowOnly({"type", "points", "fill", "stroke", "strokeWidth"});
-        primitive.kind = Kind::POLYGON;
-        primitive.points = ReadPoints(node, 3);
-    } else if (type == "polyline") {
-        node.AllowOnly({"type", "points", "stroke", "strokeWidth"});
-        primitive.kind = Kind::POLYLINE;
-        primitive.points = ReadPoints(node, 2);
-    } else if (type == "circle") {
-        node.AllowOnly({"type", "center", "radius", "fill", "stroke", "strokeWidth"});
-        primitive.kind = Kind::CIRCLE;
-        primitive.center = node.Vec2("center", {});
-        primitive.radius = node.RequireFloat("radius");
-        if (primitive.radius <= 0) throw node.Error("radius", "must be above 0");
-    } else if (type == "ellipse") {
-        node.AllowOnly({"type", "center", "radii", "fill", "stroke", "strokeWidth"});
-        primitive.kind = Kind::ELLIPSE;
-        primitive.center = node.Vec2("center", {});
-        primitive.size = node.RequireVec2("radii");
-        if (primitive.size.x <= 0 || primitive.size.y <= 0) throw node.Error("radii", "must be above 0");
-    } else if (type == "rect") {
-        node.AllowOnly({"type", "center", "size", "cornerRadius", "fill", "stroke", "strokeWidth"});
-        primitive.kind = Kind::RECT;
-        primitive.center = node.Vec2("center", {});
-        primitive.size = node.RequireVec2("size");
-        if (primitive.size.x <= 0 || primitive.size.y <= 0) throw node.Error("size", "must be above 0");
-        primitive.radius = node.Float("cornerRadius", 0);
-        if (primitive.radius < 0) throw node.Error("cornerRadius", "must not be negative");
-    } else {
-        throw node.Error("type", "unknown shape type " + Quoted(type) +
-                                     " (expected polygon, polyline, circle, ellipse or rect)");
-    }
-    std::optional<Color> fill = OptionalColor(node, "fill");
-    std::optional<Color> stroke = OptionalColor(node, "stroke");
-    primitive.hasFill = fill.has_value();
-    primitive.fill = fill.value_or(Color{});
-    primitive.hasStroke = stroke.has_value();
-    primitive.stroke = stroke.value_or(Color{0, 0, 0, 1});
-    primitive.strokeWidth = node.Float("strokeWidth", 0);
-    if (stroke && primitive.strokeWidth <= 0) throw node.Error("strokeWidth", "a stroke needs a width above 0");
-    if (!stroke && node.Has("strokeWidth")) throw node.Error("strokeWidth", "there is no stroke colour");
-    if (!fill && !stroke) throw node.Error("draws nothing: give it a fill or a stroke");
-    return primitive;
+    return std::make_unique<Attachment>(name, offset, VectorShapeReader::Read(node, "shapes"));
 }
 
 void SkeletonJson::ReadEvents(const ContentReader& root) {

@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ContentReader.h"
-#include "platform/render/VectorShape.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace engine {
@@ -40,7 +39,6 @@ private:
     void ReadSkins(const ContentReader& root);
     void ResolveSetupAttachments();
     std::unique_ptr<Attachment> ReadAttachment(const std::string& name, const ContentReader& node) const;
-    VectorPrimitive ReadShape(const ContentReader& node) const;
     void ReadEvents(const ContentReader& root);
     void ReadAnimations(const ContentReader& root);
     Animation ReadAnimation(const std::string& name, const ContentReader& node) const;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/ui/ContentNames.h"
-
 namespace engine {
 
 namespace {
@@ -50,7 +48,7 @@ AnimatorController AnimatorController::FromJson(const ContentReader& reader) {
     AnimatorController controller;
     const ContentReader parameters = reader.Child("parameters");
     for (const std::string& name : parameters.Keys())
-        controller.parameters.emplace(name, ContentNames::Require(parameters, name, PARAMETER_KINDS));
+        controller.parameters.emplace(name, parameters.RequireEnum(name, PARAMETER_KINDS));
     for (const ContentReader& state : reader.RequireArray("states")) controller.states.push_back(ReadState(state));
     for (const ContentReader& transition : reader.Array("transitions"))
         controller.transitions.push_back(ReadTransition(transition));
@@ -82,7 +80,7 @@ AnimatorState AnimatorController::ReadState(const ContentReader& reader) {
 AnimationTrack AnimatorController::ReadTrack(const ContentReader& reader) {
     AnimationTrack track;
     track.target = reader.String("target", "");
-    track.property = ContentNames::Require(reader, "property", AnimationTrack::PROPERTY_NAMES);
+    track.property = reader.RequireEnum("property", AnimationTrack::PROPERTY_NAMES);
     for (const ContentReader& key : reader.RequireArray("keys")) {
         AnimationKey read = ReadKey(key, track.property);
         if (!track.keys.empty() && read.time < track.keys.back().time)
@@ -98,7 +96,7 @@ AnimationKey AnimatorController::ReadKey(const ContentReader& reader, AnimatedPr
     key.time = reader.RequireFloat("time");
     if (key.time < 0) throw reader.Error("time", "must not be negative");
     key.value = ReadValue(reader, property);
-    key.ease = ContentNames::Read(reader, "ease", Easing::NAMES, Ease::LINEAR);
+    key.ease = reader.Enum("ease", Easing::NAMES, Ease::LINEAR);
     return key;
 }
 

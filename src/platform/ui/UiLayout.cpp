@@ -7,10 +7,10 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/VectorShapeReader.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ContentNames.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -22,7 +22,6 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiCanvas.h"
-#include "platform/ui/VectorShapeReader.h"
 
 namespace engine {
 
@@ -119,10 +118,10 @@ GameObject& UiLayout::BuildTree(const ContentReader& element, GameObject* parent
 }
 
 GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* parent, World* world) {
-    ContentNames::AllowOnly(element, {"name", "tag", "active", "anchor", "anchorMin", "anchorMax", "pivot", "position",
-                                      "size", "scale", "rotation", "children", "canvas", "canvasGroup", "mask",
-                                      "image", "text", "button", "toggle", "toggleGroup", "slider", "scrollRect",
-                                      "pagedScrollRect", "animator", "eventSystem"});
+    element.AllowOnly({"name", "tag", "active", "anchor", "anchorMin", "anchorMax", "pivot", "position",
+                       "size", "scale", "rotation", "children", "canvas", "canvasGroup", "mask",
+                       "image", "text", "button", "toggle", "toggleGroup", "slider", "scrollRect",
+                       "pagedScrollRect", "animator", "eventSystem"});
     const std::string name = element.RequireString("name");
     GameObject& object = parent ? parent->CreateChild(name) : world->Create(name);
     if (!root) {
@@ -142,7 +141,7 @@ GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* par
 void UiLayout::ReadRect(const ContentReader& element, GameObject& object) {
     auto& rect = object.AddComponent<RectTransform>();
     if (element.Has("anchor")) {
-        const AnchorPreset preset = ContentNames::Require(element, "anchor", ANCHORS);
+        const AnchorPreset preset = element.RequireEnum("anchor", ANCHORS);
         rect.SetAnchors(preset.min, preset.max);
     }
     rect.anchorMin = element.Vec2("anchorMin", rect.anchorMin);
@@ -167,7 +166,7 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
     if (element.Has("button")) AddButton(element.RequireChild("button"), object);
     if (element.Has("toggleGroup")) {
         const ContentReader group = element.RequireChild("toggleGroup");
-        ContentNames::AllowOnly(group, {"allowSwitchOff"});
+        group.AllowOnly({"allowSwitchOff"});
         object.AddComponent<ToggleGroup>().allowSwitchOff = group.Bool("allowSwitchOff", false);
     }
     if (element.Has("toggle")) AddToggle(element.RequireChild("toggle"), object);
@@ -176,14 +175,14 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
         throw element.Error("pagedScrollRect", "an element is either a scrollRect or a pagedScrollRect");
     if (element.Has("scrollRect")) {
         const ContentReader reader = element.RequireChild("scrollRect");
-        ContentNames::AllowOnly(reader, {"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
-                                         "inertia", "decelerationRate", "scrollSensitivity"});
+        reader.AllowOnly({"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
+                          "inertia", "decelerationRate", "scrollSensitivity"});
         ReadScrollRect(reader, object, object.AddComponent<ScrollRect>());
     }
     if (element.Has("pagedScrollRect")) {
         const ContentReader reader = element.RequireChild("pagedScrollRect");
-        ContentNames::AllowOnly(reader, {"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
-                                         "inertia", "decelerationRate", "scrollSensitivity", "snapTime", "flickSpeed"});
+        reader.AllowOnly({"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
+                          "inertia", "decelerationRate", "scrollSensitivity", "snapTime", "flickSpeed"});
         auto& paged = object.AddComponent<PagedScrollRect>();
         ReadScrollRect(reader, object, paged);
         paged.snapTime = reader.Float("snapTime", paged.snapTime);
@@ -192,18 +191,18 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
     if (element.Has("animator")) AddAnimator(element.RequireChild("animator"), object);
     if (element.Has("eventSystem")) {
         const ContentReader reader = element.RequireChild("eventSystem");
-        ContentNames::AllowOnly(reader, {"dragThreshold"});
+        reader.AllowOnly({"dragThreshold"});
         auto& events = object.AddComponent<EventSystem>();
         events.pixelDragThreshold = reader.Int("dragThreshold", events.pixelDragThreshold);
     }
 }
 
 void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"renderMode", "scaleMode", "referenceResolution", "match", "scaleFactor",
-                                     "sortingLayer", "sortingOrder"});
+    reader.AllowOnly({"renderMode", "scaleMode", "referenceResolution", "match", "scaleFactor",
+                      "sortingLayer", "sortingOrder"});
     auto& canvas = object.AddComponent<UiCanvas>();
-    canvas.renderMode = ContentNames::Read(reader, "renderMode", RENDER_MODES, canvas.renderMode);
-    canvas.scaleMode = ContentNames::Read(reader, "scaleMode", SCALE_MODES, canvas.scaleMode);
+    canvas.renderMode = reader.Enum("renderMode", RENDER_MODES, canvas.renderMode);
+    canvas.scaleMode = reader.Enum("scaleMode", SCALE_MODES, canvas.scaleMode);
     canvas.referenceResolution = reader.Vec2("referenceResolution", canvas.referenceResolution);
     if (canvas.referenceResolution.x <= 0 || canvas.referenceResolution.y <= 0)
         throw reader.Error("referenceResolution", "must be above 0 in both directions");
@@ -221,7 +220,7 @@ void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
 }
 
 void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
+    reader.AllowOnly({"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
     auto& group = object.AddComponent<CanvasGroup>();
     group.alpha = reader.Float("alpha", group.alpha);
     group.interactable = reader.Bool("interactable", group.interactable);
@@ -230,18 +229,18 @@ void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
 }
 
 void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"color", "shape", "cornerRadius", "shapes", "texture", "fill", "fillAmount",
-                                     "fillFromEnd", "fillClockwise", "preserveAspect", "raycastTarget"});
+    reader.AllowOnly({"color", "shape", "cornerRadius", "shapes", "texture", "fill", "fillAmount",
+                      "fillFromEnd", "fillClockwise", "preserveAspect", "raycastTarget"});
     auto& image = object.AddComponent<Image>();
     image.color = reader.Color("color", image.color);
     const ImageShape inferred = reader.Has("texture") ? ImageShape::TEXTURE
                                 : reader.Has("shapes") ? ImageShape::VECTOR
                                                        : ImageShape::RECTANGLE;
-    image.shape = ContentNames::Read(reader, "shape", IMAGE_SHAPES, inferred);
+    image.shape = reader.Enum("shape", IMAGE_SHAPES, inferred);
     if (image.shape == ImageShape::VECTOR) image.vectorShape = std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
     if (image.shape == ImageShape::TEXTURE) image.texture = LoadTexture(reader);
     image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius);
-    image.fillMethod = ContentNames::Read(reader, "fill", FILL_METHODS, image.fillMethod);
+    image.fillMethod = reader.Enum("fill", FILL_METHODS, image.fillMethod);
     image.fillAmount = reader.Float("fillAmount", image.fillAmount);
     if (image.fillAmount < 0 || image.fillAmount > 1) throw reader.Error("fillAmount", "expected a number from 0 to 1");
     image.fillFromEnd = reader.Bool("fillFromEnd", image.fillFromEnd);
@@ -251,13 +250,13 @@ void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
 }
 
 void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"text", "term", "size", "color", "align", "bold", "raycastTarget"});
+    reader.AllowOnly({"text", "term", "size", "color", "align", "bold", "raycastTarget"});
     if (reader.Has("text") && reader.Has("term")) throw reader.Error("term", "a text has either a text or a term");
     auto& text = object.AddComponent<Text>();
     text.fontSize = reader.Float("size", text.fontSize);
     if (text.fontSize <= 0) throw reader.Error("size", "must be above 0");
     text.color = reader.Color("color", text.color);
-    const auto [horizontal, vertical] = ContentNames::Read(reader, "align", ALIGNMENTS, std::pair{text.horizontal, text.vertical});
+    const auto [horizontal, vertical] = reader.Enum("align", ALIGNMENTS, std::pair{text.horizontal, text.vertical});
     text.horizontal = horizontal;
     text.vertical = vertical;
     text.bold = reader.Bool("bold", text.bold);
@@ -269,7 +268,7 @@ void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
 void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, Selectable& control) {
     control.interactable = reader.Bool("interactable", control.interactable);
     const ContentReader colors = reader.Child("colors");
-    ContentNames::AllowOnly(colors, {"normal", "highlighted", "pressed", "disabled", "multiplier", "fadeDuration"});
+    colors.AllowOnly({"normal", "highlighted", "pressed", "disabled", "multiplier", "fadeDuration"});
     control.colors.normal = colors.Color("normal", control.colors.normal);
     control.colors.highlighted = colors.Color("highlighted", control.colors.highlighted);
     control.colors.pressed = colors.Color("pressed", control.colors.pressed);
@@ -280,12 +279,12 @@ void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, S
 }
 
 void UiLayout::AddButton(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"interactable", "colors", "target"});
+    reader.AllowOnly({"interactable", "colors", "target"});
     ReadSelectable(reader, object, object.AddComponent<Button>());
 }
 
 void UiLayout::AddToggle(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"interactable", "colors", "target", "isOn", "graphic", "group"});
+    reader.AllowOnly({"interactable", "colors", "target", "isOn", "graphic", "group"});
     auto& toggle = object.AddComponent<Toggle>();
     ReadSelectable(reader, object, toggle);
     toggle.SetIsOnWithoutNotify(reader.Bool("isOn", false));
@@ -294,15 +293,15 @@ void UiLayout::AddToggle(const ContentReader& reader, GameObject& object) {
 }
 
 void UiLayout::AddSlider(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"interactable", "colors", "target", "min", "max", "value", "wholeNumbers",
-                                     "direction", "fill", "handle"});
+    reader.AllowOnly({"interactable", "colors", "target", "min", "max", "value", "wholeNumbers",
+                      "direction", "fill", "handle"});
     auto& slider = object.AddComponent<Slider>();
     ReadSelectable(reader, object, slider);
     slider.minValue = reader.Float("min", slider.minValue);
     slider.maxValue = reader.Float("max", slider.maxValue);
     if (slider.maxValue <= slider.minValue) throw reader.Error("max", "must be above min");
     slider.wholeNumbers = reader.Bool("wholeNumbers", slider.wholeNumbers);
-    slider.direction = ContentNames::Read(reader, "direction", SLIDER_DIRECTIONS, slider.direction);
+    slider.direction = reader.Enum("direction", SLIDER_DIRECTIONS, slider.direction);
     slider.SetValueWithoutNotify(reader.Float("value", slider.minValue));
     Refer<RectTransform>(reader, "fill", object, "an element", [&slider](RectTransform* r) { slider.fillRect = r; });
     Refer<RectTransform>(reader, "handle", object, "an element", [&slider](RectTransform* r) { slider.handleRect = r; });
@@ -314,7 +313,7 @@ void UiLayout::ReadScrollRect(const ContentReader& reader, GameObject& object, S
     Refer<RectTransform>(reader, "viewport", object, "an element", [&scroll](RectTransform* r) { scroll.viewport = r; });
     scroll.horizontal = reader.Bool("horizontal", scroll.horizontal);
     scroll.vertical = reader.Bool("vertical", scroll.vertical);
-    scroll.movementType = ContentNames::Read(reader, "movement", MOVEMENT_TYPES, scroll.movementType);
+    scroll.movementType = reader.Enum("movement", MOVEMENT_TYPES, scroll.movementType);
     scroll.elasticity = reader.Float("elasticity", scroll.elasticity);
     scroll.inertia = reader.Bool("inertia", scroll.inertia);
     scroll.decelerationRate = reader.Float("decelerationRate", scroll.decelerationRate);
@@ -324,7 +323,7 @@ void UiLayout::ReadScrollRect(const ContentReader& reader, GameObject& object, S
 }
 
 void UiLayout::AddAnimator(const ContentReader& reader, GameObject& object) {
-    ContentNames::AllowOnly(reader, {"controller", "unscaledTime", "speed"});
+    reader.AllowOnly({"controller", "unscaledTime", "speed"});
     auto& animator = object.AddComponent<Animator>();
     if (!reader.Has("controller")) throw reader.Error("controller", "an animator needs a controller");
     if (reader.Json().at("controller").is_string()) {

@@ -1,7 +1,9 @@
 #pragma once
-// Reads a vector drawing from content: an array of shape entries in the format skeleton
-// attachments use (content/formats/skeleton.md): polygon, polyline, circle, ellipse, rect.
+// Reads a vector drawing from content: an array of shape entries (polygon, polyline, circle,
+// ellipse, rect) in the format of content/formats/skeleton.md. Skeleton attachments, UI images,
+// sprites and particles all draw with it, so one file format covers every drawing.
 #include <string_view>
+#include <vector>
 
 #include "platform/ContentReader.h"
 #include "platform/render/VectorShape.h"
@@ -15,6 +17,7 @@ public:
 
 private:
     static VectorPrimitive ReadPrimitive(const ContentReader& entry);
+    // Points are [x, y] or {"x": x, "y": y}.
     static std::vector<Vec2> ReadPoints(const ContentReader& entry, size_t minimum);
     static void ReadPaint(const ContentReader& entry, VectorPrimitive& primitive);
 };
