@@ -5,7 +5,9 @@
 #include "battle_ui/Hud.h"
 #include "battle_ui/UserInterface.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -31,12 +33,14 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     engine::GameObject& hudObject = world.Create("Hud");
     Hud& hud = hudObject.AddComponent<Hud>();
     engine::GameObject& tip = world.Create("TutorialMessage");
-    tip.CreateChild("Text");
+    tip.CreateChild("Text").AddComponent<engine::Text>();
+    engine::GameObject& texts = world.Create("ScreenSpaceCanvas");
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);
     engine::GameObject& right = CreateScreenEdge(world, "ScreenEdgeRight", FIELD_WIDTH + EDGE_WIDTH / 2);
 
     engine::GameObject& object = world.Create("Game");
+    object.AddComponent<engine::AudioSourceComponent>();
     AssetCache& cache = object.AddComponent<AssetCache>();
     Game& game = object.AddComponent<Game>();
     game.hud = &hud;
@@ -45,6 +49,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     game.tutorialMessage = &tip;
     game.assetCache = &cache;
     game.mainCamera = &camera;
+    game.screenSpaceCanvas = &texts;
     game.defaultVolumeProfile = "Default";
     return game;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Builds the battle scene for a level: the two screen edges that bound the field, the HUD and
-// touch controller the battle talks to, and the Game object that loads the level on start.
+// touch controller the battle talks to, the tip box and the parent of floating texts, and the
+// Game object (with its music source) that loads the level on start.
 #include <string>
 
 #include "platform/SceneManager.h"

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
 
 Game* Game::instance = nullptr;
@@ -48,7 +49,8 @@ void Show(engine::GameObject* screen) {
 Game::Game(const Game& other)
     : engine::ComponentOf<Game>(other), hud(other.hud), screenEdgeLeft(other.screenEdgeLeft),
       screenEdgeRight(other.screenEdgeRight), tutorialMessage(other.tutorialMessage), assetCache(other.assetCache),
-      defaultVolumeProfile(other.defaultVolumeProfile), mainCamera(other.mainCamera) {}
+      defaultVolumeProfile(other.defaultVolumeProfile), mainCamera(other.mainCamera),
+      screenSpaceCanvas(other.screenSpaceCanvas), hudBoundary(other.hudBoundary) {}
 
 Game::Game() = default;
 Game::~Game() = default;
@@ -122,6 +124,7 @@ engine::GameObject* Game::SpawnEffect(const std::string& effectName, int /*sorti
 // ---- start-up ----
 
 void Game::Start() {
+    backgroundMusic = GetComponent<engine::AudioSourceComponent>();
     AssetCache::Init(false);
     instance = this;
     LoadLevel();
@@ -196,7 +199,9 @@ void Game::InitMinesForATeam(const Team& team) {
             break;
         case Level::GOLD_DISTRIBUTION_TYPE::LIMITED:
             InitMine({x0 + 12 * d, BandHeight(0.6f)}, &team);
-            InitMine({x0 + 10.5f * d + 12, BandHeight(0.4f)}, &team);
+            // Mirrored for the enemy: taken as an absolute offset it would lie behind the
+            // enemy's end of the field.
+            InitMine({x0 + (10.5f + 12) * d, BandHeight(0.4f)}, &team);
             break;
         default:
             break;
@@ -254,6 +259,14 @@ void Game::Update() {
     const bool escape = engine::Engine::Current().input().GetKeyDown(engine::Key::ESCAPE);
     if (escape && !winningTeam && !isShopOpen && hud && hud->pauseMenu)
         hud->pauseMenu->SetActive(!hud->pauseMenu->activeSelf());
+    KeepMusicInStepWithTime();
+}
+
+void Game::KeepMusicInStepWithTime() {
+    if (!backgroundMusic || !backgroundMusic->IsActiveAndEnabled()) return;
+    const bool paused = engine::Time::timeScale() == 0;
+    if (paused && backgroundMusic->isPlaying()) backgroundMusic->Stop();
+    else if (!paused && !backgroundMusic->isPlaying()) backgroundMusic->Play();
 }
 
 void Game::OnDestroy() {
@@ -267,6 +280,7 @@ void Game::RemapReferences(const engine::CloneMap& map) {
     tutorialMessage = map.Map(tutorialMessage);
     assetCache = map.Map(assetCache);
     mainCamera = map.Map(mainCamera);
+    screenSpaceCanvas = map.Map(screenSpaceCanvas);
 }
 
 // ---- the end ----
@@ -412,6 +426,7 @@ void Game::SetCameraPosition(float position, float lerp) {
 void Game::ScrollRectMove(engine::Vec2 position) {
     if (UserInterface::SelectedUnit() || winningTeam) return;
     MoveCameraTo(cameraBounds.min().x + position.x * cameraBounds.size.x);
+    if (Level::instance) Level::instance->UpdateBackgroundParallax();
 }
 
 void Game::MoveCameraTo(float x) {

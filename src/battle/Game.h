@@ -4,6 +4,7 @@
 // geometry every other part of the battle uses: the band units walk in, the perspective scale,
 // the depth order, and the horizontal camera scroll.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class AssetCache;
 namespace engine {
+class AudioSourceComponent;
 class CameraComponent;
 }
 class Hud;
@@ -50,6 +52,12 @@ public:
     std::string defaultVolumeProfile;
     // The main camera: its x is the scroll of the battle.
     engine::CameraComponent* mainCamera = nullptr;
+    // Parent of the floating income and status texts.
+    engine::GameObject* screenSpaceCanvas = nullptr;
+    // The HUD's area in world units: the statues' health bars stay below its lower edge.
+    std::optional<engine::Rect> hudBoundary;
+    // The music source on the battle's own object; the level puts its music on it.
+    engine::AudioSourceComponent* backgroundMusic = nullptr;
 
     engine::GameObject* star = nullptr;
     engine::GameObject* enemyStar = nullptr;
@@ -143,6 +151,7 @@ private:
     engine::Routine DelayedLose();
     void DecideEnd(Team* winner, engine::Routine screen);
     void StopAllSounds();
+    void KeepMusicInStepWithTime();
     void LoadScene(const std::string& scene);
 
     std::vector<std::unique_ptr<Team>> teams;

@@ -8,12 +8,25 @@
 namespace {
 constexpr float VIEWER_OFFSET = 5;
 constexpr float FADE_START = 0.8f;
+constexpr float GRAVITY = 6;
+constexpr int DEFAULT_SHADOWS = 4;
 }  // namespace
 
 std::unique_ptr<engine::GameObject> HealthTick::CreateTemplate() {
     auto object = engine::GameObject::CreateTemplate("HealthTick");
-    object->AddComponent<HealthTick>();
+    auto& tick = object->AddComponent<HealthTick>();
+    tick.shadowTexts.assign(DEFAULT_SHADOWS, {"", {0, 0, 0, 1}});
     return object;
+}
+
+void HealthTick::ReadContent(const engine::ContentReader& reader) {
+    const int shadows = reader.Int("shadowCount", DEFAULT_SHADOWS);
+    if (shadows < 0) throw reader.Error("shadowCount", "must not be negative");
+    shadowTexts.assign(static_cast<size_t>(shadows), {"", reader.Color("shadowColor", {0, 0, 0, 1})});
+    lifeTime = reader.Float("lifeTime", lifeTime);
+    if (lifeTime <= 0) throw reader.Error("lifeTime", "must be above 0");
+    initialUpSpeed = reader.Float("initialUpSpeed", initialUpSpeed);
+    healingColor = reader.Color("healingColor", healingColor);
 }
 
 void HealthTick::init(int direction, engine::Vec3 position, const std::string& message, DisplayType type,
@@ -23,18 +36,24 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& m
     velocity = {r1 * 1.5f * static_cast<float>(direction) * 0.8f, (initialUpSpeed + r2) * 0.8f, 0};
     transform().SetPosition({position.x, position.y, position.z - VIEWER_OFFSET});
     elapsedTime = 0;
-    text = message;
-    displayType = type;
+    std::string shown = message;
     switch (type) {
-        case DisplayType::NORMAL: color = {1, 0, 0, 1}; break;
-        case DisplayType::FIRE: color = {1, 0.64705884f, 0, 1}; break;
-        case DisplayType::POISON: color = {0, 1, 0, 1}; break;
-        case DisplayType::CRIT: color = {1, 0.92156863f, 0.015686275f, 1}; break;
+        case DisplayType::NORMAL: color = NORMAL_COLOR; break;
+        case DisplayType::FIRE: color = FIRE_COLOR; break;
+        case DisplayType::POISON: color = POISON_COLOR; break;
+        case DisplayType::CRIT: color = CRIT_COLOR; break;
         case DisplayType::HEALING:
             color = healingColor;
-            text = "+" + text;
+            shown = "+" + message;
             break;
         default: color = normalColor; break;
+    }
+    const bool known = type >= DisplayType::NORMAL && type <= DisplayType::HEALING;
+    if (known) displayType = type;
+    text = shown;
+    for (Label& shadow : shadowTexts) {
+        shadow.text = shown;
+        shadow.color.a = 1;
     }
 }
 
@@ -45,12 +64,27 @@ void HealthTick::Update() {
         gameObject().SetActive(false);
         return;
     }
-    if (elapsedTime >= FADE_START * lifeTime) color.a -= color.a * std::min(1.0f, 3 * dt);
-    if (displayType == DisplayType::HEALING) {
-        velocity = velocity * 0.95f;
-    } else {
-        velocity.y -= 6 * dt;
-        velocity = velocity * 0.98f;
+    if (elapsedTime >= FADE_START * lifeTime) Fade(dt);
+    Move(dt);
+}
+
+void HealthTick::Fade(float dt) {
+    const float share = std::min(1.0f, 3 * dt);
+    color.a -= color.a * share;
+    for (Label& shadow : shadowTexts) shadow.color.a -= shadow.color.a * share;
+}
+
+void HealthTick::Move(float dt) {
+    switch (displayType) {
+        case DisplayType::NORMAL:
+        case DisplayType::FIRE:
+        case DisplayType::POISON:
+        case DisplayType::CRIT:
+            velocity.y -= GRAVITY * dt;
+            velocity = velocity * 0.98f;
+            break;
+        case DisplayType::HEALING: velocity = velocity * 0.95f; break;
+        default: return;
     }
     engine::Transform& t = transform();
     t.SetPosition(t.position() + velocity * dt);

@@ -1,30 +1,53 @@
 #pragma once
 // The floating number that pops out of a unit when it takes damage or heals: damage numbers
-// arc up and fall, healing numbers rise and settle; both fade out and then put themselves
-// back in their pool.
+// arc up and fall, healing numbers rise and settle; both fade out from 80 % of their life and
+// then put themselves back in their pool.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
+#include "platform/ContentReader.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
 class HealthTick : public engine::ComponentOf<HealthTick> {
 public:
-    enum class DisplayType { NORMAL = 0, FIRE = 1, POISON = 2, CRIT = 3, HEALING = 4 };
+    enum class DisplayType : int32_t { NORMAL = 0, FIRE = 1, POISON = 2, CRIT = 3, HEALING = 4 };
+
+    // One copy of the number; the shadow copies behind it draw its outline.
+    struct Label {
+        std::string text;
+        engine::Color color;
+    };
+
+    static constexpr engine::Color NORMAL_COLOR{1, 0, 0, 1};
+    static constexpr engine::Color FIRE_COLOR{1, 0.64705884f, 0, 1};
+    static constexpr engine::Color POISON_COLOR{0, 1, 0, 1};
+    static constexpr engine::Color CRIT_COLOR{1, 0.92156863f, 0.015686275f, 1};
 
     std::string text;
     engine::Color color;
+    std::vector<Label> shadowTexts;
     DisplayType displayType = DisplayType::NORMAL;
 
-    // The "HealthTick" effect template.
+    // The built-in "HealthTick" effect template, for content that gives none.
     static std::unique_ptr<engine::GameObject> CreateTemplate();
 
+    // "shadowCount" and "shadowColor" of the outline copies, "lifeTime", "initialUpSpeed",
+    // "healingColor".
+    void ReadContent(const engine::ContentReader& reader);
+    // `isCrit` and `percentOfTotal` do not change the look.
     void init(int direction, engine::Vec3 position, const std::string& message, DisplayType type, bool isCrit,
               float percentOfTotal);
     void Update() override;
+    engine::Vec3 Velocity() const { return velocity; }
 
 private:
+    void Fade(float dt);
+    void Move(float dt);
+
     engine::Vec3 velocity;
     engine::Color normalColor{0, 0, 0, 1};
     engine::Color healingColor{0, 1, 0, 1};

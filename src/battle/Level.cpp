@@ -29,6 +29,13 @@ std::shared_ptr<const engine::GameObject> ReadTemplate(const engine::ContentRead
     return TemplateReader::Load(path);
 }
 
+// A scenery layer is written inline in the level, in the battle object format.
+std::shared_ptr<const engine::GameObject> ReadScenery(const engine::ContentReader& reader, std::string_view field,
+                                                      const std::string& name) {
+    if (!reader.Has(field)) return nullptr;
+    return TemplateReader::Read(reader.RequireChild(field), name);
+}
+
 Level::SpawnGroup ReadSpawnGroup(const engine::ContentReader& reader) {
     Level::SpawnGroup group;
     group.time = reader.Float("time", 0);
@@ -96,6 +103,9 @@ void Level::ReadContent(const engine::ContentReader& reader) {
         reader.Float("castleHealthPercentageToSpawnDesperationSpawnGroup", castleHealthPercentageToSpawnDesperationSpawnGroup);
     if (reader.Has("desperationSpawnGroup")) desperationSpawnGroup = ReadSpawnGroup(reader.RequireChild("desperationSpawnGroup"));
     volumeProfile = reader.String("volumeProfile", "");
+    backgroundTemplate = ReadScenery(reader, "backgroundTemplate", "Background");
+    middlegroundTemplate = ReadScenery(reader, "middlegroundTemplate", "Middleground");
+    foregroundTemplate = ReadScenery(reader, "foregroundTemplate", "Foreground");
 }
 
 int Level::GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType) {
@@ -133,11 +143,6 @@ bool Level::ShouldUnitCheer(const Unit& unit) const {
 }
 
 bool Level::ShouldUnitStandStill(const Unit& /*unit*/) const { return false; }
-
-void Level::DestroyBackground() {
-    for (const char* tag : {"Background", "Middleground", "Foreground"})
-        for (engine::GameObject* object : World().FindGameObjectsWithTag(tag)) World().Destroy(*object);
-}
 
 // ---- loading ----
 
@@ -180,6 +185,7 @@ void Level::PlaceStatuesAndWalls() {
 
 void Level::LoadAi() {
     Game& game = *Game::instance;
+    enemyAi.reset(std::make_unique<TeamAi>(game.enemyTeam));
     game.friendlyTeam->gold = friendlyTeam.startingGold;
     game.enemyTeam->gold = enemyTeam.startingGold;
     if (levelType == LEVEL_TYPE::DEFENCE && game.enemyStatue) {
@@ -202,9 +208,16 @@ void Level::Update() {
         return;
     }
     if (!pauseSpawnGroups) spawnGroupTimer += engine::Time::deltaTime();
+    if (game->hasStarted) {
+        if (enemyAi) enemyAi->Update();
+        if (friendlyAi) friendlyAi->Update();
+    }
     UpdateWinCondition();
     UpdateSpawnGroups();
+    CheckForStanceTips();
 }
+
+void Level::LateUpdate() { UpdateBackgroundParallax(); }
 
 void Level::UpdateWinCondition() {
     Game& game = *Game::instance;

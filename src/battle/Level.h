@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/InstanceOwned.h"
+#include "battle/TeamAi.h"
 #include "battle/UnitType.h"
 #include "platform/Component.h"
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
+#include "platform/Routine.h"
+#include "platform/physics/Bounds.h"
 
 class Team;
-class TeamAi;
 class Unit;
 
 class Level : public engine::ComponentOf<Level> {
@@ -68,14 +71,26 @@ public:
     LEVEL_TYPE levelType = LEVEL_TYPE::STANDARD;
     GOLD_DISTRIBUTION_TYPE goldDistrubtionType = GOLD_DISTRIBUTION_TYPE::STANDARD;
     TeamVariables friendlyTeam, enemyTeam;
-    TeamAi* enemyAi = nullptr;
-    TeamAi* friendlyAi = nullptr;
+    // The computer opponents; `LoadAi` makes the enemy's, scripted levels (and unattended
+    // battles) the friendly one.
+    InstanceOwned<TeamAi> enemyAi;
+    InstanceOwned<TeamAi> friendlyAi;
     std::string backgroundMusic;
+    // The three scenery layers: the background scrolls with the camera, the middle layer moves
+    // for parallax, the foreground sets the length of the field.
+    std::shared_ptr<const engine::GameObject> backgroundTemplate, middlegroundTemplate, foregroundTemplate;
     bool isDebugLevel = false;
     bool hasInstantBuild = false;
     float castleHealthPercentageToSpawnDesperationSpawnGroup = 0.3f;
     SpawnGroup desperationSpawnGroup;
+    engine::GameObject* backgroundObject = nullptr;
+    engine::GameObject* middlegroundObject = nullptr;
+    engine::GameObject* foregroundObject = nullptr;
     int spawnedEnemyUnits = 0;
+
+    static constexpr float TIP_SECONDS = 4;
+    static constexpr float ATTACK_TIP_STANCE_SECONDS = 60;
+    static constexpr float DEFEND_TIP_STANCE_SECONDS = 30;
 
     // The build target of a type for a side's computer opponent.
     static int GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType);
@@ -87,18 +102,35 @@ public:
     virtual bool ShouldRunHome(const Unit& unit) const;
     virtual bool ShouldUnitCheer(const Unit& unit) const;
     virtual bool ShouldUnitStandStill(const Unit& unit) const;
-    virtual void LoadBackground() {}
+    virtual void LoadBackground();
     virtual void DestroyBackground();
     virtual void LoadAi();
     virtual void EndOfGameCheeringAndStatueFall();
     void Update() override;
     virtual void UpdateSpawnGroups();
     virtual void UpdateWinCondition();
+    // After every frame's work: the scenery parallax follows the camera.
+    void LateUpdate() override;
 
     // Places the statues and walls and installs the difficulty (called by the battle).
     void LoadLevel();
     void FixCameraToPosition(float targetX);
+    void ShowTutorialMessage(const std::string& term);
+    void HideTutorialMessage();
+    void DelayedHideTutorialMessage();
+    void CheckForStanceTips();
+    void ShowAttackTip();
+    void ShowDefendTip();
+    void HideTips();
+    void UpdateBackgroundParallax();
+    void DisableAllInteractions();
+    void EnableAllInteractions();
     const std::string& GetVolumeProfile() const { return volumeProfile; }
+    const std::string& CurrentMessage() const { return currentMessage; }
+    float SpawnGroupTimer() const { return spawnGroupTimer; }
+    void SetPauseSpawnGroups(bool paused) { pauseSpawnGroups = paused; }
+    const engine::Bounds& ForegroundBounds() const { return foregroundBounds; }
+    const engine::Rect& MiddlegroundMovingArea() const { return middlegroundMovingArea; }
 
     void OnDestroy() override;
 
@@ -112,4 +144,15 @@ protected:
 private:
     void PlaceStatuesAndWalls();
     void BuildSpawnGroup(SpawnGroup& group, bool countSpawned);
+    void LoadBackgroundLayer();
+    void LoadForegroundLayer();
+    void LoadMiddlegroundLayer();
+    void AlignMiddlegroundToForeground();
+    void SetAllInteractions(bool interactable);
+    engine::Routine HideTipsLater(float seconds);
+    engine::Routine HideMessageLater(float seconds);
+
+    engine::Bounds foregroundBounds;
+    engine::Bounds middlegroundBounds;
+    engine::Rect middlegroundMovingArea;
 };

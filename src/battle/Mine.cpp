@@ -1,21 +1,117 @@
 #include "battle/Mine.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/Game.h"
+#include "battle/Miner.h"
+#include "battle/MinerAi.h"
+#include "battle/Team.h"
+#include "battle/TemplateReader.h"
+#include "platform/Resources.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "platform/scene/SpriteRenderer.h"
+
+namespace {
+
+engine::GameObject* Child(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field) {
+    if (!reader.Has(field)) return nullptr;
+    const std::string name = reader.RequireString(field);
+    engine::GameObject* child = object.FindChild(name);
+    if (!child) throw reader.Error(field, "no child object named \"" + name + "\"");
+    return child;
+}
+
+void PutOnStage(engine::GameObject* object) {
+    if (!object) return;
+    for (auto* renderer : object->GetComponentsInChildren<engine::SpriteRenderer>(true)) renderer->sortingLayer = "Stage";
+    for (auto* skeleton : object->GetComponentsInChildren<engine::SkeletonAnimation>(true)) skeleton->sortingLayer = "Stage";
+}
+
+}  // namespace
 
 const engine::GameObject& Mine::Template() {
-    static const std::unique_ptr<engine::GameObject> original = [] {
+    if (engine::Resources::Exists(RESOURCE)) return *TemplateReader::Load(RESOURCE);
+    static const std::unique_ptr<engine::GameObject> plain = [] {
         auto object = engine::GameObject::CreateTemplate("Mine");
         object->AddComponent<Mine>();
         return object;
     }();
-    return *original;
+    return *plain;
+}
+
+void Mine::ReadContent(const engine::ContentReader& reader) {
+    gold = reader.Int("gold", gold);
+    if (gold <= 0) throw reader.Error("gold", "a mine needs gold");
+    rocksSprite = Child(reader, gameObject(), "rocksSprite");
+    goldSprite = Child(reader, gameObject(), "goldSprite");
+    goldToScale = Child(reader, gameObject(), "goldToScale");
+}
+
+void Mine::RemapReferences(const engine::CloneMap& map) {
+    rocksSprite = map.Map(rocksSprite);
+    goldSprite = map.Map(goldSprite);
+    goldToScale = map.Map(goldToScale);
 }
 
 void Mine::Start() {
+    PutOnStage(rocksSprite);
+    PutOnStage(goldSprite);
     engine::Transform& t = transform();
     Game::SetRenderLayer(gameObject(), t.position().y);
+    startingGold = gold;
+    if (goldToScale) startingScale = goldToScale->transform().localScale.x;
+    miners.clear();
     const float scale = Game::BattlefieldScale(t.position().y);
     t.localScale = {scale, scale, 1};
+}
+
+// ---- spots ----
+
+void Mine::UpdateMiners() {
+    std::erase_if(miners, [this](const Miner* miner) {
+        const auto* controller = miner ? dynamic_cast<const MinerAi*>(miner->ai.get()) : nullptr;
+        return !controller || miner->IsDead() || controller->currentMine != this;
+    });
+}
+
+bool Mine::MinerAlreadyHasSpot(const Miner* miner) const {
+    return std::find(miners.begin(), miners.end(), miner) != miners.end();
+}
+
+bool Mine::HasSpaceForMiner(const Miner* miner) {
+    UpdateMiners();
+    return static_cast<int>(miners.size()) < MAX_MINERS_PER_MINE || MinerAlreadyHasSpot(miner);
+}
+
+bool Mine::ReserveSpotForMiner(Miner* miner) {
+    if (!HasSpaceForMiner(miner) || MinerAlreadyHasSpot(miner)) return false;
+    miners.push_back(miner);
+    return true;
+}
+
+void Mine::RelinquishSpotForMiner(const Miner* miner) {
+    UpdateMiners();
+    std::erase(miners, miner);
+}
+
+engine::Vec3 Mine::GetMiningSpotForMiner(const Miner* miner) const {
+    auto listed = std::find_if(miners.begin(), miners.end(), [miner](const Miner* m) { return m->id == miner->id; });
+    const bool homeSide = listed == miners.begin() && listed != miners.end();
+    const float d = static_cast<float>(miner->team->direction);
+    const engine::Vec3 at = transform().position();
+    return {at.x + (homeSide ? -MINING_OFFSET : MINING_OFFSET) * d, at.y, at.z};
+}
+
+// ---- gold ----
+
+int Mine::ExtractGold(int amount) {
+    const int taken = std::clamp(amount, 0, gold);
+    gold -= taken;
+    if (goldToScale && startingGold > 0) {
+        const float left = startingScale * static_cast<float>(gold) / static_cast<float>(startingGold);
+        goldToScale->transform().localScale = {left, left, 1};
+    }
+    if (gold == 0) gameObject().SetActive(false);
+    return taken;
 }

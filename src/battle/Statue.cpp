@@ -6,21 +6,17 @@
 #include "app/SoundManager.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
-#include "platform/scene/SkeletonAnimation.h"
+#include "battle/IncomeText.h"
 #include "battle/StatueAi.h"
 #include "battle/Team.h"
 #include "campaign/CampaignData.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 namespace {
 float Now() { return static_cast<float>(engine::Time::time()); }
-
-const engine::GameObject& HealthBarTemplate() {
-    static const std::unique_ptr<engine::GameObject> original = HealthBar::CreateTemplate();
-    return *original;
-}
 }  // namespace
 
 void Statue::SetHealth(float newHealth) {
@@ -38,11 +34,13 @@ void Statue::ReadContent(const engine::ContentReader& reader) {
     isPassiveIncomeEnabled = reader.Bool("isPassiveIncomeEnabled", isPassiveIncomeEnabled);
 }
 
+// Not the unit's own initialisation: no animation set-up, no spawn sound, no collider change.
 void Statue::Init(Team* newTeam) {
     ai.reset(std::make_unique<StatueAi>(this));
     team = newTeam;
     SetEnabled(true);
     collider2d = gameObject().GetComponentInChildren<engine::Collider2D>(true);
+    // The campaign's upgrade, whichever side the statue stands on.
     maxHealth += maxHealth * statueHealthUpgradePercentagePerLevel *
                  static_cast<float>(CampaignData::GetUpgradeLevel("statue_health"));
     health = maxHealth;
@@ -59,16 +57,24 @@ void Statue::Init(Team* newTeam) {
 }
 
 void Statue::CreateHealthBar() {
-    engine::GameObject& bar = engine::Engine::Current().world().Instantiate(HealthBarTemplate(), &gameObject());
+    engine::GameObject& bar = engine::Engine::Current().world().Instantiate(HealthBar::Template(), &gameObject());
     const engine::Vec3 at = transform().position();
     engine::Vec2 place{at.x, at.y + 2};
     if (collider2d) {
         const engine::Bounds box = collider2d->bounds();
-        place = {box.center.x, box.max().y + 0.65f};
+        place = {box.center.x, box.max().y + HEALTH_BAR_LIFT};
     }
+    if (Game::instance && Game::instance->hudBoundary) place.y = std::min(place.y, Game::instance->hudBoundary->y);
     bar.transform().SetPosition({place, 0});
     healthBar = bar.GetComponent<HealthBar>();
     bar.SetActive(false);
+}
+
+engine::Vec3 Statue::IncomeTextPosition() const {
+    const engine::Vec3 at = transform().position();
+    if (!collider2d) return at;
+    const engine::Bounds box = collider2d->bounds();
+    return {box.center.x + 0.3f, box.center.y + box.extents().y, at.z};
 }
 
 void Statue::Update() {
@@ -79,16 +85,21 @@ void Statue::Update() {
     UpdateHealthBar();
 }
 
-void Statue::FixedUpdate() {
+void Statue::FixedUpdate() { PayPassiveIncome(); }
+
+void Statue::PayPassiveIncome() {
     if (!team || !isPassiveIncomeEnabled) return;
     if (Now() - lastPassiveIncomeTime <= static_cast<float>(passiveIncomeAwardPeriod)) return;
-    const float rate =
-        passiveIncomePerSecond + passiveIncomeUpgradePerLevel * static_cast<float>(CampaignData::GetUpgradeLevel("statue_income"));
-    team->gold += static_cast<int>(std::floor(rate * static_cast<float>(passiveIncomeAwardPeriod)));
+    const float rate = passiveIncomePerSecond +
+                       passiveIncomeUpgradePerLevel * static_cast<float>(CampaignData::GetUpgradeLevel("statue_income"));
+    const int amount = static_cast<int>(std::floor(rate * static_cast<float>(passiveIncomeAwardPeriod)));
+    team->gold += amount;
     lastPassiveIncomeTime = Now();
+    if (team->IsFriendly()) IncomeText::Show("GoldIncome", IncomeTextPosition(), "+" + std::to_string(amount));
 }
 
 void Statue::Kill(bool /*isHeadShot*/, int /*dir*/, bool /*isSpearHeadShot*/) {
+    // Straight out of the list: the population and the lost count stay as they are.
     std::erase(team->units, this);
     SetEnabled(false);
     if (healthBar) healthBar->gameObject().SetActive(false);

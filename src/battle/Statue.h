@@ -1,8 +1,8 @@
 #pragma once
 // The building each side must defend: a unit of type STATUE that never moves or attacks, pays
-// its team a passive income and carries its own health bar. When its health reaches 0 it only
-// goes silent; the battle makes it fall. The crowns and the sash of the player's statue come
-// with the statues' own work.
+// its team a passive income and carries its own health bar, kept clear of the HUD. Status
+// effects do not touch it. When its health reaches 0 it only goes silent; the battle makes it
+// fall.
 #include "battle/Unit.h"
 
 class Statue : public engine::ComponentOf<Statue, Unit> {
@@ -13,9 +13,13 @@ public:
     float lastPassiveIncomeTime = 0;
     float statueHealthUpgradePercentagePerLevel = 1;
     bool isPassiveIncomeEnabled = true;
+    // Lifted above the statue's top for the health bar.
+    static constexpr float HEALTH_BAR_LIFT = 0.65f;
 
     // Full and current health, set by the level before the team initialises the statue.
     void SetHealth(float newHealth);
+    // Where income texts rise from: the collider's centre, raised by its half-height, 0.3 right.
+    engine::Vec3 IncomeTextPosition() const;
 
     void ReadContent(const engine::ContentReader& reader) override;
     void Init(Team* team) override;
@@ -27,4 +31,7 @@ public:
     void Slow() override {}
     void Burn() override {}
     void Kill(bool isHeadShot, int dir, bool isSpearHeadShot) override;
+
+protected:
+    void PayPassiveIncome();
 };

@@ -13,6 +13,7 @@
 #include "economy/SkinData.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
+#include "units/CastleArchers.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ Team::Team(engine::GameObject* castle_, engine::GameObject* wall_, int direction
     for (int t = 0; t < UNIT_TYPE_COUNT; ++t) numberOfUnitsInBuildQueues[static_cast<UnitType>(t)] = 0;
     for (Formation::Group group : Formation::ALL_GROUPS) formations[group] = Formation();
     if (wall) Game::SetRenderLayer(*wall, wall->transform().position().y);
+    castleArchers = std::make_unique<CastleArchers>(this);
 }
+
+Team::~Team() = default;
 
 bool Team::IsFriendly() const { return Game::instance && Game::instance->friendlyTeam == this; }
 
@@ -103,6 +107,7 @@ Unit* Team::BuildUnit(UnitType type, bool includePopulation) {
     Unit* unit = Unit::CreateUnit(type);
     if (!unit) return nullptr;
     units.push_back(unit);
+    ++unitsBuilt;
     formations[unit->formationGroup].Add(unit);
 
     const float middle = (Game::BATTLEFIELD_TOP + Game::BATTLEFIELD_BOTTOM) / 2;
@@ -172,6 +177,7 @@ void Team::Update() {
     for (auto& [group, formation] : formations) formation.Update();
     UpdateAverageMilitaryPosition();
     UpdateBuildQueues();
+    castleArchers->Update();
     UpdateBehaviours();
     if (stance == Stance::GARRISON) return;
     const float goal = GetFormationPositionX();

@@ -4,6 +4,7 @@
 // team first.
 #include <array>
 #include <map>
+#include <memory>
 
 #include "battle/Formation.h"
 #include "battle/Level.h"
@@ -14,6 +15,8 @@
 class Spell;
 class Statue;
 class Unit;
+
+class CastleArchers;
 
 class Team {
 public:
@@ -30,6 +33,8 @@ public:
     // Every live unit, the statue included; sorted by type after each build.
     std::vector<Unit*> units;
     std::map<Formation::Group, Formation> formations;
+    // The archers behind the wall; they step up while units are garrisoned.
+    std::unique_ptr<CastleArchers> castleArchers;
     int population = 0;
     int militaryPopulation = 0;
     int direction;
@@ -45,10 +50,14 @@ public:
     Level::TeamVariables* teamVariables;
     Unit* mostForwardUnit = nullptr;
     int unitsLost = 0;
+    // Tallies for the battle's summary: every unit built, every bag of gold dropped off.
+    int unitsBuilt = 0;
+    int goldMined = 0;
     std::map<ShopData::Item, Spell*> spells;
 
     Team(engine::GameObject* castle, engine::GameObject* wall, int direction, Statue* statue,
          Level::TeamVariables& teamVariables);
+    ~Team();
     Team(const Team&) = delete;
     Team& operator=(const Team&) = delete;
 

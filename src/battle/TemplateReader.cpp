@@ -2,10 +2,16 @@
 
 #include <map>
 
+#include "battle/HealthTick.h"
+#include "battle/IncomeText.h"
+#include "battle/MainStatue.h"
+#include "battle/Mine.h"
 #include "battle/Miner.h"
-#include "platform/scene/SkeletonAnimation.h"
+#include "battle/PooledEffect.h"
 #include "battle/Statue.h"
 #include "battle/Unit.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "platform/scene/SpriteRenderer.h"
 #include "platform/Resources.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -18,6 +24,11 @@ std::map<std::string, TemplateReader::ClassReader>& Classes() {
         {"Unit", &TemplateReader::AddAndRead<Unit>},
         {"Statue", &TemplateReader::AddAndRead<Statue>},
         {"Miner", &TemplateReader::AddAndRead<Miner>},
+        {"MainStatue", &TemplateReader::AddAndRead<MainStatue>},
+        {"Mine", &TemplateReader::AddAndRead<Mine>},
+        {"HealthTick", &TemplateReader::AddAndRead<HealthTick>},
+        {"IncomeText", &TemplateReader::AddAndRead<IncomeText>},
+        {"PooledEffect", &TemplateReader::AddAndRead<PooledEffect>},
     };
     return classes;
 }
@@ -62,6 +73,7 @@ void TemplateReader::ReadInto(engine::GameObject& object, const engine::ContentR
     ReadBody(object, reader);
     ReadColliders(object, reader);
     ReadSkeleton(object, reader);
+    ReadSprite(object, reader);
     for (const engine::ContentReader& child : reader.Array("children"))
         ReadInto(object.CreateChild(child.RequireString("name")), child);
     if (reader.Has("class")) {
@@ -113,4 +125,9 @@ void TemplateReader::ReadSkeleton(engine::GameObject& object, const engine::Cont
     // The look sits on a child so the battle can scale and mirror it without touching the body.
     engine::GameObject& holder = object.CreateChild("Skeleton");
     holder.AddComponent<engine::SkeletonAnimation>().Read(reader.RequireChild("skeleton"));
+}
+
+void TemplateReader::ReadSprite(engine::GameObject& object, const engine::ContentReader& reader) {
+    if (!reader.Has("sprite")) return;
+    object.AddComponent<engine::SpriteRenderer>().Read(reader.RequireChild("sprite"));
 }

@@ -35,4 +35,5 @@ private:
     static void ReadBody(engine::GameObject& object, const engine::ContentReader& reader);
     static void ReadColliders(engine::GameObject& object, const engine::ContentReader& reader);
     static void ReadSkeleton(engine::GameObject& object, const engine::ContentReader& reader);
+    static void ReadSprite(engine::GameObject& object, const engine::ContentReader& reader);
 };

@@ -61,11 +61,6 @@ bool IsGiantKind(UnitType type) {
     return type == UnitType::GIANT || type == UnitType::GIANT_LEADER || type == UnitType::GIANT_BOSS;
 }
 
-const engine::GameObject& HealthBarTemplate() {
-    static const std::unique_ptr<engine::GameObject> original = HealthBar::CreateTemplate();
-    return *original;
-}
-
 }  // namespace
 
 // ---- the killed event ----
@@ -164,6 +159,12 @@ void Unit::FindParts() {
     collider2d = gameObject().GetComponentInChildren<engine::Collider2D>(true);
     boxCollider2d = gameObject().GetComponentInChildren<engine::BoxCollider2D>(true);
     if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
+    // Unit bodies never push each other and their hit boxes only serve projectiles, so two
+    // units' colliders never need to meet: forty against forty would otherwise pair them all.
+    for (engine::Collider2D* collider : gameObject().GetComponentsInChildren<engine::Collider2D>(true)) {
+        collider->SetCollisionCategory(UNIT_COLLISION_CATEGORY);
+        collider->SetCollisionMask(engine::Collider2D::ALL_CATEGORIES & ~UNIT_COLLISION_CATEGORY);
+    }
 }
 
 void Unit::Init(Team* newTeam) {
@@ -209,7 +210,7 @@ void Unit::SetToSetupPose() {
 }
 
 void Unit::CreateHealthBar() {
-    engine::GameObject& bar = engine::Engine::Current().world().Instantiate(HealthBarTemplate(), &gameObject());
+    engine::GameObject& bar = engine::Engine::Current().world().Instantiate(HealthBar::Template(), &gameObject());
     const engine::Vec3 at = transform().position();
     engine::Vec2 local{0, 1 + healthBarHeadOffset};
     if (boxCollider2d) {

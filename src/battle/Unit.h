@@ -61,6 +61,8 @@ public:
     static const std::vector<Type> buyOrder;
 
     static constexpr float BLOCK_COOLDOWN = 0.5f;
+    // The collision category of every unit collider; units' colliders ignore each other.
+    static constexpr int UNIT_COLLISION_CATEGORY = 2;
     static constexpr const char* SLOT_ARROW = "Arrow1";
     static constexpr const char* SLOT_QUIVER = "Quiver1";
     static constexpr const char* SLOT_BAG = "bag";
@@ -303,8 +305,8 @@ public:
     void Remove();
     void RemoveWithoutKilling();
     void RemoveTheSwoosh();
-    // Arrows stuck in a unit come with the archers; until then none are.
-    void RemoveAllArrows() {}
+    // Takes out the arrows stuck in this unit, so they don't fall with it.
+    void RemoveAllArrows();
 
 protected:
     bool hasInited = false;

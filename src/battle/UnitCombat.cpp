@@ -9,7 +9,6 @@
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
-#include "platform/scene/SkeletonAnimation.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
@@ -17,6 +16,8 @@
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "units/Arrow.h"
 
 namespace {
 
@@ -417,6 +418,10 @@ engine::Routine Unit::DelayedDeath() {
 }
 
 void Unit::Remove() { gameObject().SetActive(false); }
+
+void Unit::RemoveAllArrows() {
+    for (Arrow* arrow : gameObject().GetComponentsInChildren<Arrow>()) arrow->SetInActive();
+}
 
 void Unit::RemoveTheSwoosh() {
     if (skeletonAnimation && skeletonAnimation->skeleton().FindSlot("Swoosh"))

@@ -1,6 +1,7 @@
 #pragma once
 // A headless battle: the engine, the battle scene of a level, a seeded random generator, and
-// the steps to start and run it. Levels come from content/ or from the fixtures.
+// the steps to start and run it. Levels come from content/ or from the fixtures; the unit
+// kinds the content names are registered as the game does.
 #include <string>
 
 #include "battle/BattleScene.h"
@@ -11,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "units/UnitKinds.h"
 
 inline const std::string CONTENT_ROOT = STATUEFALL_CONTENT_DIR;
 inline const std::string FIXTURE_ROOT = std::string(STATUEFALL_FIXTURES_DIR) + "/battle";
@@ -18,6 +20,7 @@ inline const std::string FIXTURE_ROOT = std::string(STATUEFALL_FIXTURES_DIR) + "
 class BattleFixture {
 public:
     explicit BattleFixture(const std::string& levelName, const std::string& root = FIXTURE_ROOT, uint64_t seed = 7) {
+        UnitKinds::Register();
         engine::Resources::SetRoot(root);
         engine::Random::InitState(seed);
         game = &BattleScene::Build(engine.world(), levelName);

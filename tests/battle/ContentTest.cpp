@@ -12,7 +12,10 @@ namespace {
 // template, the animations the code plays by name, the events that land hits and swings.
 class ContentNamesTest : public testing::Test {
 protected:
-    void SetUp() override { engine::Resources::SetRoot(CONTENT_ROOT); }
+    void SetUp() override {
+        engine::Resources::SetRoot(CONTENT_ROOT);
+        UnitKinds::Register();
+    }
 
     static const engine::SkeletonData* DataOf(const engine::GameObject& object) {
         auto* skeleton = object.GetComponentInChildren<engine::SkeletonAnimation>(true);
@@ -30,9 +33,10 @@ TEST_F(ContentNamesTest, EveryAnimationAUnitNamesIsInItsSkeleton) {
     for (const std::string& path : engine::Resources::List("Units")) {
         std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(path);
         const Unit* unit = original->GetComponent<Unit>();
+        if (!unit) continue;
         const engine::SkeletonData* data = DataOf(*original);
         ASSERT_NE(data, nullptr) << path << " has no skeleton";
-        if (!unit || unit->type == UnitType::STATUE) continue;
+        if (unit->type == UnitType::STATUE) continue;
         ++units;
         std::vector<std::string> names;
         for (const auto* list : {&unit->runAnimations, &unit->runWhileBlockingAnimations, &unit->standAnimations,

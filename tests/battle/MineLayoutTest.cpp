@@ -50,7 +50,8 @@ using G = Level::GOLD_DISTRIBUTION_TYPE;
 const std::vector<Spot> FRIENDLY_STANDARD = {{10.5f, 0.8f, 1}, {10.75f, 0.2f, 1}, {14, 0.5f, 1}, {17.5f, 0.8f, 1}};
 const std::vector<Spot> BOTH_STANDARD = {{10.5f, 0.8f, 1}, {10.75f, 0.2f, 1}, {14, 0.5f, 1},  {17.5f, 0.8f, 1},
                                          {38.5f, 0.8f, -1}, {38.75f, 0.2f, -1}, {35, 0.5f, -1}, {31.5f, 0.8f, -1}};
-const std::vector<Spot> BOTH_LIMITED = {{12, 0.6f, 1}, {22.5f, 0.4f, 1}, {37, 0.6f, -1}, {50.5f, 0.4f, -1}};
+// The second limited mine is 22.5 in front of each castle, the enemy's mirrored.
+const std::vector<Spot> BOTH_LIMITED = {{12, 0.6f, 1}, {22.5f, 0.4f, 1}, {37, 0.6f, -1}, {26.5f, 0.4f, -1}};
 const std::vector<Spot> GOLD_RUSH = {
     {-10.5f, 0.2f, 1}, {-10.5f, 0.8f, 1}, {10.5f, 0.2f, -1}, {10.5f, 0.8f, -1}, {-1.5f, 0.5f, 1}, {1.5f, 0.5f, -1},
     {-1.5f, 0.2f, 1},  {1.5f, 0.8f, -1},  {-3.5f, 0.8f, 1},  {3.5f, 0.2f, -1},  {-3.5f, 0.2f, 1}, {3.5f, 0.8f, -1},

@@ -9,10 +9,11 @@
 
 namespace {
 
-// Two small armies of the real content: four swordsmen and two miners a side.
-class Skirmish : public testing::Test {
-protected:
-    explicit Skirmish(uint64_t seed = 7) : battle("Test/Skirmish", CONTENT_ROOT, seed) { battle.Start(); }
+// Two small armies of the real content: four swordsmen and two miners a side, no mines and no
+// computer opponent; the enemy attacks.
+class Skirmish {
+public:
+    explicit Skirmish(uint64_t seed) : battle("Test/Skirmish", CONTENT_ROOT, seed) { battle.Start(); }
 
     // Runs the battle, noting every damage number that pops up.
     void Watch(float seconds) {
@@ -22,9 +23,15 @@ protected:
             for (HealthTick* tick : battle.engine.world().FindObjectsOfType<HealthTick>()) numbers.insert(tick->text);
         }
     }
-    int Military(const Team& team) const {
+    static int Military(const Team& team) {
         int count = 0;
         for (const Unit* u : team.units) count += u->IsMilitaryUnit();
+        return count;
+    }
+    // Units other than the statue, miners included.
+    static int Fighters(const Team& team) {
+        int count = 0;
+        for (const Unit* u : team.units) count += u->type != UnitType::STATUE;
         return count;
     }
 
@@ -32,14 +39,20 @@ protected:
     std::set<std::string> numbers;
 };
 
-TEST_F(Skirmish, TheArmiesMeetAndFightWithBlocksAndBackHits) {
-    ASSERT_EQ(Military(battle.Friendly()), 4);
-    ASSERT_EQ(Military(battle.Enemy()), 4);
-    Watch(40);
-    const int lost = battle.Friendly().unitsLost + battle.Enemy().unitsLost;
-    EXPECT_GE(lost, 4) << "the fight takes its toll";
+// Which blows land where depends on the draw; a few seeds together show every kind.
+TEST(SkirmishFights, TheArmiesMeetAndFightWithBlocksAndBackHits) {
+    std::set<std::string> numbers;
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        Skirmish skirmish(seed);
+        ASSERT_EQ(Skirmish::Military(skirmish.battle.Friendly()), 4);
+        ASSERT_EQ(Skirmish::Military(skirmish.battle.Enemy()), 4);
+        skirmish.Watch(40);
+        const int lost = skirmish.battle.Friendly().unitsLost + skirmish.battle.Enemy().unitsLost;
+        EXPECT_GE(lost, 4) << "the fight takes its toll (seed " << seed << ")";
+        numbers.insert(skirmish.numbers.begin(), skirmish.numbers.end());
+    }
     // Swords hit for 20 and miners for 8: a shield leaves 0.3 of a hit, the back takes it twice.
-    auto seen = [this](std::initializer_list<const char*> texts) {
+    auto seen = [&numbers](std::initializer_list<const char*> texts) {
         for (const char* text : texts)
             if (numbers.count(text)) return true;
         return false;
@@ -48,19 +61,27 @@ TEST_F(Skirmish, TheArmiesMeetAndFightWithBlocksAndBackHits) {
     EXPECT_TRUE(seen({"6", "12", "2", "4"})) << "hits on a raised shield";
     EXPECT_TRUE(seen({"40", "16", "12", "4"})) << "hits in the back";
     EXPECT_FALSE(seen({"10", "24"})) << "no other factor is in play";
-    EXPECT_EQ(battle.game->winningTeam, nullptr) << "neither statue was reached";
 }
 
-TEST_F(Skirmish, SurvivorsGoBackToTheirFormationPlaces) {
-    Watch(60);
-    const Team* winners = Military(battle.Friendly()) > 0 ? &battle.Friendly() : &battle.Enemy();
-    ASSERT_GT(Military(*winners), 0);
-    ASSERT_EQ(Military(*winners->enemyTeam), 0) << "one side has won the fight by now";
-    Watch(20);
+TEST(SkirmishFights, SurvivorsGoBackToTheirFormationPlaces) {
+    Skirmish skirmish(7);
+    BattleFixture& battle = skirmish.battle;
+    for (int second = 0; second < 90; ++second) {
+        if (Skirmish::Fighters(battle.Friendly()) == 0 || Skirmish::Fighters(battle.Enemy()) == 0) break;
+        skirmish.Watch(1);
+    }
+    Team* winners = Skirmish::Fighters(battle.Friendly()) > 0 ? &battle.Friendly() : &battle.Enemy();
+    ASSERT_GT(Skirmish::Military(*winners), 0);
+    ASSERT_EQ(Skirmish::Fighters(*winners->enemyTeam), 0) << "one side has won the fight by now";
+    ASSERT_EQ(battle.game->winningTeam, nullptr);
+    // Attackers that win go on at the statue; defenders hold their line.
+    winners->Defend();
+    skirmish.Watch(25);
     for (const Unit* unit : winners->units) {
         if (unit->type == UnitType::STATUE) continue;
         const engine::Vec2 place = unit->ai->Waypoint();
-        EXPECT_NEAR(unit->X(), place.x, 0.6f) << unit->gameObject().name;
+        // A unit that overshot while facing forward creeps back: it may only turn once a second.
+        EXPECT_NEAR(unit->X(), place.x, 1.5f) << unit->gameObject().name;
         EXPECT_NEAR(unit->Y(), place.y, 0.25f) << unit->gameObject().name;
         EXPECT_LT(unit->Velocity().Length(), 0.3f) << unit->gameObject().name;
     }

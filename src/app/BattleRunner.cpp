@@ -1,0 +1,69 @@
+#include "app/BattleRunner.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "battle/BattleScene.h"
+#include "battle/Game.h"
+#include "battle/Level.h"
+#include "battle/Statue.h"
+#include "battle/Team.h"
+#include "battle/TeamAi.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "units/UnitKinds.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+}  // namespace
+
+BattleRunner::BattleRunner(Options options_) : options(std::move(options_)) {}
+
+nlohmann::json BattleRunner::Run() const {
+    const auto wallStart = Clock::now();
+    UnitKinds::Register();
+    engine::Random::InitState(options.seed);
+    engine::Engine engine;
+    Game& game = BattleScene::Build(engine.world(), options.level);
+    // The first frame loads the level; then the start-of-level scroll is closed.
+    engine.RunFrames(1);
+    game.DelayedStartGame();
+    if (options.autopilot) Level::instance->friendlyAi.reset(std::make_unique<TeamAi>(game.friendlyTeam));
+
+    const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
+    engine::TimeState& time = engine.time();
+    // A paused battle would never get anywhere.
+    while (!game.HasEnded() && time.time < limit - 1e-9 && time.timeScale != 0)
+        engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+
+    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
+    const Team* winner = game.winningTeam;
+    nlohmann::json summary = {
+        {"level", options.level},
+        {"seed", options.seed},
+        {"autopilot", options.autopilot},
+        {"winner", winner == game.friendlyTeam ? nlohmann::json("friendly")
+                   : winner == game.enemyTeam  ? nlohmann::json("enemy")
+                                               : nlohmann::json(nullptr)},
+        {"gameSeconds", time.time},
+        {"fixedSteps", time.fixedStepCount},
+        {"frames", time.frameCount},
+        {"wallSeconds", wall},
+        {"stepsPerWallSecond", wall > 0 ? static_cast<double>(time.fixedStepCount) / wall : 0.0},
+        {"gameSecondsPerWallSecond", wall > 0 ? time.time / wall : 0.0},
+        {"friendly", TeamSummary(*game.friendlyTeam)},
+        {"enemy", TeamSummary(*game.enemyTeam)},
+    };
+    return summary;
+}
+
+nlohmann::json BattleRunner::TeamSummary(const Team& team) {
+    return {
+        {"built", team.unitsBuilt},
+        {"lost", team.unitsLost},
+        {"goldMined", team.goldMined},
+        {"finalPopulation", team.population},
+        {"finalGold", team.gold},
+        {"statueHealth", team.statue ? nlohmann::json(std::max(0.0f, team.statue->health)) : nlohmann::json(nullptr)},
+    };
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Runs one battle of a level headless, on the virtual clock, from the closed start-of-level
+// scroll to its decision (or a game-time limit), and sums it up as one JSON object. With the
+// autopilot a computer opponent plays the friendly side too, so nobody needs to touch it.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class Team;
+
+class BattleRunner {
+public:
+    // A battle nobody wins is stopped after this much game time.
+    static constexpr double DEFAULT_MAX_SECONDS = 3600;
+
+    struct Options {
+        std::string level;  // "Test/Standard", "Level3", ...
+        std::uint64_t seed = 0;
+        bool autopilot = false;
+        std::optional<double> maxSeconds;
+    };
+
+    explicit BattleRunner(Options options);
+
+    // The summary: "level", "seed", "autopilot", "winner" ("friendly", "enemy" or null),
+    // "gameSeconds", "fixedSteps", "frames", "wallSeconds", "stepsPerWallSecond",
+    // "gameSecondsPerWallSecond", and per side ("friendly", "enemy") "built", "lost",
+    // "goldMined", "finalPopulation", "finalGold", "statueHealth". Throws engine::ContentError
+    // when the level or the content it needs cannot be loaded.
+    nlohmann::json Run() const;
+
+private:
+    static nlohmann::json TeamSummary(const Team& team);
+
+    Options options;
+};

@@ -1,0 +1,101 @@
+#include "battle/MainStatue.h"
+
+#include <algorithm>
+
+#include "battle/Game.h"
+#include "battle/IncomeText.h"
+#include "battle/Team.h"
+#include "campaign/CampaignData.h"
+#include "economy/SkinData.h"
+#include "platform/Time.h"
+
+namespace {
+
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+engine::GameObject* RequireChild(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field,
+                                 const std::string& name) {
+    engine::GameObject* child = object.FindChild(name);
+    if (!child) throw reader.Error(field, "no child object named \"" + name + "\"");
+    return child;
+}
+
+}  // namespace
+
+bool MainStatue::IsAllSameSkinSet(const std::array<std::string, 5>& setNames, const std::string& emptySetName) {
+    const std::string& first = setNames.front();
+    if (first == emptySetName || first == "default") return false;
+    return std::all_of(setNames.begin(), setNames.end(), [&first](const std::string& name) { return name == first; });
+}
+
+void MainStatue::ReadContent(const engine::ContentReader& reader) {
+    Statue::ReadContent(reader);
+    scaleIncreasePerLevel = reader.Float("scaleIncreasePerLevel", scaleIncreasePerLevel);
+    passiveSashIncomeAwardPeriod = reader.Int("passiveSashIncomeAwardPeriod", passiveSashIncomeAwardPeriod);
+    sashHealPeriod = reader.Int("sashHealPeriod", sashHealPeriod);
+    crowns.clear();
+    for (const engine::ContentReader& entry : reader.Array("crowns"))
+        crowns.push_back(RequireChild(entry, gameObject(), "", entry.AsString()));
+    sashSkins.clear();
+    for (const engine::ContentReader& entry : reader.Array("sashSkins"))
+        sashSkins.push_back({entry.RequireString("name"),
+                             RequireChild(entry, gameObject(), "sprite", entry.RequireString("sprite"))});
+}
+
+void MainStatue::RemapReferences(const engine::CloneMap& map) {
+    Statue::RemapReferences(map);
+    for (engine::GameObject*& crown : crowns) crown = map.Map(crown);
+    for (SashSkin& sash : sashSkins) sash.sprite = map.Map(sash.sprite);
+}
+
+void MainStatue::Init(Team* newTeam) {
+    Statue::Init(newTeam);
+    SetUpgrades(*this);
+    if (team->direction == 1) SetupSkinSash();
+    lastSashIncomeUpdate = 3;
+    lastSashHealTime = 1.5f;
+}
+
+void MainStatue::SetUpgrades(const Statue& statue) {
+    const int shown = CampaignData::GetUpgradeLevel("statue_income") - 1;
+    for (int i = 0; i < static_cast<int>(crowns.size()); ++i) {
+        engine::GameObject* crown = crowns[static_cast<size_t>(i)];
+        if (!crown) continue;
+        crown->SetActive(i == shown);
+        Game::SetRenderLayer(*crown, statue.Y() - 0.1f);
+    }
+}
+
+void MainStatue::SetupSkinSash() {
+    constexpr std::array<UnitType, 5> KINDS = {UnitType::MINER, UnitType::ARCHER, UnitType::BERSERKER,
+                                               UnitType::VALKYRIE, UnitType::DRUID};
+    std::array<std::string, 5> sets;
+    for (size_t i = 0; i < KINDS.size(); ++i) sets[i] = SkinData::GetCurrentSkin(KINDS[i]).name;
+    isAllSameSkin = IsAllSameSkinSet(sets, SkinData::none.name);
+    for (const SashSkin& sash : sashSkins)
+        if (sash.sprite) sash.sprite->SetActive(isAllSameSkin && sash.name == sets.front());
+}
+
+void MainStatue::FixedUpdate() {
+    if (team && isAllSameSkin) {
+        PaySash();
+        HealWithSash();
+    }
+    Statue::FixedUpdate();
+}
+
+void MainStatue::PaySash() {
+    if (Now() - lastSashIncomeUpdate <= static_cast<float>(passiveSashIncomeAwardPeriod)) return;
+    team->gold += SASH_INCOME;
+    lastSashIncomeUpdate = Now();
+    if (!team->IsFriendly()) return;
+    engine::Vec3 at = IncomeTextPosition();
+    at.y += SASH_TEXT_LIFT;
+    IncomeText::Show("GoldIncomeSash", at, "+" + std::to_string(SASH_INCOME));
+}
+
+void MainStatue::HealWithSash() {
+    if (health >= maxHealth || Now() - lastSashHealTime <= static_cast<float>(sashHealPeriod)) return;
+    TakeHeal(SASH_HEAL, false, false);
+    lastSashHealTime = Now();
+}

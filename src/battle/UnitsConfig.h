@@ -1,0 +1,55 @@
+#pragma once
+// `Units.Config`: unit numbers tuned without rebuilding. The ice giant takes its combat
+// numbers from here. The configuration is the custom file "UnitsConfig.json" in the working
+// directory when it can be read, the resource "Configs/DefaultUnitsConfig" otherwise; it is
+// chosen the first time anything asks and kept for the life of the process.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace Units {
+
+class Config {
+public:
+    struct UnitAttributes {
+        int cost = 0;
+        float health = 0;
+        float maxHealth = 0;
+        float attackDamage = 0;
+        float attackRange = 0;
+        float attackPushPower = 0;
+        float attackRangeSecondLine = 0;
+        float attackCooldownInSeconds = 0;
+        float attackStunInSeconds = 0;
+        float runModifier = 0;
+        float runPower = 0;
+    };
+
+    static constexpr const char* DEFAULT_RESOURCE = "Configs/DefaultUnitsConfig";
+    static constexpr const char* CUSTOM_FILE = "/UnitsConfig.json";
+
+    UnitAttributes jotun;
+
+    static UnitAttributes GetJotunConfig();
+    // Throws engine::ContentError when the resource is missing or malformed: without it the
+    // ice giant cannot be set up.
+    static Config GetDefaultConfig();
+    // None when the file is missing or cannot be read or parsed; each case is logged.
+    static std::optional<Config> GetCustomConfig();
+    // The path the custom file is looked for at.
+    static std::string CustomConfigPath();
+    // Forgets the chosen configuration, so the next request chooses again (tests).
+    static void Unload();
+
+private:
+    static const Config& Instance();
+    static std::optional<Config> instance;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config::UnitAttributes, cost, health, maxHealth, attackDamage, attackRange,
+                                                attackPushPower, attackRangeSecondLine, attackCooldownInSeconds,
+                                                attackStunInSeconds, runModifier, runPower)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config, jotun)
+
+}  // namespace Units

@@ -1,0 +1,290 @@
+#include "units/Archer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AssetCache.h"
+#include "app/SoundManager.h"
+#include "battle/BattleContentNames.h"
+#include "battle/Game.h"
+#include "battle/Team.h"
+#include "battle_ui/UserInterface.h"
+#include "campaign/CampaignData.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "units/ArcherAi.h"
+#include "units/Arrow.h"
+#include "units/BattleEffect.h"
+
+namespace {
+
+constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void Archer::ReadContent(const engine::ContentReader& reader) {
+    Unit::ReadContent(reader);
+    walkPower = reader.Float("walkPower", walkPower);
+    castleArcherAttackDamage = reader.Int("castleArcherAttackDamage", castleArcherAttackDamage);
+    castleArcherUpgradePercentagePerLevel =
+        reader.Float("castleArcherUpgradePercentagePerLevel", castleArcherUpgradePercentagePerLevel);
+    archerDamageUpgradePercentagePerLevel =
+        reader.Float("archerDamageUpgradePercentagePerLevel", archerDamageUpgradePercentagePerLevel);
+    range = reader.Float("range", range);
+    castleArcherRange = reader.Float("castleArcherRange", castleArcherRange);
+    castleArcherQuiverUpgrades = BattleContentNames::Strings(reader, "castleArcherQuiverUpgrades", castleArcherQuiverUpgrades);
+    castleArcherBowUpgrades = BattleContentNames::Strings(reader, "castleArcherBowUpgrades", castleArcherBowUpgrades);
+    drawSound = reader.String("drawSound", drawSound);
+    shootSound = reader.String("shootSound", shootSound);
+    if (attackAnimations.empty()) throw reader.Error("attackAnimations", "an archer needs an attack animation to draw its bow");
+}
+
+void Archer::Init(Team* newTeam) {
+    Unit::Init(newTeam);
+    ai.reset(std::make_unique<ArcherAi>(this));
+    isCastleArcher = false;
+}
+
+// ---- damage ----
+
+int Archer::GetAttackDamage() const {
+    if (!team->IsFriendly()) return isCastleArcher ? castleArcherAttackDamage : static_cast<int>(std::floor(attackDamage));
+    return AttackDamageAtLevel(CampaignData::GetUpgradeLevel(isCastleArcher ? "castle_archer" : "ossilar_arrow"));
+}
+
+int Archer::AttackDamageAtLevel(int upgradeLevel) const {
+    const float d = isCastleArcher ? static_cast<float>(castleArcherAttackDamage) : attackDamage;
+    const float gain = isCastleArcher ? castleArcherUpgradePercentagePerLevel : archerDamageUpgradePercentagePerLevel;
+    return static_cast<int>(std::floor(d + d * gain * static_cast<float>(upgradeLevel)));
+}
+
+// ---- the draw ----
+
+bool Archer::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
+    const engine::TrackEntry* bow = Current(1);
+    return bow && Contains(attackAnimations, bow->AnimationName());
+}
+
+bool Archer::IsDrawingBowBack() const { return IsAttacking(false) && !hasReleased; }
+
+bool Archer::IsReloading() const { return IsAttacking(false) && hasReleased; }
+
+bool Archer::IsAimed() const { return std::fabs(targetAim - currentAim) < 3; }
+
+void Archer::Attack() {
+    if (IsAttacking(false) || IsStunned() || IsDead() || !skeletonAnimation) return;
+    SoundManager::PlayRandomSound(drawSound, transform().position(), 1, true, 200, SoundManager::MIXER_GROUP::DUCK2);
+    hasReleased = false;
+    hasShot = false;
+    engine::TrackEntry* draw = skeletonAnimation->state().SetAnimation(1, RandomEntry(attackAnimations), false);
+    drawPower = 0;
+    // The draw stands still: the draw power alone poses the arms.
+    if (draw) draw->SetTimeScale(0);
+}
+
+void Archer::DrawBow(float power) { MoveDrawTowards(power, 0.2f); }
+
+void Archer::DrawBowGradually(float power) { MoveDrawTowards(power, drawPower < 0.5f ? 0.06f : 0.2f); }
+
+void Archer::MoveDrawTowards(float power, float rate) {
+    if (IsDrawingBowBack()) drawPower += (power - drawPower) * rate;
+    else if (!IsAttacking(false)) Attack();
+}
+
+void Archer::ReleaseAttack() {
+    if (hasReleased || !skeletonAnimation) return;
+    if (drawPower < MINIMUM_RELEASE_POWER) {
+        UnDrawBow();
+        return;
+    }
+    SoundManager::PlayRandomSound(shootSound, transform().position(), 0.5f, true, 200, SoundManager::MIXER_GROUP::DUCK2);
+    engine::AnimationState& state = skeletonAnimation->state();
+    state.ClearTrack(1);
+    const bool quick = IsSelectedByUser() && GetCurrentSkin().hasUserControlledSpeedAndAttackSpeed;
+    if (engine::TrackEntry* release = state.SetAnimation(1, RandomEntry(attackAnimations), false)) {
+        release->SetTimeScale(quick ? USER_CONTROLLED_ATTACK_SPEED : 1);
+        release->SetTrackTime(RELEASE_TRACK_TIME);
+    }
+    state.AddAnimation(1, HOLD_ANIMATION, true, 0);
+    timeReleased = Now();
+    hasReleased = true;
+    directionToShootArrow = directionFacing;
+}
+
+void Archer::UnDrawBow() {
+    if (!IsAttacking(false) || (hasReleased && hasShot) || !skeletonAnimation) return;
+    engine::AnimationState& state = skeletonAnimation->state();
+    if (engine::TrackEntry* lowered = state.SetAnimation(1, RandomEntry(attackAnimations), false))
+        lowered->SetTrackTime(UNDRAW_TRACK_TIME);
+    state.AddAnimation(1, HOLD_ANIMATION, true, 0);
+    hasReleased = true;
+    hasShot = true;
+    drawPower = 0;
+}
+
+void Archer::Hit() {
+    if (!hasReleased || hasShot) return;
+    SpawnArrow();
+    hasShot = true;
+}
+
+// ---- the arrow ----
+
+void Archer::SpawnArrow() {
+    engine::GameObject* object = AssetCache::GetEffect("Arrow");
+    Arrow* arrow = object ? object->GetComponent<Arrow>() : nullptr;
+    if (!arrow) return;
+    arrow->damage = static_cast<float>(GetAttackDamage());
+    arrow->team = team;
+    arrow->launchY = Y();
+    if (isCastleArcher) AttachFire(*arrow);
+    arrow->transform().SetPosition(Arrow::LaunchPoint(*this));
+    const float angle = currentAim * (0.9f + 0.2f * engine::Random::Value()) * DEGREES_TO_RADIANS;
+    arrow->Init({std::cos(angle) * directionToShootArrow, std::sin(angle)}, drawPower, this);
+    team->lastProjectileLaunchTime = Now();
+}
+
+// A castle archer's arrows burn.
+void Archer::AttachFire(Arrow& arrow) const {
+    engine::GameObject* fire = AssetCache::GetEffect("ArrowFlame");
+    if (!fire) return;
+    arrow.hasEffect = true;
+    if (auto* effect = fire->GetComponent<BattleEffect>()) effect->SetEmission(true);
+    fire->SetParent(&arrow.gameObject(), false);
+    fire->transform().localPosition = {};
+    fire->transform().localScale = {1, 1, 1};
+    fire->transform().localRotation = 0;
+    arrow.ArrowEffect = fire;
+}
+
+// ---- the frame ----
+
+void Archer::Update() {
+    if (!UserInterface::instance) return;
+    if (EndOfGameAnimationUpdate()) {
+        ClearBowTrack();
+        return;
+    }
+    if (engine::Time::timeScale() == 0) {
+        PhysicsDragAndBounds();
+        return;
+    }
+    if (IsDead() || IsStunned()) ClearBowTrack();
+    UpdateHealthBar();
+    if (skeletonAnimation) {
+        if (Velocity().Length() > 0.2f && Now() - lastRunCommand < 0.5f && !IsDrawingBowBack())
+            directionFacing = intendedRunDirection;
+        skeletonAnimation->transform().localScale = originalScale * Game::BattlefieldScale(Y());
+        SetMirrored(directionFacing == -1);
+        Game::SetRenderLayer(skeletonAnimation->gameObject(), Y());
+        if (CanRun()) UpdateBodyTrack();
+        if (!Current(0)) PlayStandLoop();
+    }
+    PhysicsDragAndBounds();
+    ApplyLifeSteal();
+}
+
+void Archer::UpdateBodyTrack() {
+    const float speed = Velocity().Length();
+    if (IsMoving()) {
+        if (speed < 0.1f) PlayStandLoop();
+        else PlayMoving(false);
+    } else if (speed > 0.15f && Now() - lastRunCommand < 0.5f) {
+        PlayMoving(true);
+    } else if (!IsInUnitSelectAnimation()) {
+        PlayStandLoop();
+    }
+}
+
+bool Archer::IsMoving() const {
+    const engine::TrackEntry* body = Current(0);
+    if (!body) return false;
+    const std::string& name = body->AnimationName();
+    return name == RUN_ANIMATION || name == WALK_ANIMATION || Contains(runAnimations, name);
+}
+
+// Runs while idle or releasing, walks while drawing.
+void Archer::PlayMoving(bool fromRandomTime) {
+    const char* name = IsDrawingBowBack() ? WALK_ANIMATION : RUN_ANIMATION;
+    engine::TrackEntry* entry = PlayAnimation(name, true, GetRunModifier(), 0);
+    if (entry && fromRandomTime) entry->SetTrackTime(engine::Random::Value());
+}
+
+void Archer::PlayStandLoop() {
+    const bool whileBlocking = IsBlocking() && !standWhileBlockingAnimations.empty();
+    const std::vector<std::string>& names = whileBlocking ? standWhileBlockingAnimations : standAnimations;
+    if (names.empty()) return;
+    const engine::TrackEntry* body = Current(0);
+    if (body && Contains(names, body->AnimationName())) return;
+    PlayAnimation(RandomEntry(names), true, 1, 0);
+}
+
+void Archer::ClearBowTrack() {
+    if (skeletonAnimation) skeletonAnimation->state().ClearTrack(1);
+}
+
+// Falling, stuns and slowing leave an archer's drag alone.
+void Archer::UpdateDrag() {
+    const float since = Now() - lastRunCommand;
+    SetBodyDrag(since < 0.1f ? runningDrag : since > 1 ? staticDrag : stoppingDrag);
+}
+
+void Archer::Run(float x, float y, bool shouldFaceDirection) {
+    if (IsDrawingBowBack()) {
+        x = engine::mathf::Clamp(x, -walkPower, walkPower);
+        y = engine::mathf::Clamp(y, -walkPower, walkPower);
+    }
+    Unit::Run(x, y, shouldFaceDirection);
+}
+
+// ---- after every frame: the draw pose and the aim ----
+
+void Archer::LateUpdate() {
+    if (!skeletonAnimation) return;
+    if (!IsAttacking(false)) PlayAnimation(HOLD_ANIMATION, true, 1, 1);
+    else if (IsDrawingBowBack()) UpdateDrawBack();
+    UpdateAim();
+}
+
+void Archer::UpdateDrawBack() {
+    const engine::Animation* draw = skeletonAnimation->skeletonData()->FindAnimation(RandomEntry(attackAnimations));
+    if (draw) draw->Sample(skeletonAnimation->skeleton(), drawPower * DRAW_POSE_SECONDS, 1);
+}
+
+void Archer::UpdateAim() {
+    if (!skeletonAnimation) return;
+    if (IsStunned()) {
+        ClearBowTrack();
+        return;
+    }
+    const engine::TrackEntry* bow = Current(1);
+    if (!hasReleased || (bow && bow->AnimationName() == HOLD_ANIMATION)) currentAim += (targetAim - currentAim) * 0.1f;
+    if (Now() - timeReleased > 0.5f) currentAim += (targetAim - currentAim) * 0.05f;
+    engine::Skeleton& skeleton = skeletonAnimation->skeleton();
+    if (engine::Bone* aim = skeleton.FindBone(AIM_BONE)) aim->OverrideRotation(currentAim);
+    skeleton.UpdateWorldTransform();
+}
+
+// ---- castle archers ----
+
+void Archer::TurnToCastleArcher() {
+    isCastleArcher = true;
+    if (skeletonAnimation) skeletonAnimation->skeleton().SetAttachment(SLOT_HEAD, CASTLE_ARCHER_HEAD);
+}
+
+// A castle archer's quiver and bow show the castle upgrade; other archers' looks come with skins.
+void Archer::SetSlotsFromCampaignData(engine::Skeleton& skeleton) {
+    if (!isCastleArcher) return;
+    const int level = CampaignData::GetUpgradeLevel("castle_archer");
+    if (level >= 0 && level < static_cast<int>(castleArcherQuiverUpgrades.size()))
+        SetSlot(skeleton, SLOT_QUIVER, castleArcherQuiverUpgrades[level]);
+    if (level >= 0 && level < static_cast<int>(castleArcherBowUpgrades.size()))
+        SetSlot(skeleton, SLOT_WEAPON, castleArcherBowUpgrades[level]);
+}

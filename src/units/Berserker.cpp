@@ -1,0 +1,156 @@
+#include "units/Berserker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/SoundManager.h"
+#include "battle/BattleContentNames.h"
+#include "battle/Game.h"
+#include "battle/Team.h"
+#include "campaign/CampaignData.h"
+#include "platform/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "units/BerserkerAi.h"
+#include "units/SwordDrag.h"
+
+namespace {
+
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void Berserker::ReadContent(const engine::ContentReader& reader) {
+    Unit::ReadContent(reader);
+    jumpAttackDamage = reader.Float("jumpAttackDamage", jumpAttackDamage);
+    jumpAttackAnimations = BattleContentNames::Strings(reader, "jumpAttackAnimations", jumpAttackAnimations);
+    vorlashDamagePercentagePerLevel = reader.Float("vorlashDamagePercentagePerLevel", vorlashDamagePercentagePerLevel);
+    vorlashHealthPercentagePerLevel = reader.Float("vorlashHealthPercentagePerLevel", vorlashHealthPercentagePerLevel);
+    rageRunningDragDecrease = reader.Float("rageRunningDragDecrease", rageRunningDragDecrease);
+    attackSwingSound = reader.String("attackSwingSound", attackSwingSound);
+    if (reader.Has("rageParticleEffect")) {
+        const std::string child = reader.RequireString("rageParticleEffect");
+        rageParticleEffect = gameObject().FindChild(child);
+        if (!rageParticleEffect) throw reader.Error("rageParticleEffect", "no child object named \"" + child + "\"");
+        rageParticleEffect->SetActive(false);
+    }
+}
+
+void Berserker::RemapReferences(const engine::CloneMap& map) {
+    Unit::RemapReferences(map);
+    rageParticleEffect = map.Map(rageParticleEffect);
+}
+
+void Berserker::Init(Team* newTeam) {
+    if (!hasInited) {
+        originalRunningDrag = runningDrag;
+        originalAttackDamage = attackDamage;
+        originalJumpAttackDamage = jumpAttackDamage;
+        originalMaxHealth = maxHealth;
+    } else {
+        runningDrag = originalRunningDrag;
+        attackDamage = originalAttackDamage;
+        jumpAttackDamage = originalJumpAttackDamage;
+        maxHealth = originalMaxHealth;
+    }
+    Unit::Init(newTeam);
+    if (team->IsFriendly())
+        ScaleForUpgrades(CampaignData::GetUpgradeLevel("vorlash_speed"), CampaignData::GetUpgradeLevel("vorlash_sword"));
+    ai.reset(std::make_unique<BerserkerAi>(this));
+}
+
+void Berserker::ScaleForUpgrades(int speedLevel, int swordLevel) {
+    maxHealth = originalMaxHealth * (1 + vorlashHealthPercentagePerLevel * static_cast<float>(speedLevel));
+    health = maxHealth;
+    runningDrag = originalRunningDrag;
+    const float gain = 1 + vorlashDamagePercentagePerLevel * static_cast<float>(swordLevel);
+    attackDamage = std::floor(originalAttackDamage * gain);
+    jumpAttackDamage = std::floor(originalJumpAttackDamage * gain);
+}
+
+bool Berserker::IsRageActive() const { return team && team->IsSpellActive(ShopData::Item::VORLASH_RAGE); }
+
+// ---- the fixed step: the rage glow and the lunge ----
+
+void Berserker::FixedUpdate() {
+    ShowRage();
+    if (IsInJumpAttack() && rigidbody2d) {
+        if (!hasJumpAttackHit) SetBodyDrag(runningDrag);
+        rigidbody2d->AddForce({directionFacing >= 0 ? runPower : -runPower, 0});
+    }
+    Unit::FixedUpdate();
+}
+
+void Berserker::ShowRage() {
+    if (!rageParticleEffect) return;
+    const bool rage = IsRageActive();
+    rageParticleEffect->SetActive(rage);
+    if (rage) Game::SetRenderLayer(*rageParticleEffect, Y());
+}
+
+void Berserker::UpdateDrag() {
+    float runDrag = runningDrag;
+    const bool blockDragOwnsTheRun = IsBlocking() && blockingDrag != 0;
+    if (IsRageActive() && !blockDragOwnsTheRun) runDrag -= rageRunningDragDecrease;
+    SetBodyDrag(SwordDrag::For(*this, runDrag));
+}
+
+// ---- attacking ----
+
+void Berserker::Attack() {
+    if (!CanAttack()) return;
+    SoundManager::PlayRandomSound(attackSwingSound, transform().position(), 1, true, 200, SoundManager::MIXER_GROUP::DUCK2);
+    Unit::Attack();
+    if (IsRageActive()) {
+        if (engine::TrackEntry* swing = Current(0)) swing->SetTimeScale(RAGE_ATTACK_SPEED_INCREASE);
+    }
+}
+
+void Berserker::Hit() {
+    if (hasHit) return;
+    hasJumpAttackHit = true;
+    const float multiplier = team->IsFriendly() && IsRageActive() ? RAGE_DAMAGE_INCREASE : 1;
+    HitWithDamage(multiplier * (IsInJumpAttack() ? jumpAttackDamage : attackDamage));
+    hasHit = true;
+}
+
+void Berserker::JumpAttack() {
+    if (!CanAttack() || jumpAttackAnimations.empty()) return;
+    if (Now() - lastJumpAttack <= JUMP_ATTACK_COOLDOWN && !IsSelectedByUser()) return;
+    hasJumpAttackHit = false;
+    PlayAnimation(RandomEntry(jumpAttackAnimations), false, 1, 0);
+    lastJumpAttack = Now();
+    hasHit = false;
+}
+
+void Berserker::Kill(bool isHeadShot, int dir, bool isSpearHeadShot) {
+    Unit::Kill(isHeadShot, dir, isSpearHeadShot);
+    if (rageParticleEffect) rageParticleEffect->SetActive(false);
+}
+
+// ---- animation tests ----
+
+bool Berserker::IsInJumpAttack() const {
+    const engine::TrackEntry* body = Current(0);
+    return body && Contains(jumpAttackAnimations, body->AnimationName()) &&
+           body->AnimationTime() < 0.8f * body->AnimationEnd();
+}
+
+bool Berserker::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
+    const engine::TrackEntry* body = Current(0);
+    if (!body) return false;
+    const std::string& name = body->AnimationName();
+    const bool swing = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
+                       Contains(attackWhileBlockingAnimations, name);
+    if (swing && body->AnimationTime() < 0.8f * body->AnimationEnd()) return true;
+    return IsInJumpAttack();
+}
+
+bool Berserker::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
+    if (!Current(0)) return false;
+    return IsInJumpAttack() || Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The sword infantry ("Vorlash"): a melee unit with a lunging jump attack on a long cool-down,
+// stats that grow with the player's sword upgrades, and the sword rage power's glow, speed and
+// damage.
+#include <string>
+#include <vector>
+
+#include "battle/Unit.h"
+
+class Berserker : public engine::ComponentOf<Berserker, Unit> {
+public:
+    static constexpr float JUMP_ATTACK_COOLDOWN = 10;
+    // The sword rage's numbers; the power carries them once powers exist.
+    static constexpr float RAGE_DAMAGE_INCREASE = 1.2f;
+    static constexpr float RAGE_ATTACK_SPEED_INCREASE = 1.5f;
+
+    float jumpAttackDamage = 0;
+    std::vector<std::string> jumpAttackAnimations;
+    bool hasJumpAttackHit = false;
+    float vorlashDamagePercentagePerLevel = 0.2f;
+    float vorlashHealthPercentagePerLevel = 0.2f;
+    float originalRunningDrag = 0;
+    float originalAttackDamage = 0;
+    float originalJumpAttackDamage = 0;
+    float originalMaxHealth = 0;
+    // Kept across pooled lives: a unit built again waits out the cool-down of its last life.
+    float lastJumpAttack = 0;
+    engine::GameObject* rageParticleEffect = nullptr;
+    float rageRunningDragDecrease = 0;
+    std::string attackSwingSound;
+
+    void ReadContent(const engine::ContentReader& reader) override;
+
+    void Init(Team* team) override;
+    void FixedUpdate() override;
+    void UpdateDrag() override;
+    void Attack() override;
+    void Hit() override;
+    void Kill(bool isHeadShot, int dir, bool isSpearHeadShot) override;
+    bool IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const override;
+    bool IsAttacking(bool checkIfCloseToFinishing) const override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // Applies the player's upgrade levels to the stored template numbers.
+    virtual void ScaleForUpgrades(int speedLevel, int swordLevel);
+    void JumpAttack();
+    bool IsInJumpAttack() const;
+    bool IsRageActive() const;
+
+private:
+    void ShowRage();
+};

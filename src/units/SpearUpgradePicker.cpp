@@ -1,0 +1,14 @@
+#include "units/SpearUpgradePicker.h"
+
+void SpearUpgradePicker::ReadContent() {
+    spears.clear();
+    for (const auto& child : gameObject().Children()) spears.push_back(child.get());
+}
+
+void SpearUpgradePicker::SetSpear(int upgradeLevel) {
+    for (size_t i = 0; i < spears.size(); ++i) spears[i]->SetActive(static_cast<int>(i) == upgradeLevel);
+}
+
+void SpearUpgradePicker::RemapReferences(const engine::CloneMap& map) {
+    for (engine::GameObject*& spear : spears) spear = map.Map(spear);
+}

@@ -1,0 +1,223 @@
+#include "units/Valkyrie.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/AssetCache.h"
+#include "app/SoundManager.h"
+#include "battle/Game.h"
+#include "battle/Team.h"
+#include "campaign/CampaignData.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "units/Arrow.h"
+#include "units/BlockTick.h"
+#include "units/SpearUpgradePicker.h"
+#include "units/ValkyrieAi.h"
+
+namespace {
+
+constexpr float DEGREES_TO_RADIANS = 0.017453292f;
+
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+void Valkyrie::ReadContent(const engine::ContentReader& reader) {
+    Unit::ReadContent(reader);
+    helmetUpgradePercentagePerLevel = reader.Float("helmetUpgradePercentagePerLevel", helmetUpgradePercentagePerLevel);
+    spearDamageUpgradePercentagePerLevel =
+        reader.Float("spearDamageUpgradePercentagePerLevel", spearDamageUpgradePercentagePerLevel);
+    blockChanceUpgradePercentargePerLevel =
+        reader.Float("blockChanceUpgradePercentargePerLevel", blockChanceUpgradePercentargePerLevel);
+    sword = reader.String("sword", sword);
+    spearThrowAnimation = reader.String("spearThrowAnimation", spearThrowAnimation);
+    quenrikBlockChance = reader.Float("quenrikBlockChance", quenrikBlockChance, 0, 1);
+    spearDamage = reader.Float("spearDamage", spearDamage);
+    if (reader.Has("madnessEffect")) {
+        const std::string child = reader.RequireString("madnessEffect");
+        madnessEffect = gameObject().FindChild(child);
+        if (!madnessEffect) throw reader.Error("madnessEffect", "no child object named \"" + child + "\"");
+        madnessEffect->SetActive(false);
+    }
+}
+
+void Valkyrie::RemapReferences(const engine::CloneMap& map) {
+    Unit::RemapReferences(map);
+    madnessEffect = map.Map(madnessEffect);
+}
+
+void Valkyrie::Init(Team* newTeam) {
+    if (!hasInited) {
+        originalAttackDamage = attackDamage;
+        originalMaxHealth = maxHealth;
+        originalQuenrikBlockChance = quenrikBlockChance;
+    } else {
+        attackDamage = originalAttackDamage;
+        maxHealth = originalMaxHealth;
+        quenrikBlockChance = originalQuenrikBlockChance;
+    }
+    Unit::Init(newTeam);
+    if (team->IsFriendly())
+        ScaleForUpgrades(CampaignData::GetUpgradeLevel("quenrik_spear"), CampaignData::GetUpgradeLevel("quenrik_helmet"),
+                         CampaignData::GetUpgradeLevel("quenrik_shield"));
+    health = maxHealth;
+    const bool hasSword = skeletonAnimation && skeletonAnimation->skeleton().GetAttachment(SLOT_WEAPON, sword);
+    swordToAttach = hasSword ? sword : "";
+    hasThrownSpear = false;
+    attackRangeMultiplier = 1;
+    ai.reset(std::make_unique<ValkyrieAi>(this));
+}
+
+void Valkyrie::ScaleForUpgrades(int spearLevel, int helmetLevel, int shieldLevel) {
+    const float d = originalAttackDamage;
+    attackDamage = std::floor(d + d * spearDamageUpgradePercentagePerLevel * static_cast<float>(spearLevel));
+    const float h = originalMaxHealth;
+    maxHealth = h + h * helmetUpgradePercentagePerLevel * static_cast<float>(helmetLevel);
+    quenrikBlockChance = originalQuenrikBlockChance + blockChanceUpgradePercentargePerLevel * static_cast<float>(shieldLevel);
+}
+
+bool Valkyrie::IsMadnessActive() const { return team && team->IsSpellActive(ShopData::Item::QUENRIK_MADNESS); }
+
+// ---- the shield ----
+
+void Valkyrie::TakeDamage(float amount, float direction, Unit* inflictor, bool isHeadShot, bool isBlockable,
+                          DAMAGE_TYPE damageType) {
+    const float r = engine::Random::Value();
+    if (r < quenrikBlockChance && isBlockable) {
+        ShowBlock();
+        return;
+    }
+    Unit::TakeDamage(amount, direction, inflictor, isHeadShot, isBlockable, damageType);
+}
+
+void Valkyrie::ShowBlock() {
+    if (engine::GameObject* marker = AssetCache::GetEffect("BlockTick")) {
+        engine::Vec3 at = transform().position();
+        if (boxCollider2d) {
+            const engine::Bounds box = boxCollider2d->bounds();
+            at = {box.center.x, box.center.y + box.extents().y / 1.8f, Y()};
+        }
+        marker->transform().SetPosition(at);
+        if (auto* tick = marker->GetComponent<BlockTick>()) tick->text = "Block";
+    }
+    SoundManager::PlayRandomSound("ImpactShield", transform().position(), 0.4f, true, 253, SoundManager::MIXER_GROUP::DUCK3);
+}
+
+// ---- attacking ----
+
+void Valkyrie::Attack() {
+    if (!CanAttack()) return;
+    Unit::Attack();
+    if (IsMadnessActive()) {
+        if (engine::TrackEntry* swing = Current(0)) swing->SetTimeScale(MADNESS_ATTACK_SPEED_INCREASE);
+    }
+}
+
+void Valkyrie::Hit() {
+    if (hasHit) return;
+    if (IsThrowingSpear()) {
+        SpawnSpear();
+    } else {
+        const float multiplier = team->IsFriendly() && IsMadnessActive() ? MADNESS_DAMAGE_INCREASE : 1;
+        HitWithDamage(multiplier * attackDamage);
+    }
+    hasHit = true;
+}
+
+bool Valkyrie::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
+    const engine::TrackEntry* body = Current(0);
+    if (!body) return false;
+    const std::string& name = body->AnimationName();
+    if (IsThrowingSpear()) return true;
+    const bool swing = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
+                       Contains(attackWhileBlockingAnimations, name);
+    return swing && body->AnimationTime() < 0.8f * body->AnimationEnd();
+}
+
+// ---- the spear throw ----
+
+bool Valkyrie::IsThrowingSpear() const {
+    const engine::TrackEntry* body = Current(0);
+    return body && !spearThrowAnimation.empty() && body->AnimationName() == spearThrowAnimation &&
+           body->AnimationTime() < 0.95f * body->AnimationEnd();
+}
+
+bool Valkyrie::ThrowSpear() {
+    if (!CanAttack() || hasThrownSpear || spearThrowAnimation.empty()) return false;
+    hasHit = false;
+    PlayAnimation(spearThrowAnimation, false, 1, 0);
+    return IsThrowingSpear();
+}
+
+void Valkyrie::SpawnSpear() {
+    engine::GameObject* object = AssetCache::GetEffect("Spear");
+    Arrow* spear = object ? object->GetComponent<Arrow>() : nullptr;
+    if (!spear) return;
+    spear->damage = spearDamage * (IsTeamSelected() ? userControlledDamageMultiplier : 1);
+    spear->team = team;
+    spear->launchY = Y();
+    spear->transform().SetPosition(Arrow::LaunchPoint(*this));
+    const float lift = SPEAR_LIFT_DEGREES * DEGREES_TO_RADIANS;
+    spear->Init({directionFacing * std::cos(lift), std::sin(lift)}, 1, this);
+    team->lastProjectileLaunchTime = Now();
+    if (auto* picker = object->GetComponentInChildren<SpearUpgradePicker>(true)) picker->SetSpear(1);
+
+    spearToReattach = Weapon();
+    if (skeletonAnimation) skeletonAnimation->skeleton().SetAttachment(SLOT_WEAPON, "");
+    hasThrownSpear = true;
+    attackRangeMultiplier = THROWN_RANGE_MULTIPLIER;
+    StartRoutine(PullOutSwordLater());
+}
+
+engine::Routine Valkyrie::PullOutSwordLater() {
+    co_await engine::WaitForSeconds(SWORD_DRAW_DELAY);
+    PullOutSword();
+}
+
+void Valkyrie::PullOutSword() {
+    if (skeletonAnimation && Weapon().empty()) skeletonAnimation->skeleton().SetAttachment(SLOT_WEAPON, swordToAttach);
+}
+
+std::string Valkyrie::Weapon() const {
+    if (!skeletonAnimation) return "";
+    const engine::Slot* slot = skeletonAnimation->skeleton().FindSlot(SLOT_WEAPON);
+    const engine::Attachment* attachment = slot ? slot->GetAttachment() : nullptr;
+    return attachment ? attachment->Name() : "";
+}
+
+// ---- the fixed step ----
+
+void Valkyrie::FixedUpdate() {
+    ShowMadness();
+    RearmBehindTheWall();
+    Unit::FixedUpdate();
+}
+
+void Valkyrie::ShowMadness() {
+    if (!madnessEffect) return;
+    const bool madness = IsMadnessActive();
+    madnessEffect->SetActive(madness);
+    if (madness) Game::SetRenderLayer(*madnessEffect, Y());
+}
+
+// Back inside its castle a spear unit that threw its spear takes a new one.
+void Valkyrie::RearmBehindTheWall() {
+    if (!team || !hasThrownSpear || swordToAttach.empty() || Weapon() != swordToAttach) return;
+    const float d = static_cast<float>(team->direction);
+    if (X() * d >= team->wall->transform().position().x * d) return;
+    skeletonAnimation->skeleton().SetAttachment(SLOT_WEAPON, spearToReattach);
+    attackRangeMultiplier = 1;
+    hasThrownSpear = false;
+}
+
+void Valkyrie::Kill(bool isHeadShot, int dir, bool isSpearHeadShot) {
+    Unit::Kill(isHeadShot, dir, isSpearHeadShot);
+    if (madnessEffect) madnessEffect->SetActive(false);
+}
