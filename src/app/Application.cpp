@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/BattleRunner.h"
 #include "app/BuiltinScenes.h"
 #include "battle/BattleScene.h"
 #include "battle/Game.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/CameraComponent.h"
 #include "platform/scene/RenderSystem.h"
 #include "platform/window/Window.h"
+#include "units/UnitKinds.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -34,15 +36,13 @@ Application::Application(LaunchOptions options_)
 int Application::Run() {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
+    UnitKinds::Register();
     if (!options.level.empty()) {
-        if (options.headless) {
-            std::fprintf(stderr, "statuefall: headless battles are not in this build yet\n");
-            return EXIT_BAD_USAGE;
-        }
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
     }
     try {
+        if (options.headless && !options.level.empty()) return RunHeadlessBattle();
         if (options.headless) return RunHeadless();
         if (!options.screenshot.empty()) return RunScreenshot();
         return RunWindow();
@@ -88,6 +88,12 @@ int Application::RunHeadless() {
     RunGameSeconds(engine, options.maxSeconds.value_or(DEFAULT_HEADLESS_SECONDS));
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     std::cout << Summary(wall).dump() << std::endl;
+    return 0;
+}
+
+int Application::RunHeadlessBattle() {
+    BattleRunner runner({options.level, seed, options.autopilot, options.maxSeconds});
+    std::cout << runner.Run().dump() << std::endl;
     return 0;
 }
 

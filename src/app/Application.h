@@ -28,6 +28,7 @@ public:
 private:
     static void StartWaitingBattle();
     int RunHeadless();
+    int RunHeadlessBattle();
     int RunWindow();
     int RunScreenshot();
     // Registers the scenes and asks for `scene`; false (with a message) when there is none.

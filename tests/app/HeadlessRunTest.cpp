@@ -45,3 +45,30 @@ TEST(HeadlessRunTest, BadFlagsExitNonZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// Everything but the wall clock must repeat for one seed.
+nlohmann::json WithoutWallClock(nlohmann::json summary) {
+    for (const char* key : {"wallSeconds", "stepsPerWallSecond", "gameSecondsPerWallSecond"}) summary.erase(key);
+    return summary;
+}
+
+TEST(HeadlessRunTest, ABattleWithOneSeedRepeatsItsSummary) {
+    const std::string args = "--headless --level Test/Skirmish --autopilot --seed 11 --max-seconds 90";
+    RunResult first = RunGame(args);
+    RunResult second = RunGame(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    nlohmann::json summary = nlohmann::json::parse(first.output);
+    EXPECT_EQ(summary["level"], "Test/Skirmish");
+    EXPECT_EQ(summary["seed"], 11);
+    EXPECT_TRUE(summary.contains("winner"));
+    EXPECT_GT(summary["fixedSteps"].get<long>(), 0);
+    EXPECT_EQ(WithoutWallClock(summary), WithoutWallClock(nlohmann::json::parse(second.output)));
+}
+
+TEST(HeadlessRunTest, AnUnknownLevelIsABadContentError) {
+    EXPECT_NE(RunGame("--headless --level NoSuchLevel --max-seconds 5").status, 0);
+}
+
+}  // namespace
