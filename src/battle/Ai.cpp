@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/Level.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::time()); }
 float Sign(float v) { return engine::mathf::Sign(v); }
 
 // The target is moving away from the unit along x.

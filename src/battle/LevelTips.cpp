@@ -2,6 +2,7 @@
 // the locking of the HUD's controls for scripted tutorials.
 #include "battle/Game.h"
 #include "battle/Level.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle/UtilsLocale.h"
 #include "battle_ui/Hud.h"
@@ -12,8 +13,6 @@
 #include "platform/ui/Toggle.h"
 
 namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
 
 engine::GameObject* TipBox() { return Game::instance ? Game::instance->tutorialMessage : nullptr; }
 

@@ -4,14 +4,13 @@
 
 #include "battle/Game.h"
 #include "battle/IncomeText.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/CampaignData.h"
 #include "economy/SkinData.h"
 #include "platform/Time.h"
 
 namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
 
 engine::GameObject* RequireChild(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field,
                                  const std::string& name) {

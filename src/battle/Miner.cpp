@@ -9,6 +9,7 @@
 #include "battle/IncomeText.h"
 #include "battle/Mine.h"
 #include "battle/MinerAi.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/CampaignData.h"
@@ -19,8 +20,6 @@
 std::function<Miner::GoldRush(const Spell&)> Miner::ReadGoldRush;
 
 namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
 
 engine::GameObject* Child(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field) {
     if (!reader.Has(field)) return nullptr;

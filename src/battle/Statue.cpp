@@ -7,6 +7,7 @@
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/IncomeText.h"
+#include "battle/RuleHelpers.h"
 #include "battle/StatueAi.h"
 #include "battle/Team.h"
 #include "campaign/CampaignData.h"
@@ -14,10 +15,6 @@
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
-
-namespace {
-float Now() { return static_cast<float>(engine::Time::time()); }
-}  // namespace
 
 void Statue::SetHealth(float newHealth) {
     maxHealth = newHealth;

@@ -6,6 +6,7 @@
 #include "app/SoundManager.h"
 #include "battle/Ai.h"
 #include "battle/Game.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Statue.h"
 #include "battle/Unit.h"
 #include "battle_ui/Hud.h"
@@ -16,8 +17,6 @@
 #include "units/CastleArchers.h"
 
 namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
 
 // The build time of a queued unit: the player's skin may shorten it.
 float BuildTimeFor(const Unit& data, bool isFriendly) {

@@ -4,14 +4,13 @@
 #include <cmath>
 
 #include "battle/Level.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "platform/Time.h"
 
 namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
 
 int BuyOrderPosition(UnitType type) {
     const auto& order = Unit::buyOrder;

@@ -8,6 +8,7 @@
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
+#include "battle/RuleHelpers.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "battle/Team.h"
 #include "battle_ui/UserInterface.h"
@@ -30,12 +31,7 @@ Unit::KilledEvent Unit::OnKilled;
 
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::time()); }
 float Sign(float v) { return engine::mathf::Sign(v); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 const char* CheerAnimation(UnitType type) {
     switch (type) {

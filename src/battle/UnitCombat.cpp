@@ -9,6 +9,7 @@
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::time()); }
 float Sign(float v) { return engine::mathf::Sign(v); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 bool IsSpearKind(UnitType type) {
     return type == UnitType::VALKYRIE || type == UnitType::QUENRIK_GOLD || type == UnitType::QUENRIK_ELITE;

@@ -7,6 +7,7 @@
 #include "app/SoundManager.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/CampaignData.h"
@@ -16,18 +17,6 @@
 #include "units/ArcherAi.h"
 #include "units/Arrow.h"
 #include "units/BattleEffect.h"
-
-namespace {
-
-constexpr float DEGREES_TO_RADIANS = 0.017453292f;
-
-float Now() { return static_cast<float>(engine::Time::time()); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 void Archer::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);
@@ -146,7 +135,7 @@ void Archer::SpawnArrow() {
     arrow->launchY = Y();
     if (isCastleArcher) AttachFire(*arrow);
     arrow->transform().SetPosition(Arrow::LaunchPoint(*this));
-    const float angle = currentAim * (0.9f + 0.2f * engine::Random::Value()) * DEGREES_TO_RADIANS;
+    const float angle = currentAim * (0.9f + 0.2f * engine::Random::Value()) * engine::mathf::DEG_TO_RAD;
     arrow->Init({std::cos(angle) * directionToShootArrow, std::sin(angle)}, drawPower, this);
     team->lastProjectileLaunchTime = Now();
 }

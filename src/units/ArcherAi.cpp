@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float RADIANS_TO_DEGREES = 57.29578f;
 
-float Now() { return static_cast<float>(engine::Time::time()); }
 float Sign(float v) { return engine::mathf::Sign(v); }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/SoundManager.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/CampaignData.h"
 #include "platform/Time.h"
@@ -13,16 +14,6 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/BerserkerAi.h"
 #include "units/SwordDrag.h"
-
-namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 void Berserker::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);

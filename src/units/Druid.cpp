@@ -5,6 +5,7 @@
 #include "app/AssetCache.h"
 #include "app/SoundManager.h"
 #include "battle/Game.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/CampaignData.h"
 #include "platform/Random.h"
@@ -15,12 +16,7 @@
 
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::time()); }
 float Sign(float v) { return engine::mathf::Sign(v); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/CampaignData.h"
@@ -15,10 +16,6 @@
 namespace {
 
 float Sign(float v) { return engine::mathf::Sign(v); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 }  // namespace
 

@@ -5,20 +5,11 @@
 #include "app/AssetCache.h"
 #include "app/SoundManager.h"
 #include "battle/Game.h"
+#include "battle/RuleHelpers.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/IlvaneAi.h"
 #include "units/BattleEffect.h"
-
-namespace {
-
-float Now() { return static_cast<float>(engine::Time::time()); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 void Ilvane::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);

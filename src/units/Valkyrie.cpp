@@ -6,6 +6,7 @@
 #include "app/AssetCache.h"
 #include "app/SoundManager.h"
 #include "battle/Game.h"
+#include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/CampaignData.h"
 #include "platform/Random.h"
@@ -16,18 +17,6 @@
 #include "units/BlockTick.h"
 #include "units/SpearUpgradePicker.h"
 #include "units/ValkyrieAi.h"
-
-namespace {
-
-constexpr float DEGREES_TO_RADIANS = 0.017453292f;
-
-float Now() { return static_cast<float>(engine::Time::time()); }
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-}  // namespace
 
 void Valkyrie::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);
@@ -164,7 +153,7 @@ void Valkyrie::SpawnSpear() {
     spear->team = team;
     spear->launchY = Y();
     spear->transform().SetPosition(Arrow::LaunchPoint(*this));
-    const float lift = SPEAR_LIFT_DEGREES * DEGREES_TO_RADIANS;
+    const float lift = SPEAR_LIFT_DEGREES * engine::mathf::DEG_TO_RAD;
     spear->Init({directionFacing * std::cos(lift), std::sin(lift)}, 1, this);
     team->lastProjectileLaunchTime = Now();
     if (auto* picker = object->GetComponentInChildren<SpearUpgradePicker>(true)) picker->SetSpear(1);
