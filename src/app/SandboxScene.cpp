@@ -47,42 +47,6 @@ constexpr Vec3 FIGURE_POSITION{-4.4f, -3.3f, -3.3f};
 constexpr float FIGURE_SCALE = 2.3f;
 constexpr Vec3 BRAZIER_POSITION{-0.6f, -3.0f, -3.0f};
 
-VectorPrimitive Polygon(std::vector<Vec2> points, Color fill) {
-    VectorPrimitive p;
-    p.kind = VectorPrimitive::Kind::POLYGON;
-    p.points = std::move(points);
-    p.fill = fill;
-    return p;
-}
-
-VectorPrimitive Box(Vec2 center, Vec2 size, Color fill, float corner = 0) {
-    VectorPrimitive p;
-    p.kind = VectorPrimitive::Kind::RECT;
-    p.center = center;
-    p.size = size;
-    p.radius = corner;
-    p.fill = fill;
-    return p;
-}
-
-VectorPrimitive Disc(Vec2 center, float radius, Color fill) {
-    VectorPrimitive p;
-    p.kind = VectorPrimitive::Kind::CIRCLE;
-    p.center = center;
-    p.radius = radius;
-    p.fill = fill;
-    return p;
-}
-
-VectorPrimitive Oval(Vec2 center, Vec2 radii, Color fill) {
-    VectorPrimitive p;
-    p.kind = VectorPrimitive::Kind::ELLIPSE;
-    p.center = center;
-    p.size = radii;
-    p.fill = fill;
-    return p;
-}
-
 SpriteRenderer& Picture(World& world, const std::string& name, Vec3 position, VectorShape shape,
                         const char* layer, int order = 0) {
     GameObject& object = world.Create(name);
@@ -109,27 +73,27 @@ void AddScenery(World& world) {
     const Vec2 stars[] = {{-8.1f, 4.2f}, {-6.7f, 3.1f}, {-5.2f, 4.5f}, {-3.9f, 3.6f}, {-2.2f, 4.1f}, {-0.9f, 3.0f},
                           {0.4f, 4.4f},  {1.7f, 3.4f},  {-7.4f, 1.9f}, {-4.6f, 2.4f}, {-1.5f, 2.2f}, {2.4f, 2.5f}};
     for (size_t i = 0; i < std::size(stars); ++i)
-        sky.primitives.push_back(Disc(stars[i], i % 3 == 0 ? 0.05f : 0.032f, {0.75f, 0.85f, 0.97f, 0.8f}));
-    sky.primitives.push_back(Disc({-1.2f, 3.3f}, 0.95f, {0.55f, 0.7f, 0.88f, 0.12f}));
-    sky.primitives.push_back(Disc({-1.2f, 3.3f}, 0.62f, MOON));
-    sky.primitives.push_back(Disc({-0.98f, 3.42f}, 0.5f, {0.8f, 0.87f, 0.95f, 1}));
+        sky.primitives.push_back(VectorPrimitive::Circle(stars[i], i % 3 == 0 ? 0.05f : 0.032f, {0.75f, 0.85f, 0.97f, 0.8f}));
+    sky.primitives.push_back(VectorPrimitive::Circle({-1.2f, 3.3f}, 0.95f, {0.55f, 0.7f, 0.88f, 0.12f}));
+    sky.primitives.push_back(VectorPrimitive::Circle({-1.2f, 3.3f}, 0.62f, MOON));
+    sky.primitives.push_back(VectorPrimitive::Circle({-0.98f, 3.42f}, 0.5f, {0.8f, 0.87f, 0.95f, 1}));
     Picture(world, "Sky", {0, 0, 10}, std::move(sky), "Background", 0);
 
     Picture(world, "Far Hills", {0, 0, 9},
-            VectorShape{{Polygon({{-9.5f, -1.2f}, {-7.6f, 0.6f}, {-6.0f, -0.1f}, {-3.9f, 1.4f}, {-1.6f, 0.1f},
+            VectorShape{{VectorPrimitive::Polygon({{-9.5f, -1.2f}, {-7.6f, 0.6f}, {-6.0f, -0.1f}, {-3.9f, 1.4f}, {-1.6f, 0.1f},
                                   {0.6f, 1.0f},   {2.8f, -0.2f}, {4.9f, 1.2f},  {7.2f, 0.0f},  {9.5f, 0.9f},
                                   {9.5f, -3.0f},  {-9.5f, -3.0f}},
                                  FAR_HILLS)}},
             "Background", 1);
     Picture(world, "Near Hills", {0, 0, 8},
-            VectorShape{{Polygon({{-9.5f, -1.9f}, {-7.0f, -0.9f}, {-4.4f, -1.7f}, {-1.8f, -0.7f}, {1.2f, -1.6f},
+            VectorShape{{VectorPrimitive::Polygon({{-9.5f, -1.9f}, {-7.0f, -0.9f}, {-4.4f, -1.7f}, {-1.8f, -0.7f}, {1.2f, -1.6f},
                                   {3.9f, -0.8f},  {6.6f, -1.5f},  {9.5f, -0.9f},  {9.5f, -3.2f},  {-9.5f, -3.2f}},
                                  NEAR_HILLS)}},
             "Background", 2);
 
-    VectorShape ground{{Box({0, -4.1f}, {19.2f, 2.2f}, GROUND), Box({0, -3.02f}, {19.2f, 0.06f}, GROUND_EDGE)}};
+    VectorShape ground{{VectorPrimitive::Rect({0, -4.1f}, {19.2f, 2.2f}, GROUND), VectorPrimitive::Rect({0, -3.02f}, {19.2f, 0.06f}, GROUND_EDGE)}};
     for (float x : {-7.8f, -6.1f, -2.9f, 0.9f, 2.6f, 5.3f, 7.4f})
-        ground.primitives.push_back(Polygon({{x - 0.12f, -3.0f}, {x - 0.04f, -2.78f}, {x + 0.02f, -2.98f},
+        ground.primitives.push_back(VectorPrimitive::Polygon({{x - 0.12f, -3.0f}, {x - 0.04f, -2.78f}, {x + 0.02f, -2.98f},
                                              {x + 0.09f, -2.82f}, {x + 0.14f, -3.0f}},
                                             GROUND_EDGE));
     Picture(world, "Ground", {0, 0, 7}, std::move(ground), "Background", 3);
@@ -138,10 +102,10 @@ void AddScenery(World& world) {
 // A stone bowl with a cold blue flame.
 void AddBrazier(World& world) {
     Picture(world, "Brazier", BRAZIER_POSITION,
-            VectorShape{{Oval({0, -0.02f}, {0.55f, 0.1f}, SHADOW), Box({0, 0.28f}, {0.24f, 0.5f}, STONE_DARK, 0.04f),
-                         Box({0, 0.04f}, {0.6f, 0.12f}, STONE, 0.04f),
-                         Polygon({{-0.3f, 0.5f}, {0.3f, 0.5f}, {0.52f, 0.76f}, {-0.52f, 0.76f}}, STONE),
-                         Box({0, 0.78f}, {1.1f, 0.08f}, STONE_DARK, 0.03f)}},
+            VectorShape{{VectorPrimitive::Ellipse({0, -0.02f}, {0.55f, 0.1f}, SHADOW), VectorPrimitive::Rect({0, 0.28f}, {0.24f, 0.5f}, STONE_DARK, 0.04f),
+                         VectorPrimitive::Rect({0, 0.04f}, {0.6f, 0.12f}, STONE, 0.04f),
+                         VectorPrimitive::Polygon({{-0.3f, 0.5f}, {0.3f, 0.5f}, {0.52f, 0.76f}, {-0.52f, 0.76f}}, STONE),
+                         VectorPrimitive::Rect({0, 0.78f}, {1.1f, 0.08f}, STONE_DARK, 0.03f)}},
             "Stage");
 
     ParticleSettings flame;
@@ -193,7 +157,7 @@ AudioSourceComponent& AddSound(GameObject& object, const char* clip, MixerGroup 
 }
 
 SkeletonAnimation& AddFigure(World& world) {
-    Picture(world, "Warrior Shadow", FIGURE_POSITION, VectorShape{{Oval({0.1f, 0}, {1.0f, 0.16f}, SHADOW)}}, "Stage");
+    Picture(world, "Warrior Shadow", FIGURE_POSITION, VectorShape{{VectorPrimitive::Ellipse({0.1f, 0}, {1.0f, 0.16f}, SHADOW)}}, "Stage");
     GameObject& object = world.Create("Warrior");
     object.transform().localPosition = FIGURE_POSITION;
     object.transform().localScale = {FIGURE_SCALE, FIGURE_SCALE, 1};

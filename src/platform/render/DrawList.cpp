@@ -19,12 +19,7 @@ void DrawList::AddShape(const VectorShape& shape, const Affine& transform, Color
 }
 
 void DrawList::AddFilledRect(Rect rect, Color color, SortKey key, DrawSpace space) {
-    VectorPrimitive primitive;
-    primitive.kind = VectorPrimitive::Kind::RECT;
-    primitive.center = rect.Center();
-    primitive.size = {rect.width, rect.height};
-    primitive.fill = color;
-    ownedShapes.push_back(VectorShape{{primitive}});
+    ownedShapes.push_back(VectorShape{{VectorPrimitive::Rect(rect.Center(), {rect.width, rect.height}, color)}});
     AddShape(ownedShapes.back(), Affine::Identity(), Color{}, key, space);
 }
 

@@ -4,6 +4,42 @@
 
 namespace engine {
 
+VectorPrimitive VectorPrimitive::Polygon(std::vector<Vec2> points, Color fill) {
+    VectorPrimitive p;
+    p.kind = Kind::POLYGON;
+    p.points = std::move(points);
+    p.fill = fill;
+    return p;
+}
+
+VectorPrimitive VectorPrimitive::Rect(Vec2 center, Vec2 size, Color fill, float cornerRadius) {
+    VectorPrimitive p;
+    p.kind = Kind::RECT;
+    p.center = center;
+    p.size = size;
+    p.radius = cornerRadius;
+    p.fill = fill;
+    return p;
+}
+
+VectorPrimitive VectorPrimitive::Circle(Vec2 center, float radius, Color fill) {
+    VectorPrimitive p;
+    p.kind = Kind::CIRCLE;
+    p.center = center;
+    p.radius = radius;
+    p.fill = fill;
+    return p;
+}
+
+VectorPrimitive VectorPrimitive::Ellipse(Vec2 center, Vec2 radii, Color fill) {
+    VectorPrimitive p;
+    p.kind = Kind::ELLIPSE;
+    p.center = center;
+    p.size = radii;
+    p.fill = fill;
+    return p;
+}
+
 Rect VectorShape::Bounds() const {
     float minX = std::numeric_limits<float>::max(), minY = minX;
     float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;

@@ -20,6 +20,12 @@ struct VectorPrimitive {
     bool hasStroke = false;
     Color stroke{0, 0, 0, 1};
     float strokeWidth = 0;
+
+    // Filled primitives, the shapes code draws most.
+    static VectorPrimitive Polygon(std::vector<Vec2> points, Color fill);
+    static VectorPrimitive Rect(Vec2 center, Vec2 size, Color fill, float cornerRadius = 0);
+    static VectorPrimitive Circle(Vec2 center, float radius, Color fill);
+    static VectorPrimitive Ellipse(Vec2 center, Vec2 radii, Color fill);
 };
 
 struct VectorShape {

@@ -8,12 +8,7 @@
 namespace engine {
 
 namespace {
-VectorShape UnitCircle() {
-    VectorPrimitive dot;
-    dot.kind = VectorPrimitive::Kind::CIRCLE;
-    dot.radius = 0.5f;
-    return VectorShape{{dot}};
-}
+VectorShape UnitCircle() { return VectorShape{{VectorPrimitive::Circle({}, 0.5f, Color{})}}; }
 
 std::string NextLookKey() {
     static uint64_t next = 0;

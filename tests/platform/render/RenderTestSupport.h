@@ -12,21 +12,11 @@
 namespace engine::rendertest {
 
 inline VectorPrimitive Circle(Vec2 center, float radius, Color fill) {
-    VectorPrimitive p;
-    p.kind = VectorPrimitive::Kind::CIRCLE;
-    p.center = center;
-    p.radius = radius;
-    p.fill = fill;
-    return p;
+    return VectorPrimitive::Circle(center, radius, fill);
 }
 
 inline VectorPrimitive Square(Vec2 center, float side, Color fill) {
-    VectorPrimitive p;
-    p.kind = VectorPrimitive::Kind::RECT;
-    p.center = center;
-    p.size = {side, side};
-    p.fill = fill;
-    return p;
+    return VectorPrimitive::Rect(center, {side, side}, fill);
 }
 
 // A width x height screen where one world unit is `pixelsPerUnit` pixels and the world
