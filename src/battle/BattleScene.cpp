@@ -2,12 +2,14 @@
 
 #include "app/AssetCache.h"
 #include "battle/Game.h"
+#include "battle/FloatingTextCanvas.h"
+#include "battle_ui/ControlsBuilder.h"
 #include "battle_ui/Hud.h"
+#include "battle_ui/HudBuilder.h"
 #include "battle_ui/UserInterface.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
@@ -30,11 +32,8 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     auto& camera = view.AddComponent<engine::CameraComponent>();
     engine::GameObject& touch = world.Create("UserInterface");
     touch.AddComponent<UserInterface>();
-    engine::GameObject& hudObject = world.Create("Hud");
-    Hud& hud = hudObject.AddComponent<Hud>();
-    engine::GameObject& tip = world.Create("TutorialMessage");
-    tip.CreateChild("Text").AddComponent<engine::Text>();
-    engine::GameObject& texts = world.Create("ScreenSpaceCanvas");
+    Hud& hud = HudBuilder::Build(world);
+    engine::GameObject& texts = FloatingTextCanvas::Build(world, camera);
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);
     engine::GameObject& right = CreateScreenEdge(world, "ScreenEdgeRight", FIELD_WIDTH + EDGE_WIDTH / 2);
@@ -46,11 +45,12 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     game.hud = &hud;
     game.screenEdgeLeft = &left;
     game.screenEdgeRight = &right;
-    game.tutorialMessage = &tip;
+    game.tutorialMessage = hud.tutorialMessage;
     game.assetCache = &cache;
     game.mainCamera = &camera;
     game.screenSpaceCanvas = &texts;
     game.defaultVolumeProfile = "Default";
+    ControlsBuilder::Build(world, hud, game);
     return game;
 }
 

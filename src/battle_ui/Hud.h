@@ -21,6 +21,8 @@ public:
     engine::GameObject* defeatScreen = nullptr;
     engine::GameObject* siegeDefeatMenu = nullptr;
     engine::GameObject* winCampaignMenu = nullptr;
+    // The level's tip box; its Text child shows the message.
+    engine::GameObject* tutorialMessage = nullptr;
 
     // The controls scripted levels lock and unlock.
     engine::Button* defendButton = nullptr;
