@@ -133,6 +133,33 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     RefreshActivation();
 }
 
+namespace {
+
+// Moves the element at `from` to `to`, shifting the ones between.
+template <class T>
+void MoveElement(std::vector<T>& items, size_t from, size_t to) {
+    if (from < to) std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+    else std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+}
+
+}  // namespace
+
+int GameObject::SiblingIndex() const {
+    const GameObject* owner = parent();
+    if (!owner) return 0;
+    const auto& siblings = owner->transform_.children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), &transform_) - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    GameObject* owner = parent();
+    if (!owner) return;
+    const size_t from = static_cast<size_t>(SiblingIndex());
+    const size_t to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(owner->children.size()) - 1));
+    MoveElement(owner->children, from, to);
+    MoveElement(owner->transform_.children_, from, to);
+}
+
 GameObject* GameObject::FindChild(std::string_view path) const {
     Transform* found = transform_.Find(path);
     return found ? &found->gameObject() : nullptr;

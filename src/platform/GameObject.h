@@ -43,6 +43,11 @@ public:
     // Moves this object under a new parent (nullptr: to the world's roots), keeping its world
     // placement when worldPositionStays.
     void SetParent(GameObject* newParent, bool worldPositionStays = true);
+    // The position among its parent's children, which sets the UI's drawing order (later is in
+    // front). Roots have no siblings: 0, and setting it does nothing.
+    int SiblingIndex() const;
+    // Moves it to `index` among its siblings, clamped to the ends.
+    void SetSiblingIndex(int index);
     // Finds a descendant by a '/'-separated path of names.
     GameObject* FindChild(std::string_view path) const;
 

@@ -189,6 +189,27 @@ TEST_F(GameObjectTest, ReparentingKeepsTheWorldPlacementAndFollowsTheNewParentsA
     EXPECT_EQ(a.parent(), nullptr);
 }
 
+TEST_F(GameObjectTest, SiblingIndexReordersBothTheObjectsAndTheirTransforms) {
+    GameObject& parent = world.Create("parent");
+    for (const char* name : {"a", "b", "c", "d"}) parent.CreateChild(name);
+    auto names = [&] {
+        std::string order, transforms;
+        for (const auto& child : parent.Children()) order += child->name;
+        for (const Transform* child : parent.transform().children()) transforms += child->gameObject().name;
+        EXPECT_EQ(order, transforms);
+        return order;
+    };
+    GameObject& d = *parent.FindChild("d");
+    d.SetSiblingIndex(1);
+    EXPECT_EQ(names(), "adbc");
+    EXPECT_EQ(d.SiblingIndex(), 1);
+    parent.FindChild("a")->SetSiblingIndex(99);  // clamped to the last place
+    EXPECT_EQ(names(), "dbca");
+    parent.FindChild("a")->SetSiblingIndex(-3);
+    EXPECT_EQ(names(), "adbc");
+    EXPECT_EQ(parent.SiblingIndex(), 0);
+}
+
 TEST_F(GameObjectTest, GetComponentsInChildrenSkipsInactiveUnlessAsked) {
     GameObject& root = world.Create("root");
     root.AddComponent<Counter>();
