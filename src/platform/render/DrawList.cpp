@@ -32,8 +32,29 @@ void DrawList::AddPolyline(std::span<const Vec2> points, float width, Color colo
     Add(key, space, LineCommand{{points.begin(), points.end()}, width, color, closed});
 }
 
+void DrawList::PushClip(Rect rect) {
+    if (!clips.empty()) {
+        const Rect& outer = clips.back();
+        const float left = std::max(rect.x, outer.x), bottom = std::max(rect.y, outer.y);
+        const float right = std::min(rect.x + rect.width, outer.x + outer.width);
+        const float top = std::min(rect.y + rect.height, outer.y + outer.height);
+        rect = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
+    clips.push_back(rect);
+}
+
+void DrawList::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+}
+
+std::optional<Rect> DrawList::CurrentClip() const {
+    if (clips.empty()) return std::nullopt;
+    return clips.back();
+}
+
 void DrawList::Clear() {
     items.clear();
+    clips.clear();
     keys.clear();
     ownedShapes.clear();
 }
@@ -62,7 +83,7 @@ bool DrawList::DrawsBefore(const SortKey& first, const SortKey& second) {
 void DrawList::Add(SortKey key, DrawSpace space, DrawPayload payload) {
     // A NaN depth would break the ordering for everything else.
     if (std::isnan(key.z)) key.z = 0;
-    items.push_back({key, space, std::move(payload)});
+    items.push_back({key, space, std::move(payload), CurrentClip()});
 }
 
 }  // namespace engine

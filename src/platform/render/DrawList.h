@@ -3,7 +3,11 @@
 // layer, then order in layer, then greater z first (depth equals height on the battlefield, so
 // lower figures cover higher ones), then submission order. Referenced textures and shapes must
 // outlive the frame.
+// A clip cuts the items added while it is pushed to an axis-aligned rectangle in the units of
+// their space (screen pixels, y up, for SCREEN; world units for WORLD); nested clips intersect.
+// Both backends paint the same pixels for it: a pixel is kept when its centre lies inside.
 #include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -83,6 +87,7 @@ struct DrawItem {
     SortKey key;
     DrawSpace space = DrawSpace::WORLD;
     DrawPayload payload;
+    std::optional<Rect> clip;  // in the units of `space`; uncut when empty
 };
 
 class DrawList {
@@ -99,6 +104,12 @@ public:
                  DrawSpace space = DrawSpace::WORLD);
     void AddPolyline(std::span<const Vec2> points, float width, Color color, SortKey key,
                      DrawSpace space = DrawSpace::WORLD, bool closed = false);
+    // Cuts what is added until the matching PopClip to `rect`, within any clip already pushed.
+    void PushClip(Rect rect);
+    void PopClip();
+    // The clip the next item gets.
+    std::optional<Rect> CurrentClip() const;
+    // Drops the items and any clip still pushed.
     void Clear();
 
     size_t Size() const { return items.size(); }
@@ -112,6 +123,7 @@ private:
     void Add(SortKey key, DrawSpace space, DrawPayload payload);
 
     std::vector<DrawItem> items;
+    std::vector<Rect> clips;  // each already intersected with the ones below it
     std::string keys;
     std::deque<VectorShape> ownedShapes;
 };

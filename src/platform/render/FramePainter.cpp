@@ -1,6 +1,8 @@
 #include "platform/render/FramePainter.h"
 
 #include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/TextureBlitter.h"
@@ -25,6 +27,29 @@ void SetCairoMatrix(cairo_t* cairo, const Affine& m) {
     cairo_set_matrix(cairo, &matrix);
 }
 
+struct Box {
+    float minX, maxX, minY, maxY;
+};
+
+// The axis-aligned box around a rectangle mapped through m.
+Box MappedBox(Rect r, const Affine& m) {
+    const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}), m.Apply({r.x, r.y + r.height}),
+                             m.Apply({r.x + r.width, r.y + r.height})};
+    Box box{corners[0].x, corners[0].x, corners[0].y, corners[0].y};
+    for (Vec2 c : corners) {
+        box.minX = std::min(box.minX, c.x), box.maxX = std::max(box.maxX, c.x);
+        box.minY = std::min(box.minY, c.y), box.maxY = std::max(box.maxY, c.y);
+    }
+    return box;
+}
+
+// The first pixel whose centre lies at or past the edge, clamped well inside int range (a NaN
+// edge gives the lowest column, so a NaN clip keeps nothing).
+int PixelEdge(float edge) {
+    const float clamped = std::isnan(edge) ? -1e7f : std::clamp(edge, -1e7f, 1e7f);
+    return static_cast<int>(std::ceil(clamped - 0.5f));
+}
+
 Rect PointBounds(const std::vector<Vec2>& points, float pad) {
     Vec2 lo = points.front(), hi = points.front();
     for (Vec2 p : points) {
@@ -47,6 +72,9 @@ void FramePainter::Paint(const DrawList& list, DrawSpace space, const Affine& pi
 }
 
 bool FramePainter::PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace) {
+    visible = VisibleArea(item.clip, pixelFromSpace);
+    clipped = item.clip.has_value();
+    if (visible.Empty()) return false;
     return std::visit(
         [&](const auto& command) {
             using T = std::decay_t<decltype(command)>;
@@ -65,7 +93,7 @@ bool FramePainter::PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpa
     if (!OnCanvas(quad.local, pixelFromLocal)) return false;
     BlitRequest request{quad.texture, pixelFromLocal * LocalFromUnit(quad.local), quad.uvOffset, quad.uvScale,
                         quad.repeat, quad.tint};
-    return TextureBlitter::Draw(canvas.Pixels(), request);
+    return TextureBlitter::Draw(canvas.Pixels(), request, visible);
 }
 
 bool FramePainter::PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace) {
@@ -79,7 +107,7 @@ bool FramePainter::PaintVectorQuad(const DrawList& list, const VectorQuadCommand
 bool FramePainter::PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace) {
     Affine pixelFromShape = pixelFromSpace * command.transform;
     if (!UsableMatrix(pixelFromShape) || !OnCanvas(command.shape->Bounds(), pixelFromShape)) return false;
-    cairo_t* cairo = canvas.Cairo();
+    cairo_t* cairo = ClippedCairo();
     SetCairoMatrix(cairo, pixelFromShape);
     VectorPainter::Paint(cairo, *command.shape, command.tint);
     return true;
@@ -99,7 +127,8 @@ bool FramePainter::PaintText(const TextCommand& command, const Affine& pixelFrom
         const Texture& texture = *line.texture;
         Affine pixelFromUnit{static_cast<float>(texture.Width()), 0, 0, static_cast<float>(texture.Height()),
                              left + line.x, top + line.y};
-        drawn |= TextureBlitter::Draw(canvas.Pixels(), {&texture, pixelFromUnit, {0, 0}, {1, 1}, false, command.style.color});
+        drawn |= TextureBlitter::Draw(canvas.Pixels(),
+                                      {&texture, pixelFromUnit, {0, 0}, {1, 1}, false, command.style.color}, visible);
     }
     return drawn;
 }
@@ -107,7 +136,7 @@ bool FramePainter::PaintText(const TextCommand& command, const Affine& pixelFrom
 bool FramePainter::PaintLine(const LineCommand& line, const Affine& pixelFromSpace) {
     if (line.points.size() < 2 || line.width <= 0 || !UsableMatrix(pixelFromSpace)) return false;
     if (!OnCanvas(PointBounds(line.points, line.width / 2), pixelFromSpace)) return false;
-    cairo_t* cairo = canvas.Cairo();
+    cairo_t* cairo = ClippedCairo();
     SetCairoMatrix(cairo, pixelFromSpace);
     cairo_set_line_width(cairo, line.width);
     cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
@@ -123,20 +152,34 @@ bool FramePainter::PaintLine(const LineCommand& line, const Affine& pixelFromSpa
 
 bool FramePainter::Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint) {
     BlitRequest request{&texture, pixelFromLocal * LocalFromUnit(local), {0, 0}, {1, 1}, false, tint};
-    return TextureBlitter::Draw(canvas.Pixels(), request);
+    return TextureBlitter::Draw(canvas.Pixels(), request, visible);
+}
+
+cairo_t* FramePainter::ClippedCairo() {
+    cairo_t* cairo = canvas.Cairo();
+    if (clipped) {
+        // Whole pixels, so cairo cuts exactly where the sampler does, without a soft edge.
+        cairo_rectangle(cairo, visible.left, visible.top, visible.right - visible.left, visible.bottom - visible.top);
+        cairo_clip(cairo);
+    }
+    return cairo;
+}
+
+PixelRect FramePainter::VisibleArea(const std::optional<Rect>& clip, const Affine& m) const {
+    PixelRect area{0, 0, canvas.Width(), canvas.Height()};
+    if (!clip) return area;
+    const Box box = MappedBox(*clip, m);
+    area.left = std::max(area.left, PixelEdge(box.minX));
+    area.right = std::min(area.right, PixelEdge(box.maxX));
+    area.top = std::max(area.top, PixelEdge(box.minY));
+    area.bottom = std::min(area.bottom, PixelEdge(box.maxY));
+    return area;
 }
 
 bool FramePainter::OnCanvas(Rect local, const Affine& m) const {
     if (local.width <= 0 && local.height <= 0) return false;
-    const Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x + local.width, local.y}),
-                             m.Apply({local.x, local.y + local.height}),
-                             m.Apply({local.x + local.width, local.y + local.height})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (Vec2 c : corners) {
-        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
-    }
-    return maxX > 0 && minX < canvas.Width() && maxY > 0 && minY < canvas.Height();
+    const Box box = MappedBox(local, m);
+    return box.maxX > visible.left && box.minX < visible.right && box.maxY > visible.top && box.minY < visible.bottom;
 }
 
 }  // namespace engine

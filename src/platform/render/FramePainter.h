@@ -1,10 +1,12 @@
 #pragma once
 // The drawing path both backends share: walks a DrawList in drawing order, culls what lies
-// off the picture and paints the rest into the canvas (textures with our own sampler, live
-// shapes and lines with cairo, text through the text renderer).
+// off the picture or outside its clip and paints the rest into the canvas (textures with our
+// own sampler, live shapes and lines with cairo, text through the text renderer), each cut to
+// the pixels its clip keeps.
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextRenderer.h"
+#include "platform/render/TextureBlitter.h"
 #include "platform/render/VectorRasterizer.h"
 
 namespace engine {
@@ -29,12 +31,19 @@ private:
     bool PaintText(const TextCommand& command, const Affine& pixelFromSpace);
     bool PaintLine(const LineCommand& line, const Affine& pixelFromSpace);
     bool Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint);
-    // Whether the rectangle, mapped to pixels, can touch the canvas.
+    // Starts cairo drawing restricted to the item's clip, if it has one.
+    cairo_t* ClippedCairo();
+    // The pixels of the canvas an item may touch: all of them, or those its clip keeps.
+    PixelRect VisibleArea(const std::optional<Rect>& clip, const Affine& pixelFromSpace) const;
+    // Whether the rectangle, mapped to pixels, can touch the visible area.
     bool OnCanvas(Rect local, const Affine& pixelFromLocal) const;
 
     Canvas& canvas;
     VectorRasterizer& rasterizer;
     TextRenderer& text;
+    // Of the item being painted.
+    PixelRect visible;
+    bool clipped = false;
 };
 
 }  // namespace engine

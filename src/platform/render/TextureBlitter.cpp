@@ -102,17 +102,18 @@ struct Span {
 // fall in [0, 1). The reciprocals are taken once per quad, not per row.
 class QuadRows {
 public:
-    QuadRows(const Map& unitFromPixel, int width)
-        : m(unitFromPixel), width(width), inverseA(Reciprocal(m.a)), inverseB(Reciprocal(m.b)) {}
+    // Columns are limited to [left, right).
+    QuadRows(const Map& unitFromPixel, int left, int right)
+        : m(unitFromPixel), left(left), right(right), inverseA(Reciprocal(m.a)), inverseB(Reciprocal(m.b)) {}
 
     Span Row(double py) const {
-        double from = 0, to = width;
+        double from = left, to = right;
         Restrict(inverseA, m.c * py + m.tx, from, to);
         Restrict(inverseB, m.d * py + m.ty, from, to);
         if (to <= from) return {};
         Span span{static_cast<int>(CeilToInt(from - 0.5)), static_cast<int>(CeilToInt(to - 0.5))};
-        span.begin = std::clamp(span.begin, 0, width);
-        span.end = std::clamp(span.end, span.begin, width);
+        span.begin = std::clamp(span.begin, left, right);
+        span.end = std::clamp(span.end, span.begin, right);
         return span;
     }
 
@@ -132,7 +133,7 @@ private:
     }
 
     Map m;
-    int width;
+    int left, right;
     double inverseA, inverseB;
 };
 
@@ -296,11 +297,11 @@ int64_t ToFixed(double value) {
 
 template <bool REPEAT, bool TINTED>
 void DrawRows(Texture& target, const Texture& src, const Map& unitFromPixel, const Map& texelFromPixel,
-              int rowBegin, int rowEnd, const Tint& tint) {
-    QuadRows rows(unitFromPixel, target.Width());
+              const PixelRect& area, const Tint& tint) {
+    QuadRows rows(unitFromPixel, area.left, area.right);
     const Map& m = texelFromPixel;
     InteriorFinder interior(ToFixed(m.a), ToFixed(m.b), src.Width(), src.Height());
-    for (int y = rowBegin; y < rowEnd; ++y) {
+    for (int y = area.top; y < area.bottom; ++y) {
         double py = y + 0.5;
         Span span = rows.Row(py);
         if (span.end <= span.begin) continue;
@@ -323,6 +324,10 @@ Map TexelFromUnit(const BlitRequest& r) {
 }  // namespace
 
 bool TextureBlitter::Draw(Texture& target, const BlitRequest& request) {
+    return Draw(target, request, {0, 0, target.Width(), target.Height()});
+}
+
+bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const PixelRect& clip) {
     if (!request.source || request.source->Empty() || target.Empty()) return false;
     const Affine& m = request.pixelFromUnit;
     float det = m.Determinant();
@@ -331,19 +336,21 @@ bool TextureBlitter::Draw(Texture& target, const BlitRequest& request) {
     float right = std::max({m.tx, m.tx + m.a, m.tx + m.c, m.tx + m.a + m.c});
     float top = std::min({m.ty, m.ty + m.b, m.ty + m.d, m.ty + m.b + m.d});
     float bottom = std::max({m.ty, m.ty + m.b, m.ty + m.d, m.ty + m.b + m.d});
-    if (!(right > 0 && left < target.Width() && bottom > 0 && top < target.Height())) return false;
-    int rowBegin = std::max(0, static_cast<int>(std::floor(top)));
-    int rowEnd = std::min(target.Height(), static_cast<int>(std::ceil(bottom)));
+    PixelRect area{std::max(0, clip.left), std::max(0, clip.top), std::min(target.Width(), clip.right),
+                   std::min(target.Height(), clip.bottom)};
+    if (!(right > area.left && left < area.right && bottom > area.top && top < area.bottom)) return false;
+    area.top = std::max(area.top, static_cast<int>(std::floor(top)));
+    area.bottom = std::min(area.bottom, static_cast<int>(std::ceil(bottom)));
     Map unitFromPixel = Map(m).Inverse();
     Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
     Tint tint(request.tint);
     const Texture& src = *request.source;
     if (request.repeat) {
-        if (tint.identity) DrawRows<true, false>(target, src, unitFromPixel, texelFromPixel, rowBegin, rowEnd, tint);
-        else DrawRows<true, true>(target, src, unitFromPixel, texelFromPixel, rowBegin, rowEnd, tint);
+        if (tint.identity) DrawRows<true, false>(target, src, unitFromPixel, texelFromPixel, area, tint);
+        else DrawRows<true, true>(target, src, unitFromPixel, texelFromPixel, area, tint);
     } else {
-        if (tint.identity) DrawRows<false, false>(target, src, unitFromPixel, texelFromPixel, rowBegin, rowEnd, tint);
-        else DrawRows<false, true>(target, src, unitFromPixel, texelFromPixel, rowBegin, rowEnd, tint);
+        if (tint.identity) DrawRows<false, false>(target, src, unitFromPixel, texelFromPixel, area, tint);
+        else DrawRows<false, true>(target, src, unitFromPixel, texelFromPixel, area, tint);
     }
     return true;
 }

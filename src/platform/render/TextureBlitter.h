@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// A block of whole pixels of a picture: columns [left, right), rows [top, bottom), rows down.
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+
 struct BlitRequest {
     const Texture* source = nullptr;
     // Maps the unit square (x right, y down; (0,0) is the texture's top-left corner) to target
@@ -26,6 +32,8 @@ class TextureBlitter {
 public:
     // Returns false when nothing could be drawn (degenerate map, empty source, off the target).
     static bool Draw(Texture& target, const BlitRequest& request);
+    // The same, touching only the pixels inside `clip`.
+    static bool Draw(Texture& target, const BlitRequest& request, const PixelRect& clip);
 };
 
 }  // namespace engine

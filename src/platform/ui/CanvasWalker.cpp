@@ -20,9 +20,7 @@ void CanvasWalker::Walk(const UiCanvas& canvas, const Visitor& visit) {
     if (!Shows(root)) return;
     UiNode node;
     node.object = &root;
-    const Vec2 size = canvas.Size();
-    const auto* rect = root.GetComponent<RectTransform>();
-    node.rect = rect ? rect->rect() : Rect{-size.x / 2, -size.y / 2, size.x, size.y};
+    node.rect = canvas.CanvasRect();
     ApplyGroupsAndMasks(node);
     visit(node);
     for (size_t i = 0; i < root.Children().size(); ++i) Visit(*root.Children()[i], node, visit);

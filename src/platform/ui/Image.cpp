@@ -80,10 +80,8 @@ Rect Image::LinearCut(Rect rect) const {
 }
 
 void Image::SubmitShape(const UiDrawContext& context, Rect rect, Color color) {
-    const std::optional<Rect> clip = context.LocalClip();
-    const bool cutByMask = clip && !RectMath::Contains(*clip, rect);
     VectorPrimitive primitive = FilledPrimitive(color);
-    if (!IsPartlyFilled() && !cutByMask) {
+    if (!IsPartlyFilled()) {
         // Whole shapes keep cairo's exact curves.
         primitive.kind = shape == ImageShape::CIRCLE ? VectorPrimitive::Kind::ELLIPSE : VectorPrimitive::Kind::RECT;
         primitive.center = rect.Center();
@@ -93,8 +91,7 @@ void Image::SubmitShape(const UiDrawContext& context, Rect rect, Color color) {
     } else {
         std::vector<Vec2> outline = Outline(rect);
         if (fillMethod == FillMethod::RADIAL_360) outline = ImageGeometry::RadialCut(outline, rect.Center(), fillAmount, fillClockwise);
-        else if (IsPartlyFilled()) outline = LinearCut(outline, rect);
-        if (cutByMask) outline = ImageGeometry::ClipToRect(outline, *clip);
+        else outline = LinearCut(outline, rect);
         if (outline.size() < 3) return;
         primitive.kind = VectorPrimitive::Kind::POLYGON;
         primitive.points = std::move(outline);
@@ -119,7 +116,6 @@ void Image::SubmitTexture(const UiDrawContext& context, Rect rect, Color color) 
     Rect shown = rect;
     if (fillMethod == FillMethod::RADIAL_360 && fillAmount < 1) picture = &RadiallyCutTexture();
     else if (IsPartlyFilled()) shown = LinearCut(rect);
-    if (const std::optional<Rect> clip = context.LocalClip()) shown = RectMath::Intersect(shown, *clip);
     if (RectMath::IsEmpty(shown)) return;
     // The shown part samples the matching part of the texture (t runs up, as y does).
     QuadCommand quad;

@@ -57,13 +57,6 @@ ImageGeometry::Polygon ImageGeometry::ClipHalfPlane(const Polygon& polygon, Vec2
     return kept;
 }
 
-ImageGeometry::Polygon ImageGeometry::ClipToRect(const Polygon& polygon, Rect r) {
-    Polygon p = ClipHalfPlane(polygon, {-1, 0}, -r.x);
-    p = ClipHalfPlane(p, {1, 0}, r.x + r.width);
-    p = ClipHalfPlane(p, {0, -1}, -r.y);
-    return ClipHalfPlane(p, {0, 1}, r.y + r.height);
-}
-
 float ImageGeometry::SweepAngle(Vec2 d, bool clockwise) {
     float angle = std::atan2(clockwise ? d.x : -d.x, d.y);
     return angle < 0 ? angle + TURN : angle;

@@ -22,7 +22,6 @@ public:
 
     // The part of the polygon on the side of the line where dot(normal, p) <= limit.
     static Polygon ClipHalfPlane(const Polygon& polygon, Vec2 normal, float limit);
-    static Polygon ClipToRect(const Polygon& polygon, Rect rect);
     // The part swept by a hand turning from straight up around `center` through the fraction
     // `amount` of a full turn, clockwise or not. The polygon must be convex around the centre.
     static Polygon RadialCut(const Polygon& convex, Vec2 center, float amount, bool clockwise);

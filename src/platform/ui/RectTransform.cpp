@@ -18,9 +18,8 @@ Vec2 Scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 }  // namespace
 
 void RectTransform::SetSize(Vec2 size) {
-    const RectTransform* parent = ParentRect();
-    const Vec2 parentSize = parent ? parent->Size() : Vec2{};
-    sizeDelta = size - Scale(anchorMax - anchorMin, parentSize);
+    const Rect parent = ParentLayoutRect();
+    sizeDelta = size - Scale(anchorMax - anchorMin, {parent.width, parent.height});
 }
 
 bool RectTransform::IsCanvasRoot() const {
@@ -29,9 +28,8 @@ bool RectTransform::IsCanvasRoot() const {
 }
 
 Rect RectTransform::rect() const {
-    if (IsCanvasRoot()) return PivotRect(GetComponent<UiCanvas>()->Size(), pivot);
-    const RectTransform* parent = ParentRect();
-    return RectIn(parent ? parent->rect() : Rect{});
+    if (IsCanvasRoot()) return GetComponent<UiCanvas>()->CanvasRect();
+    return RectIn(ParentLayoutRect());
 }
 
 Vec2 RectTransform::Size() const {
@@ -60,6 +58,13 @@ RectTransform* RectTransform::ParentRect() const {
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
 }
 
+Rect RectTransform::ParentLayoutRect() const {
+    if (const RectTransform* parent = ParentRect()) return parent->rect();
+    const GameObject* parent = gameObject().parent();
+    const auto* canvas = parent ? parent->GetComponent<UiCanvas>() : nullptr;
+    return canvas && canvas->IsRootCanvas() ? canvas->CanvasRect() : Rect{};
+}
+
 UiCanvas* RectTransform::Canvas() const { return UiCanvas::RootOf(gameObject()); }
 
 Affine RectTransform::CanvasFromLocal() const {
@@ -70,8 +75,8 @@ Affine RectTransform::CanvasFromLocal() const {
         if (r->IsCanvasRoot()) break;
     }
     const RectTransform* top = chain.back();
-    Affine canvasFromLocal = top->IsCanvasRoot() ? Affine::Identity() : top->ParentFromLocal(Rect{});
-    Rect parentRect = top->IsCanvasRoot() ? top->rect() : top->RectIn(Rect{});
+    Affine canvasFromLocal = top->IsCanvasRoot() ? Affine::Identity() : top->ParentFromLocal(top->ParentLayoutRect());
+    Rect parentRect = top->rect();
     for (size_t i = chain.size() - 1; i-- > 0;) {
         canvasFromLocal = canvasFromLocal * chain[i]->ParentFromLocal(parentRect);
         parentRect = chain[i]->RectIn(parentRect);

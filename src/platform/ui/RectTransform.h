@@ -7,7 +7,8 @@
 // - anchoredPosition: the pivot's offset from the anchor point (the anchor box point at the pivot's
 //   fractions).
 // Units are canvas units, y up. The element's own transform adds its local scale and rotation
-// about the pivot; its local position is not used. A canvas root's rectangle is the canvas.
+// about the pivot; its local position is not used. A canvas root's rectangle is the canvas,
+// with or without a RectTransform of its own.
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
@@ -49,6 +50,8 @@ public:
 
 private:
     bool IsCanvasRoot() const;
+    // What the element is laid out in: its parent's rectangle, or a bare root canvas's.
+    Rect ParentLayoutRect() const;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -7,23 +9,30 @@
 
 namespace engine {
 
+namespace {
+
+void AddOnce(std::vector<int>& ids, int id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+}
+
+}  // namespace
+
 bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }
 
 SelectionState Selectable::CurrentState() const {
     if (!IsInteractable()) return SelectionState::DISABLED;
-    if (pointerDown && pointerInside) return SelectionState::PRESSED;
-    if (pointerInside) return SelectionState::HIGHLIGHTED;
-    return SelectionState::NORMAL;
+    if (pointers.over.empty()) return SelectionState::NORMAL;
+    return pointers.pressing.empty() ? SelectionState::HIGHLIGHTED : SelectionState::PRESSED;
 }
 
 Graphic* Selectable::TargetGraphic() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
 
-void Selectable::OnPointerDown(PointerEventData&) { pointerDown = true; }
-void Selectable::OnPointerUp(PointerEventData&) { pointerDown = false; }
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside = false; }
+void Selectable::OnPointerDown(PointerEventData& event) { AddOnce(pointers.pressing, event.pointerId); }
+void Selectable::OnPointerUp(PointerEventData& event) { std::erase(pointers.pressing, event.pointerId); }
+void Selectable::OnPointerEnter(PointerEventData& event) { AddOnce(pointers.over, event.pointerId); }
+void Selectable::OnPointerExit(PointerEventData& event) { std::erase(pointers.over, event.pointerId); }
 
 Color Selectable::StateColor(SelectionState state) const {
     Color c = state == SelectionState::PRESSED       ? colors.pressed
@@ -45,14 +54,14 @@ void Selectable::ApplyTint(float maxStep) {
 
 void Selectable::OnEnable() { ApplyTint(INSTANT); }
 
-void Selectable::Update() {
+void Selectable::LateUpdate() {
     const float fade = colors.fadeDuration;
     ApplyTint(fade <= 0 ? INSTANT : Time::unscaledDeltaTime() / fade);
 }
 
 void Selectable::Disabled() {
-    pointerDown = false;
-    pointerInside = false;
+    pointers.pressing.clear();
+    pointers.over.clear();
     ApplyTint(INSTANT);
 }
 

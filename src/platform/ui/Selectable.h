@@ -1,7 +1,11 @@
 #pragma once
 // The base of the controls a player presses: whether it responds, and a colour tint of its
 // target picture for each state (normal, highlighted under the pointer, pressed, disabled),
-// cross-faded over `fadeDuration` seconds of real time.
+// cross-faded over `fadeDuration` seconds of real time. It is pressed while some pointer holds
+// it and some pointer is over it: with a mouse, the hovering mouse and its button's touch are
+// two pointers. The tint follows in LateUpdate, after every event and action of the frame.
+#include <vector>
+
 #include "platform/ui/PointerHandler.h"
 
 namespace engine {
@@ -40,21 +44,28 @@ public:
     void OnPointerExit(PointerEventData& event) override;
 
     void OnEnable() override;
-    void Update() override;
+    void LateUpdate() override;
     void RemapReferences(const CloneMap& map) override;
 
 protected:
     void Disabled() override;
-    bool IsPointerDown() const { return pointerDown; }
+    bool IsPointerDown() const { return !pointers.pressing.empty(); }
 
 private:
+    // The ids of the pointers holding the control and over it; a copy starts with none.
+    struct PointerSets {
+        PointerSets() = default;
+        PointerSets(const PointerSets&) {}
+        PointerSets& operator=(const PointerSets&) { return *this; }
+        std::vector<int> pressing, over;
+    };
+
     static constexpr float INSTANT = 1e9f;
     Color StateColor(SelectionState state) const;
     // Moves the tint towards the state's colour by at most maxStep per channel.
     void ApplyTint(float maxStep);
 
-    bool pointerDown = false;
-    bool pointerInside = false;
+    PointerSets pointers;
 };
 
 }  // namespace engine

@@ -18,6 +18,11 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
+void Toggle::SetGraphic(Graphic* checkMark) {
+    graphic = checkMark;
+    ShowGraphic();
+}
+
 void Toggle::Set(bool value, bool sendCallback) {
     const bool grouped = group_ && group_->IsActiveAndEnabled() && IsActiveAndEnabled();
     // The last toggle on in a group that needs one on stays on.
@@ -42,6 +47,11 @@ void Toggle::OnEnable() {
     ShowGraphic();
 }
 
+void Toggle::LateUpdate() {
+    Selectable::LateUpdate();
+    if (graphic != shownGraphic) ShowGraphic();
+}
+
 void Toggle::Disabled() {
     Selectable::Disabled();
     if (group_) group_->Unregister(*this);
@@ -49,11 +59,13 @@ void Toggle::Disabled() {
 
 void Toggle::ShowGraphic() {
     if (graphic) graphic->SetEnabled(on);
+    shownGraphic = graphic;
 }
 
 void Toggle::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
     graphic = map.Map(graphic);
+    shownGraphic = map.Map(shownGraphic);
     group_ = map.Map(group_);
 }
 

@@ -46,6 +46,12 @@ Vec2 UiCanvas::Size() const {
     return rect ? rect->sizeDelta : Vec2{};
 }
 
+Rect UiCanvas::CanvasRect() const {
+    const Vec2 size = Size();
+    const Vec2 pivot = Pivot();
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
 bool UiCanvas::IsScreenSpace() const { return renderMode != CanvasRenderMode::WORLD; }
 
 bool UiCanvas::IsRootCanvas() const {

@@ -50,6 +50,10 @@ public:
     // The canvas rectangle's size in canvas units: the screen in canvas units for screen
     // canvases, its RectTransform's size for world canvases.
     Vec2 Size() const;
+    // The canvas rectangle in the canvas's own space (the origin is its pivot). Without a
+    // RectTransform the pivot is the middle, so the children of a bare screen canvas are laid
+    // out over the whole screen.
+    Rect CanvasRect() const;
     bool IsScreenSpace() const;
     bool IsRootCanvas() const;
     // The root canvas that lays out this object, if it is part of a canvas tree.

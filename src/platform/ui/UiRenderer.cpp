@@ -4,6 +4,7 @@
 #include "platform/World.h"
 #include "platform/ui/CanvasWalker.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMath.h"
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiDrawContext.h"
 
@@ -21,8 +22,11 @@ void UiRenderer::SubmitCanvas(UiCanvas& canvas, DrawList& list, const Camera& ca
     const DrawSpace space = canvas.Space();
     CanvasWalker::Walk(canvas, [&](const UiNode& node) {
         const UiDrawContext context{list, key, space, spaceFromCanvas, node};
+        // The walker has intersected the masks above; the list cuts to that within the caller's clip.
+        if (node.clip) list.PushClip(RectMath::Bounds(*node.clip, spaceFromCanvas));
         for (Graphic* graphic : node.object->GetComponents<Graphic>())
             if (graphic->IsActiveAndEnabled()) graphic->Submit(context);
+        if (node.clip) list.PopClip();
     });
 }
 

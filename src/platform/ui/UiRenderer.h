@@ -3,9 +3,9 @@
 // order and every enabled picture submits its commands with the canvas's sorting key, so a
 // canvas's pictures keep their hierarchy order and canvases sort among themselves and (for
 // camera and world canvases) against the world's pictures.
-// Masks cut plain shapes and textures exactly (unless something between them and the canvas
-// turns them); text and vector drawings wholly outside a mask are left out, those crossing its
-// edge are drawn whole (the draw list has no clipping).
+// Masks cut every picture below them, text and vector drawings included, through the draw
+// list's clip: the box around the mask (and the masks above it) in the canvas's space, so a
+// turned mask cuts to the box around it. Pictures wholly outside are not submitted.
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 

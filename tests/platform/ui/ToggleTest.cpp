@@ -41,6 +41,26 @@ TEST_F(ToggleTest, AClickFlipsItAndShowsTheCheckOnlyWhileOn) {
     EXPECT_EQ(changes.size(), 2u);
 }
 
+TEST_F(ToggleTest, ACheckMarkAssignedWhileItRunsFollowsIsOn) {
+    Toggle& toggle = MakeToggle("Music", 100);
+    engine.RunFrames(1);  // started, off
+    GameObject& object = toggle.gameObject();
+    auto& fresh = Element(object, "NewCheck", {20, 20, 40, 40}).gameObject().AddComponent<Image>();
+    ASSERT_TRUE(fresh.enabled());
+    toggle.graphic = &fresh;
+    engine.RunFrames(1);
+    EXPECT_FALSE(fresh.enabled()) << "hidden before the frame is drawn, the toggle being off";
+
+    toggle.SetIsOn(true);
+    auto& hidden = Element(object, "HiddenCheck", {20, 20, 40, 40}).gameObject().AddComponent<Image>();
+    hidden.SetEnabled(false);
+    toggle.SetGraphic(&hidden);
+    EXPECT_TRUE(hidden.enabled()) << "shown at once, the toggle being on";
+    toggle.SetIsOn(false);
+    EXPECT_FALSE(hidden.enabled());
+    EXPECT_TRUE(fresh.enabled()) << "a replaced check mark is left as it was, shown";
+}
+
 class ToggleGroupTest : public ToggleTest {
 protected:
     void SetUp() override {

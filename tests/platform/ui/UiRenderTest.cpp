@@ -160,6 +160,71 @@ TEST_F(UiRenderTest, MasksCutTheirContent) {
     EXPECT_TRUE(Near(At(210, 60), BLACK));
 }
 
+TEST_F(UiRenderTest, MasksCutTextAndVectorDrawingsAtTheirEdges) {
+    GameObject& viewport = Element(root(), "Viewport", {100, 50, 60, 60}).gameObject();  // x 100..159
+    viewport.AddComponent<RectMask>();
+    auto& label = Element(viewport, "Label", {-40, 30, 140, 30}).gameObject().AddComponent<Text>();
+    label.SetText("MWMWMWMWMW");  // far wider than the viewport, so it crosses both sides
+    label.fontSize = 24;
+    label.color = WHITE;
+    Image& drawing = Picture(viewport, "Drawing", {30, 5, 60, 20}, {0, 1, 0, 1});  // x 130..189, y 55..74
+    drawing.SetVectorShape(std::make_shared<VectorShape>(VectorShape{{VectorPrimitive::Rect({0, 0}, {6, 2}, WHITE)}}));
+    Render();
+    EXPECT_TRUE(Near(At(130, 60), {0, 1, 0, 1}));
+    EXPECT_TRUE(Near(At(159, 60), {0, 1, 0, 1})) << "the last column inside the mask";
+    EXPECT_TRUE(Near(At(160, 60), BLACK)) << "the first column outside";
+    int textInside = 0, textOutside = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            if (At(static_cast<float>(x), static_cast<float>(y)).r < 0.2f) continue;
+            (x >= 100 && x < 160 && y >= 50 && y < 110 ? textInside : textOutside)++;
+        }
+    EXPECT_GT(textInside, 50);
+    EXPECT_EQ(textOutside, 0);
+}
+
+TEST_F(UiRenderTest, NestedMasksShowOnlyWhereTheyOverlap) {
+    GameObject& outer = Element(root(), "Outer", {100, 50, 60, 60}).gameObject();  // x 100..159, y 50..109
+    outer.AddComponent<RectMask>();
+    GameObject& inner = Element(outer, "Inner", {30, 30, 60, 60}).gameObject();  // x 130..189, y 80..139
+    inner.AddComponent<RectMask>();
+    auto& label = Element(inner, "Label", {-130, -80, 320, 180}).gameObject().AddComponent<Text>();
+    label.SetText("WWWWWWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWWWWWW");
+    label.fontSize = 40;
+    label.color = {0, 0, 1, 1};
+    Picture(inner, "Fill", {-130, -80, 320, 180});  // the whole screen, in red over the text
+    Render();
+    EXPECT_TRUE(Near(At(130, 80), RED));
+    EXPECT_TRUE(Near(At(159, 109), RED));
+    EXPECT_TRUE(Near(At(129, 90), BLACK)) << "outside the inner mask";
+    EXPECT_TRUE(Near(At(140, 79), BLACK));
+    EXPECT_TRUE(Near(At(160, 90), BLACK)) << "outside the outer mask";
+    EXPECT_TRUE(Near(At(140, 110), BLACK));
+    int blue = 0;
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) blue += At(static_cast<float>(x), static_cast<float>(y)).b > 0.2f;
+    EXPECT_EQ(blue, 0) << "the text lies under the fill inside both masks and is cut everywhere else";
+}
+
+TEST_F(UiRenderTest, StateTintsShowInThePicture) {
+    int clicks = 0;
+    Button& button = MakeButton(root(), "Play", {40, 40, 80, 40}, clicks);
+    button.GetComponent<Image>()->color = WHITE;
+    button.colors.fadeDuration = 0;
+    Press({80, 60});
+    Render();
+    const float pressed = 200 / 255.0f;
+    EXPECT_TRUE(Near(At(80, 60), {pressed, pressed, pressed, 1}));
+    Release({80, 60});
+    Render();
+    EXPECT_TRUE(Near(At(80, 60), {245 / 255.0f, 245 / 255.0f, 245 / 255.0f, 1})) << "highlighted";
+    button.interactable = false;
+    engine.RunFrames(1);
+    Render();
+    const float disabled = pressed * 128 / 255.0f;  // grey at half alpha over black
+    EXPECT_TRUE(Near(At(80, 60), {disabled, disabled, disabled, 1}));
+}
+
 TEST_F(UiRenderTest, TexturesAreTintedAndCutByTheirFill) {
     auto texture = std::make_shared<Texture>(4, 4, Texture::Pack(WHITE));
     for (int y = 0; y < 4; ++y)
@@ -197,6 +262,27 @@ TEST_F(UiRenderTest, WorldCanvasesDrawWhereTheirObjectIs) {
     EXPECT_TRUE(Near(At(centre.x, centre.y), RED));
     const Vec2 beyond = camera.WorldToScreen({2.7f, 1});
     EXPECT_TRUE(Near(At(beyond.x, beyond.y), BLACK));
+}
+
+TEST_F(UiRenderTest, MasksOnWorldCanvasesCutInTheWorld) {
+    GameObject& bar = engine.world().Create("HealthBar");
+    bar.transform().localPosition = {2, 1, 0};
+    bar.transform().localScale = {0.01f, 0.01f, 1};
+    bar.AddComponent<RectTransform>().sizeDelta = {100, 20};  // 1 x 0.2 world units
+    bar.AddComponent<UiCanvas>().renderMode = CanvasRenderMode::WORLD;
+    bar.AddComponent<RectMask>();
+    auto& fill = bar.CreateChild("Fill").AddComponent<RectTransform>();
+    fill.SetAnchors({0, 0}, {1, 1});
+    fill.sizeDelta = {200, 0};  // twice as wide as the bar
+    auto& glyphs = fill.gameObject().AddComponent<Image>();
+    glyphs.color = RED;
+    glyphs.SetVectorShape(std::make_shared<VectorShape>(VectorShape{{VectorPrimitive::Rect({0, 0}, {2, 1}, WHITE)}}));
+    Render();
+    const Vec2 left = camera.WorldToScreen({1.5f, 1}), right = camera.WorldToScreen({2.5f, 1});
+    EXPECT_TRUE(Near(At(left.x + 1, left.y), RED));
+    EXPECT_TRUE(Near(At(right.x - 1, right.y), RED));
+    EXPECT_TRUE(Near(At(left.x - 2, left.y), BLACK));
+    EXPECT_TRUE(Near(At(right.x + 1, right.y), BLACK));
 }
 
 TEST_F(UiRenderTest, TextDrawsInsideItsRectangle) {
