@@ -33,7 +33,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     engine::GameObject& touch = world.Create("UserInterface");
     touch.AddComponent<UserInterface>();
     Hud& hud = HudBuilder::Build(world);
-    engine::GameObject& texts = FloatingTextCanvas::Build(world, camera);
+    engine::GameObject& texts = FloatingTextCanvas::Build(world);
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);
     engine::GameObject& right = CreateScreenEdge(world, "ScreenEdgeRight", FIELD_WIDTH + EDGE_WIDTH / 2);

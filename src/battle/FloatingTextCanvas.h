@@ -1,12 +1,17 @@
 #pragma once
-// Builds the canvas the floating income and damage texts are drawn on.
+// The canvas the floating income and damage texts are drawn on: a world canvas laid over the
+// battlefield one to one (a canvas unit is a world unit), so a text stays over the unit it
+// came from as the camera scrolls. It draws on the "UI" layer, over the units, their bars and
+// the effects, and under the HUD.
 #include "platform/World.h"
-
-namespace engine {
-class CameraComponent;
-}
 
 class FloatingTextCanvas {
 public:
-    static engine::GameObject& Build(engine::World& world, const engine::CameraComponent& camera);
+    static constexpr const char* NAME = "ScreenSpaceCanvas";
+    static constexpr const char* SORTING_LAYER = "UI";
+
+    static engine::GameObject& Build(engine::World& world);
+    // Puts a floating text on the battle's canvas, in front of the others, keeping its place in
+    // the world; nothing when no battle has a canvas.
+    static void Attach(engine::GameObject& text);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/FloatingTextCanvas.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -9,24 +10,25 @@ namespace {
 constexpr float VIEWER_OFFSET = 5;
 constexpr float FADE_START = 0.8f;
 constexpr float GRAVITY = 6;
-constexpr int DEFAULT_SHADOWS = 4;
 }  // namespace
 
 std::unique_ptr<engine::GameObject> HealthTick::CreateTemplate() {
     auto object = engine::GameObject::CreateTemplate("HealthTick");
-    auto& tick = object->AddComponent<HealthTick>();
-    tick.shadowTexts.assign(DEFAULT_SHADOWS, {"", {0, 0, 0, 1}});
+    object->AddComponent<HealthTick>().Build(DEFAULT_STYLE);
     return object;
 }
 
 void HealthTick::ReadContent(const engine::ContentReader& reader) {
-    const int shadows = reader.Int("shadowCount", DEFAULT_SHADOWS);
-    if (shadows < 0) throw reader.Error("shadowCount", "must not be negative");
-    shadowTexts.assign(static_cast<size_t>(shadows), {"", reader.Color("shadowColor", {0, 0, 0, 1})});
+    Build(FloatingText::ReadStyle(reader, DEFAULT_STYLE));
     lifeTime = reader.Float("lifeTime", lifeTime);
     if (lifeTime <= 0) throw reader.Error("lifeTime", "must be above 0");
     initialUpSpeed = reader.Float("initialUpSpeed", initialUpSpeed);
     healingColor = reader.Color("healingColor", healingColor);
+}
+
+void HealthTick::Build(const FloatingText::Style& style) {
+    shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
+    drawing.Build(gameObject(), style);
 }
 
 void HealthTick::init(int direction, engine::Vec3 position, const std::string& message, DisplayType type,
@@ -34,6 +36,7 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& m
     const float r1 = engine::Random::Value();
     const float r2 = engine::Random::Value();
     velocity = {r1 * 1.5f * static_cast<float>(direction) * 0.8f, (initialUpSpeed + r2) * 0.8f, 0};
+    FloatingTextCanvas::Attach(gameObject());
     transform().SetPosition({position.x, position.y, position.z - VIEWER_OFFSET});
     elapsedTime = 0;
     std::string shown = message;
@@ -55,6 +58,8 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& m
         shadow.text = shown;
         shadow.color.a = 1;
     }
+    // Drawn at once, in case it starts after its own LateUpdate of this frame.
+    drawing.Draw(text, color, shadowTexts);
 }
 
 void HealthTick::Update() {
@@ -67,6 +72,10 @@ void HealthTick::Update() {
     if (elapsedTime >= FADE_START * lifeTime) Fade(dt);
     Move(dt);
 }
+
+void HealthTick::LateUpdate() { drawing.Draw(text, color, shadowTexts); }
+
+void HealthTick::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }
 
 void HealthTick::Fade(float dt) {
     const float share = std::min(1.0f, 3 * dt);

@@ -1,12 +1,14 @@
 #pragma once
 // The floating number that pops out of a unit when it takes damage or heals: damage numbers
 // arc up and fall, healing numbers rise and settle; both fade out from 80 % of their life and
-// then put themselves back in their pool.
+// then put themselves back in their pool. It is drawn on the battle's floating-text canvas,
+// outlined by its shadow copies.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/FloatingText.h"
 #include "platform/Component.h"
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
@@ -16,16 +18,13 @@ class HealthTick : public engine::ComponentOf<HealthTick> {
 public:
     enum class DisplayType : int32_t { NORMAL = 0, FIRE = 1, POISON = 2, CRIT = 3, HEALING = 4 };
 
-    // One copy of the number; the shadow copies behind it draw its outline.
-    struct Label {
-        std::string text;
-        engine::Color color;
-    };
+    using Label = FloatingText::Label;
 
     static constexpr engine::Color NORMAL_COLOR{1, 0, 0, 1};
     static constexpr engine::Color FIRE_COLOR{1, 0.64705884f, 0, 1};
     static constexpr engine::Color POISON_COLOR{0, 1, 0, 1};
     static constexpr engine::Color CRIT_COLOR{1, 0.92156863f, 0.015686275f, 1};
+    static constexpr FloatingText::Style DEFAULT_STYLE{0.42f, true, 4, 0.035f, {0, 0, 0, 1}};
 
     std::string text;
     engine::Color color;
@@ -35,19 +34,22 @@ public:
     // The built-in "HealthTick" effect template, for content that gives none.
     static std::unique_ptr<engine::GameObject> CreateTemplate();
 
-    // "shadowCount" and "shadowColor" of the outline copies, "lifeTime", "initialUpSpeed",
-    // "healingColor".
+    // The text's look (FloatingText::ReadStyle), "lifeTime", "initialUpSpeed", "healingColor".
     void ReadContent(const engine::ContentReader& reader);
     // `isCrit` and `percentOfTotal` do not change the look.
     void init(int direction, engine::Vec3 position, const std::string& message, DisplayType type, bool isCrit,
               float percentOfTotal);
     void Update() override;
+    void LateUpdate() override;
+    void RemapReferences(const engine::CloneMap& map) override;
     engine::Vec3 Velocity() const { return velocity; }
 
 private:
+    void Build(const FloatingText::Style& style);
     void Fade(float dt);
     void Move(float dt);
 
+    FloatingText drawing;
     engine::Vec3 velocity;
     engine::Color normalColor{0, 0, 0, 1};
     engine::Color healingColor{0, 1, 0, 1};

@@ -1,7 +1,7 @@
 #include "battle/IncomeText.h"
 
 #include "app/AssetCache.h"
-#include "battle/Game.h"
+#include "battle/FloatingTextCanvas.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -14,22 +14,27 @@ IncomeText* IncomeText::Show(const std::string& effectName, engine::Vec3 at, con
     engine::GameObject* effect = AssetCache::GetEffect(effectName);
     IncomeText* income = effect ? effect->GetComponent<IncomeText>() : nullptr;
     if (!income) return nullptr;
-    if (Game::instance && Game::instance->screenSpaceCanvas) effect->SetParent(Game::instance->screenSpaceCanvas, true);
+    FloatingTextCanvas::Attach(*effect);
     effect->transform().SetPosition(at);
     income->text = message;
+    for (Label& shadow : income->shadowTexts) shadow.text = message;
+    income->drawing.Draw(income->text, income->color, income->shadowTexts);
     return income;
 }
 
 void IncomeText::ReadContent(const engine::ContentReader& reader) {
+    const FloatingText::Style style = FloatingText::ReadStyle(reader, DEFAULT_STYLE);
     color = reader.Color("color", color);
     riseSpeed = reader.Float("riseSpeed", riseSpeed);
     lifeTime = reader.Float("lifeTime", lifeTime);
     if (lifeTime <= 0) throw reader.Error("lifeTime", "must be above 0");
+    shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
+    drawing.Build(gameObject(), style);
 }
 
 void IncomeText::OnEnable() {
     elapsedTime = 0;
-    color.a = 1;
+    SetAlpha(1);
 }
 
 void IncomeText::Update() {
@@ -39,7 +44,16 @@ void IncomeText::Update() {
         gameObject().SetActive(false);
         return;
     }
-    if (elapsedTime >= FADE_START * lifeTime) color.a = 1 - (elapsedTime - FADE_START * lifeTime) / ((1 - FADE_START) * lifeTime);
+    if (elapsedTime >= FADE_START * lifeTime) SetAlpha(1 - (elapsedTime - FADE_START * lifeTime) / ((1 - FADE_START) * lifeTime));
     const engine::Vec3 at = transform().position();
     transform().SetPosition({at.x, at.y + riseSpeed * dt, at.z});
+}
+
+void IncomeText::LateUpdate() { drawing.Draw(text, color, shadowTexts); }
+
+void IncomeText::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }
+
+void IncomeText::SetAlpha(float alpha) {
+    color.a = alpha;
+    for (Label& shadow : shadowTexts) shadow.color.a = alpha;
 }

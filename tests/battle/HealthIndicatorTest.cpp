@@ -1,10 +1,54 @@
 #include <gtest/gtest.h>
 
+#include <variant>
+#include <vector>
+
 #include "BattleFixture.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
+#include "battle/Statue.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/UiRenderer.h"
 
 namespace {
+
+struct DrawnShape {
+    const engine::VectorShape* shape;
+    engine::Rect bounds;  // in world units
+    engine::SortKey key;
+};
+
+// Every vector picture the canvases would draw this frame, in drawing order.
+std::vector<DrawnShape> DrawnShapes(engine::World& world) {
+    engine::DrawList list;
+    engine::UiRenderer::Submit(world, list, engine::Camera());
+    std::vector<DrawnShape> shapes;
+    for (size_t index : list.SortedIndices(engine::DrawSpace::WORLD)) {
+        const engine::DrawItem& item = list.Item(index);
+        const auto* command = std::get_if<engine::ShapeCommand>(&item.payload);
+        if (!command) continue;
+        const engine::Rect local = command->shape->Bounds();
+        const engine::Vec2 low = command->transform.Apply({local.x, local.y});
+        const engine::Vec2 high = command->transform.Apply({local.x + local.width, local.y + local.height});
+        shapes.push_back({command->shape, {low.x, low.y, high.x - low.x, high.y - low.y}, item.key});
+    }
+    return shapes;
+}
+
+// The drawn pictures filled with `color` (the bar's fill).
+std::vector<DrawnShape> FilledWith(const std::vector<DrawnShape>& shapes, engine::Color color) {
+    std::vector<DrawnShape> found;
+    for (const DrawnShape& drawn : shapes)
+        if (drawn.shape->primitives.size() == 1 && drawn.shape->primitives[0].fill == color) found.push_back(drawn);
+    return found;
+}
+
+bool Shows(const std::vector<DrawnShape>& shapes, const std::shared_ptr<const engine::VectorShape>& icon) {
+    for (const DrawnShape& drawn : shapes)
+        if (drawn.shape == icon.get()) return true;
+    return false;
+}
 
 struct EaseCase {
     float from, to, share, result;
@@ -137,6 +181,92 @@ TEST_F(Indicators, ADamagedUnitsBarShowsEasesAndHidesAgain) {
     EXPECT_NEAR(bar.fillAmount, shown + 0.1f * (unit.health / unit.maxHealth - shown), 1e-5f) << "then eases";
     battle.RunSeconds(5.1f);
     EXPECT_FALSE(bar.gameObject().activeSelf());
+}
+
+class BarDrawing : public testing::Test {
+protected:
+    BarDrawing() : battle("Plain") { battle.Start(); }
+
+    // An enemy sword at `x`, hurt down to `fraction` of its health.
+    Unit& Hurt(float x, float fraction) {
+        Unit& unit = battle.Place(battle.Enemy(), UnitType::BERSERKER, {x, -3.5f});
+        unit.TakeDamage(unit.maxHealth * (1 - fraction), -1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+        return unit;
+    }
+    std::vector<DrawnShape> Drawn() { return DrawnShapes(battle.engine.world()); }
+    void Frame() { battle.engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS); }
+
+    BattleFixture battle;
+};
+
+TEST_F(BarDrawing, TheFillIsDrawnInTheSidesColourAsLongAsTheHealthLeft) {
+    Unit& half = Hurt(10, 0.5f);
+    Unit& quarter = Hurt(30, 0.25f);
+    Frame();
+    const std::vector<DrawnShape> fills = FilledWith(Drawn(), half.healthBar->badColor);
+    ASSERT_EQ(fills.size(), 2u);
+    const DrawnShape& first = fills[0].bounds.x < fills[1].bounds.x ? fills[0] : fills[1];
+    const DrawnShape& second = &first == &fills[0] ? fills[1] : fills[0];
+    EXPECT_NEAR(first.bounds.width / second.bounds.width, 2, 0.02f) << "half against a quarter";
+    EXPECT_NEAR(first.bounds.x, half.X() - 0.37f * HealthBar::SIZE.x * HealthBar::CANVAS_SCALE / 2, 0.05f)
+        << "it grows from the bar's left end over the unit";
+    EXPECT_GT(first.bounds.y, half.Y()) << "over the head";
+    EXPECT_EQ(first.key.layer, *engine::SortingLayers().Find("Effects"));
+    EXPECT_FLOAT_EQ(first.key.z, half.Y()) << "sorted by the unit's depth";
+    (void)quarter;
+}
+
+TEST_F(BarDrawing, TheDrawnFillEasesAfterTheHealthMoves) {
+    Unit& unit = Hurt(10, 0.5f);
+    Frame();
+    const float before = FilledWith(Drawn(), unit.healthBar->badColor).at(0).bounds.width;
+    unit.TakeHeal(unit.maxHealth * 0.25f, false, false);
+    Frame();
+    const float after = FilledWith(Drawn(), unit.healthBar->badColor).at(0).bounds.width;
+    EXPECT_NEAR(after / before, (0.5f + 0.1f * 0.25f) / 0.5f, 0.005f) << "10 % of the way to three quarters";
+}
+
+TEST_F(BarDrawing, OnlyTheStatusIconOfTheBarIsDrawnAndOnlyWhileItLasts) {
+    Unit& unit = Hurt(10, 0.5f);
+    HealthBar& bar = *unit.healthBar;
+    Frame();
+    std::vector<DrawnShape> drawn = Drawn();
+    EXPECT_FALSE(Shows(drawn, bar.slow) || Shows(drawn, bar.burn) || Shows(drawn, bar.poison));
+    unit.Poison(1);
+    unit.Slow();
+    Frame();
+    drawn = Drawn();
+    EXPECT_TRUE(Shows(drawn, bar.slow));
+    EXPECT_FALSE(Shows(drawn, bar.poison)) << "one icon at a time";
+    unit.Burn();
+    battle.RunSeconds(1.5f);
+    ASSERT_FALSE(unit.IsSlowed());
+    ASSERT_TRUE(unit.IsBurnt() && unit.IsPoisoned());
+    drawn = Drawn();
+    EXPECT_FALSE(Shows(drawn, bar.slow)) << "the slow is over";
+    EXPECT_TRUE(Shows(drawn, bar.burn));
+    EXPECT_FALSE(Shows(drawn, bar.poison));
+}
+
+TEST_F(BarDrawing, NothingIsDrawnForAFullOrADeadUnit) {
+    Unit& whole = battle.Place(battle.Enemy(), UnitType::BERSERKER, {10, -3.5f});
+    Unit& dying = Hurt(30, 0.5f);
+    Frame();
+    EXPECT_EQ(FilledWith(Drawn(), whole.healthBar->badColor).size(), 1u) << "only the hurt unit's";
+    dying.TakeDamage(dying.maxHealth, -1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    Frame();
+    EXPECT_TRUE(FilledWith(Drawn(), whole.healthBar->badColor).empty());
+}
+
+TEST_F(BarDrawing, TheStatuesBarIsDrawnWideInItsSidesColour) {
+    Statue& statue = *battle.game->friendlyStatue;
+    statue.TakeDamage(100, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    Frame();
+    const std::vector<DrawnShape> fills = FilledWith(Drawn(), statue.healthBar->goodColor);
+    ASSERT_EQ(fills.size(), 1u);
+    const float full = HealthBar::SIZE.x * HealthBar::CANVAS_SCALE;
+    EXPECT_GT(fills[0].bounds.width, 0.8f * full * statue.health / statue.maxHealth);
+    EXPECT_LT(fills[0].bounds.width, full * statue.health / statue.maxHealth);
 }
 
 }  // namespace
