@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Writes the battlefield's art: the statue and the wall (skeletons and their templates' looks)
+and the scenery layers of the test levels.
+
+    python3 tools/rig/make_battlefield.py            # rewrite what is out of date
+    python3 tools/rig/make_battlefield.py --check    # exit 1 if a file is not what the tool makes
+
+A template or level keeps every field but the ones this tool draws (a statue's `skeleton` and
+`children`, the wall's `children`, a level's three scenery layers) as it was written; the output is deterministic, so
+a rebuild without changes changes no byte.
+"""
+import os
+import sys
+
+sys.dont_write_bytecode = True  # keep the tool folder free of caches
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import json  # noqa: E402
+
+import gate  # noqa: E402
+import jsontext  # noqa: E402
+import monument  # noqa: E402
+import scenery  # noqa: E402
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CONTENT = os.path.join(ROOT, "content")
+
+# Test level -> the length of its field (the battle's default 48 unless the level says else)
+# and the season of its scenery.
+LEVELS = {"Standard": (56, scenery.DAY), "Limited": (48, scenery.DAY), "GoldRush": (48, scenery.AUTUMN),
+          "Skirmish": (48, scenery.DAY), "LastManStanding": (48, scenery.WINTER), "Defence": (48, scenery.DUSK),
+          "Parade": (26, scenery.DAY)}
+
+
+def level_file(name):
+    path = os.path.join(CONTENT, "Levels", "Test", name + ".json")
+    text = open(path, encoding="utf-8").read()
+    length, season = LEVELS[name]
+    return path, jsontext.replace_members(text, scenery.layers(length, season))
+
+
+def skeleton_file(name, doc):
+    path = os.path.join(CONTENT, "skeletons", name + ".json")
+    return path, json.dumps(doc, sort_keys=True, indent=1, ensure_ascii=True) + "\n"
+
+
+def template_file(name, values, before=None, drop=()):
+    path = os.path.join(CONTENT, "Units", name + ".json")
+    return path, jsontext.replace_members(open(path, encoding="utf-8").read(), values, before, drop)
+
+
+def sprite_child(name, shapes, z=None):
+    child = {"name": name, "active": False}
+    if z is not None:
+        child["z"] = z
+    child["sprite"] = {"sortingLayer": "Stage", "shapes": shapes}
+    return child
+
+
+def statue_templates():
+    look = {"skeleton": "skeletons/Statue", "sortingLayer": "Stage", "animation": "Statue-Stand"}
+    crowns = [sprite_child("Crown%d" % level, monument.in_statue_space(monument.crown(level), "head"))
+              for level in range(1, 4)]
+    # The statue's root stands at depth 0 and its picture at the depth of its height; a sash
+    # sits just in front of that picture (the crowns are placed so by the statue itself).
+    sashes = [sprite_child(name, monument.in_statue_space(monument.sash(colour), "figure"), z=-3.6)
+              for name, colour in (("SashGolden", monument.GOLD), ("SashFrost", "#8fd3f4"))]
+    yield template_file("Statue", {"skeleton": dict(look, skin="friendly"), "children": crowns + sashes}, "crowns")
+    yield template_file("EnemyStatue", {"skeleton": dict(look, skin="enemy")})
+
+
+def outputs():
+    yield skeleton_file("Statue", monument.build().to_json())
+    yield from statue_templates()
+    yield skeleton_file("Wall", gate.skeleton_json())
+    # The wall's look is its children at their depths; the root keeps no picture of its own.
+    yield template_file("Wall", {"children": gate.template_children()}, drop=("skeleton",))
+    for name in sorted(LEVELS):
+        yield level_file(name)
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for path, text in outputs():
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, ROOT))
+        else:
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+            print("wrote", os.path.relpath(path, ROOT))
+    if stale:
+        print("out of date: %s (run tools/rig/make_battlefield.py)" % ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
