@@ -28,7 +28,8 @@ AudioSource* AudioSourceComponent::Source() {
 
 void AudioSourceComponent::Play() {
     AudioSource* player = Source();
-    if (!player) return;
+    // A source without a clip name is one left silent on purpose (a level without music).
+    if (!player || clipName.empty()) return;
     if (!player->clip || player->clip->name() != clipName) player->clip = sourceEngine->Clip(clipName);
     if (!player->clip) {
         Log::Write("[ERROR][Audio] No sound named \"" + clipName + "\" for '" + gameObject().name + "'");
