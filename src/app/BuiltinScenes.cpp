@@ -1,6 +1,7 @@
 #include "app/BuiltinScenes.h"
 
 #include "app/Application.h"
+#include "app/MenuStubScene.h"
 #include "battle/BattleScene.h"
 #include "app/SandboxScene.h"
 #include "platform/Engine.h"
@@ -25,5 +26,6 @@ void BuiltinScenes::Register(engine::SceneManager& scenes) {
         for (int i = 0; i < 8; ++i) world.Create("Drifter" + std::to_string(i)).AddComponent<Drifter>();
     });
     scenes.Register(SandboxScene::NAME, SandboxScene::Build);
+    scenes.Register(MenuStubScene::NAME, MenuStubScene::Build);
     BattleScene::Register(scenes);
 }

@@ -1,9 +1,229 @@
 #include "battle_ui/Hud.h"
 
-Hud* Hud::instance = nullptr;
+#include "app/SoundManager.h"
+#include "battle/Game.h"
+#include "battle/Level.h"
+#include "battle/Team.h"
+#include "battle/Unit.h"
+#include "battle/UtilsLocale.h"
+#include "battle_ui/Controls.h"
+#include "battle_ui/HudAnimations.h"
+#include "battle_ui/HudUnitButton.h"
+#include "platform/Time.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
-void Hud::Start() { instance = this; }
+Hud* Hud::instance = nullptr;
+bool Hud::startNextBattleAtOnce = false;
+
+namespace {
+
+Team* Friendly() { return Game::instance ? Game::instance->friendlyTeam : nullptr; }
+
+void Hide(engine::GameObject* object) {
+    if (object) object->SetActive(false);
+}
+
+void PlayUiSound(const char* sound, float volume) {
+    SoundManager::PlayRandomSound(sound, Game::CameraPosition(), volume, false, 0, SoundManager::MIXER_GROUP::UI);
+}
+
+int BuildButtonIndex(UnitType type) {
+    for (int i = 0; i < Hud::BUILD_BUTTON_COUNT; ++i)
+        if (Hud::BUILD_BUTTON_TYPES[i] == type) return i;
+    return -1;
+}
+
+void ShowOn(engine::Selectable* control, bool shouldBeOn) {
+    auto* toggle = dynamic_cast<engine::Toggle*>(control);
+    if (toggle && shouldBeOn && !toggle->isOn()) toggle->SetIsOnWithoutNotify(true);
+}
+
+}  // namespace
+
+void Hud::Awake() { instance = this; }
+
+void Hud::Start() {
+    for (engine::GameObject* screen : {pauseMenu, winScreen, defeatScreen, winCampaignMenu, siegeDefeatMenu}) Hide(screen);
+    Hide(selectedUnit);
+    HideUnitControls();
+}
+
+void Hud::Update() {
+    if (startNextBattleAtOnce && Game::instance && !Game::instance->hasStarted) {
+        startNextBattleAtOnce = false;
+        Game::instance->DelayedStartGame();
+    }
+    ShowStance();
+}
+
+void Hud::FixedUpdate() { UpdateHud(); }
 
 void Hud::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+// ---- counters and buttons ----
+
+void Hud::UpdateHud() {
+    const Team* team = Friendly();
+    if (!team) return;
+    if (gold && team->gold != shownGold) {
+        shownGold = team->gold;
+        gold->SetText(std::to_string(team->gold));
+    }
+    if (population && team->population != shownPopulation) {
+        shownPopulation = team->population;
+        population->SetText(std::to_string(team->population) + "/" + std::to_string(Game::POPULATION_LIMIT));
+    }
+}
+
+void Hud::UpdateHudForLockedUnits() {
+    for (engine::Button* button : unitBuildButtons) {
+        if (!button) continue;
+        button->interactable = false;
+        button->gameObject().SetActive(false);
+        const auto* unitButton = button->GetComponent<HudUnitButton>();
+        if (unitButton && unitButton->cancelButton) unitButton->cancelButton->gameObject().SetActive(false);
+    }
+    if (!Level::instance) return;
+    for (UnitType type : Level::instance->friendlyTeam.unitTypes) {
+        const int index = BuildButtonIndex(type);
+        if (index < 0 || index >= static_cast<int>(unitBuildButtons.size()) || !unitBuildButtons[index]) continue;
+        engine::Button& button = *unitBuildButtons[index];
+        button.interactable = true;
+        button.gameObject().SetActive(true);
+        const Unit* data = Unit::GetUnitData(type);
+        auto* unitButton = button.GetComponent<HudUnitButton>();
+        if (data && unitButton) unitButton->SetCost(data->GetCost(true));
+    }
+    ArrangeBuildButtons();
+}
+
+void Hud::ArrangeBuildButtons() {
+    size_t slot = 0;
+    for (engine::Button* button : unitBuildButtons) {
+        if (!button || !button->gameObject().activeSelf() || slot >= buildButtonSlots.size()) continue;
+        if (auto* rect = button->GetComponent<engine::RectTransform>()) rect->anchoredPosition = buildButtonSlots[slot];
+        ++slot;
+    }
+}
+
+void Hud::BuildUnitOfType(UnitType type) {
+    // Neither while paused nor in a slow-motion moment.
+    if (engine::Time::timeScale() != 1) return;
+    if (Team* team = Friendly()) team->QueueUnit(type);
+    UnitBuildSound();
+}
+
+void Hud::UnitBuildSound() { PlayUiSound("unitBuildButton", 0.5f); }
+
+void Hud::BuildMinerAds() {
+    Team* team = Friendly();
+    if (!team) return;
+    team->BuildUnit(UnitType::MINER, true);
+    team->BuildUnit(UnitType::MINER, true);
+    UnitBuildSound();
+}
+
+void Hud::BuildQuenrikAds() {
+    Team* team = Friendly();
+    if (!team) return;
+    team->BuildUnit(UnitType::VALKYRIE, true);
+    UnitBuildSound();
+}
+
+void Hud::ShakeGold() {
+    if (goldAnimator) goldAnimator->SetTrigger(HudAnimations::NOT_ENOUGH);
+}
+
+void Hud::ShakePopulation() {
+    if (populationAnimator) populationAnimator->SetTrigger(HudAnimations::NOT_ENOUGH);
+}
+
+// ---- stances ----
+
+void Hud::Defend(bool isOn) {
+    Team* team = Friendly();
+    if (isOn && team && team->Defend()) PlayUiSound("Defend", 0.5f);
+}
+
+void Hud::Attack(bool isOn) {
+    Team* team = Friendly();
+    const bool running = Game::instance && Game::instance->hasStarted && !Game::instance->HasEnded();
+    if (isOn && team && running && team->Attack()) PlayUiSound("Attack", 1);
+}
+
+void Hud::Garrison(bool isOn) {
+    Team* team = Friendly();
+    if (isOn && team && team->Garrison()) PlayUiSound("ManTheFort", 0.5f);
+}
+
+void Hud::ShowStance() {
+    const Team* team = Friendly();
+    if (!team) return;
+    ShowOn(defendButton, team->stance == Team::Stance::DEFEND);
+    ShowOn(attackButton, team->stance == Team::Stance::ATTACK);
+    ShowOn(garrisonButton, team->stance == Team::Stance::GARRISON);
+}
+
+// ---- control panels ----
+
+std::vector<Controls*> Hud::AllControls() const {
+    return {vorlashControls, minerControls, quenrikControls, archerControls, zendrithControls};
+}
+
+void Hud::ActivateUnitControls(UnitType type) {
+    Controls* shown = vorlashControls;
+    switch (type) {
+    case UnitType::ARCHER: shown = archerControls; break;
+    case UnitType::VALKYRIE: shown = quenrikControls; break;
+    case UnitType::DRUID: shown = zendrithControls; break;
+    case UnitType::MINER: shown = minerControls; break;
+    default: break;
+    }
+    for (Controls* panel : AllControls())
+        if (panel) panel->gameObject().SetActive(panel == shown);
+    currentControls = shown;
+}
+
+void Hud::HideUnitControls() {
+    for (Controls* panel : AllControls())
+        if (panel) panel->gameObject().SetActive(false);
+    currentControls = nullptr;
+}
+
+void Hud::Pause() {
+    const Game* game = Game::instance;
+    if (pauseMenu && game && !game->winningTeam && !game->isShopOpen) pauseMenu->SetActive(true);
+}
+
+void Hud::RestartButton() {
+    Game* game = Game::instance;
+    if (!game) return;
+    // Only a campaign battle reloads itself.
+    startNextBattleAtOnce = Game::IsCampaign();
+    game->Restart();
+}
+
+void Hud::QuitButton() {
+    if (Game::instance) Game::instance->MainMenu();
+}
+
+void Hud::ShowNotice(const std::string& term) {
+    if (!tutorialMessage) return;
+    tutorialMessage->SetActive(false);
+    tutorialMessage->SetActive(true);
+    if (auto* text = tutorialMessage->GetComponentInChildren<engine::Text>(true))
+        text->SetText(Utils::Locale::GetTranslation(term));
+    StopRoutine(noticeTimer);
+    noticeTimer = StartRoutine(HideNoticeLater());
+}
+
+engine::Routine Hud::HideNoticeLater() {
+    co_await engine::WaitForSecondsRealtime(NOTICE_SECONDS);
+    if (tutorialMessage) tutorialMessage->SetActive(false);
 }

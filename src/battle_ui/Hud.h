@@ -1,20 +1,46 @@
 #pragma once
-// The battle HUD as the battle sees it: the screens it shows at the end, the controls a level
-// script can lock, and the refresh calls. Until the HUD is built its screens and controls are
-// absent and its refreshes and shakes show nothing.
+// The battle HUD: the gold and population counters, the six build buttons, the stance toggles,
+// the control panels of a directly steered unit, the item bar, the tip box and the pause, win
+// and defeat screens. Every screen piece is a direct child of the HUD's object, so the battle
+// can clear the screen at its end by hiding them all. Built by HudBuilder; tests may leave
+// pieces out, and the HUD then does without them.
+#include <string>
 #include <vector>
 
+#include "battle/UnitType.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
 
 namespace engine {
+class Animator;
 class Button;
+class RectTransform;
+class Selectable;
+class Text;
 class Toggle;
 }  // namespace engine
+class Controls;
+class HudInventory;
 
 class Hud : public engine::ComponentOf<Hud> {
 public:
     static Hud* instance;
+    // A battle entered from a HUD button or the stand-in menu starts at once, as there is no
+    // start-of-level scroll to close yet.
+    static bool startNextBattleAtOnce;
+
+    static constexpr float NOTICE_SECONDS = 3;
+    static constexpr int BUILD_BUTTON_COUNT = 6;
+    // The kind each build button makes, by index.
+    static constexpr UnitType BUILD_BUTTON_TYPES[BUILD_BUTTON_COUNT] = {
+        UnitType::MINER, UnitType::BERSERKER, UnitType::ARCHER, UnitType::VALKYRIE, UnitType::DRUID, UnitType::GIANT};
+
+    engine::Text* gold = nullptr;
+    engine::Text* population = nullptr;
+    engine::Animator* goldAnimator = nullptr;
+    engine::Animator* populationAnimator = nullptr;
 
     engine::GameObject* pauseMenu = nullptr;
     engine::GameObject* winScreen = nullptr;
@@ -24,19 +50,74 @@ public:
     // The level's tip box; its Text child shows the message.
     engine::GameObject* tutorialMessage = nullptr;
 
-    // The controls scripted levels lock and unlock.
-    engine::Button* defendButton = nullptr;
-    engine::Button* attackButton = nullptr;
-    engine::Button* garrisonButton = nullptr;
+    // Index 0 miner, 1 sword infantry, 2 archer, 3 spear infantry, 4 caster, 5 giant.
     std::vector<engine::Button*> unitBuildButtons;
+    // Where the buttons a level offers sit, left to right: the row closes up over missing kinds.
+    std::vector<engine::Vec2> buildButtonSlots;
+    // The stance toggles (controls, so scripts can lock them like buttons).
+    engine::Selectable* defendButton = nullptr;
+    engine::Selectable* attackButton = nullptr;
+    engine::Selectable* garrisonButton = nullptr;
     engine::Toggle* inventoryToggle = nullptr;
+    HudInventory* inventoryHud = nullptr;
 
+    // The control panels of a directly steered unit; they live in `controlsArea`.
+    Controls* vorlashControls = nullptr;
+    Controls* minerControls = nullptr;
+    Controls* quenrikControls = nullptr;
+    Controls* archerControls = nullptr;
+    Controls* zendrithControls = nullptr;
+    Controls* currentControls = nullptr;
+    // The whole screen, over the field and under the HUD's own controls, kept free of them in
+    // its lower part where the panels put their joystick and action buttons.
+    engine::RectTransform* controlsArea = nullptr;
+    // Shown by unit selection while a unit is steered; the deselect button sits in it.
+    engine::GameObject* selectedUnit = nullptr;
+    engine::Button* deselectButton = nullptr;
+
+    void Awake() override;
     void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
-    void UpdateHud() {}
-    void UpdateHudForLockedUnits() {}
+    void UpdateHud();
+    void UpdateHudForLockedUnits();
+    void UnitBuildSound();
+    void BuildMiner() { BuildUnitOfType(UnitType::MINER); }
+    void BuildVorlash() { BuildUnitOfType(UnitType::BERSERKER); }
+    void BuildArcher() { BuildUnitOfType(UnitType::ARCHER); }
+    void BuildQuenrik() { BuildUnitOfType(UnitType::VALKYRIE); }
+    void BuildZendrith() { BuildUnitOfType(UnitType::DRUID); }
+    void BuildGiant() { BuildUnitOfType(UnitType::GIANT); }
+    // Rewards of a watched advert: units at once, free and unqueued.
+    void BuildMinerAds();
+    void BuildQuenrikAds();
+    void Defend(bool isOn);
+    void Attack(bool isOn);
+    void Garrison(bool isOn);
+    void ActivateUnitControls(UnitType type);
+    void HideUnitControls();
     // The "NotEnough" shakes of the gold and population counters.
-    void ShakeGold() {}
-    void ShakePopulation() {}
+    void ShakeGold();
+    void ShakePopulation();
+    // The pause button: the pause menu, unless the battle is decided.
+    void Pause();
+    // The result screens' and the pause menu's ways out: the same level again, or the menus.
+    void RestartButton();
+    void QuitButton();
+    // A short message of the HUD's own in the tip box (a term), gone after a few seconds.
+    void ShowNotice(const std::string& term);
+
+private:
+    engine::Routine HideNoticeLater();
+    void BuildUnitOfType(UnitType type);
+    // The toggles follow the team's stance, whoever changed it.
+    void ShowStance();
+    void ArrangeBuildButtons();
+
+    std::vector<Controls*> AllControls() const;
+    int shownGold = -1;
+    int shownPopulation = -1;
+    engine::RoutineHandle noticeTimer;
 };

@@ -1,0 +1,12 @@
+#include "battle_ui/HudDefeatScreen.h"
+
+#include "battle/Level.h"
+#include "battle/UtilsLocale.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Text.h"
+
+void HudDefeatScreen::OnEnable() {
+    if (!description) return;
+    const std::string term = Level::instance ? Level::instance->tip : "";
+    description->SetText(Utils::Locale::GetTranslation(term.empty() ? DEFAULT_TIP : term));
+}

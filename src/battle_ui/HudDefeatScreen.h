@@ -1,0 +1,17 @@
+#pragma once
+// The defeat screen shows the level's tip, so a lost battle teaches something for the next try.
+#include "platform/Component.h"
+
+namespace engine {
+class Text;
+}
+
+class HudDefeatScreen : public engine::ComponentOf<HudDefeatScreen> {
+public:
+    // For a level without a tip of its own.
+    static constexpr const char* DEFAULT_TIP = "Battle/DefeatTip";
+
+    engine::Text* description = nullptr;
+
+    void OnEnable() override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The battle screen's pictures, drawn from simple vector shapes: the counters' coin and figure,
+// one weapon per unit kind, the stances, the item powers and the small button glyphs. Every
+// picture fills the square from (-1, -1) to (1, 1), so pictures of one size line up in their
+// frames. Made once and shared.
+#include <memory>
+
+#include "battle/UnitType.h"
+#include "economy/ShopData.h"
+#include "platform/render/VectorShape.h"
+
+class HudIcons {
+public:
+    using Icon = std::shared_ptr<const engine::VectorShape>;
+
+    static Icon Gold();
+    static Icon Population();
+    static Icon Gem();
+    // The weapon of a kind that has a build button: pick, sword, bow, spear and shield, staff,
+    // club; a plain figure for the rest.
+    static Icon UnitKind(UnitType type);
+    static Icon Garrison();
+    static Icon Defend();
+    static Icon Attack();
+    static Icon Item(ShopData::Item item);
+    static Icon Items();
+    static Icon Shop();
+    static Icon Pause();
+    static Icon Close();
+    static Icon Resume();
+    static Icon Restart();
+    static Icon Quit();
+    // A rounded frame line, stretched over a card to mark it.
+    static Icon Highlight();
+};

@@ -1,0 +1,27 @@
+#include "battle_ui/HudWinScreen.h"
+
+#include <cmath>
+
+#include "battle/Game.h"
+#include "battle/Level.h"
+#include "battle/UtilsLocale.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/ui/Text.h"
+
+void HudWinScreen::OnEnable() {
+    shownGems = -1;
+    if (timeText) timeText->SetText(Game::FormatTime(static_cast<int>(std::floor(engine::Time::timeSinceLevelLoad()))));
+    if (winMessageText) {
+        const std::string term = Level::instance ? Level::instance->winMessage : "";
+        winMessageText->SetText(Utils::Locale::GetTranslation(term.empty() ? DEFAULT_MESSAGE : term));
+    }
+    Update();
+}
+
+void HudWinScreen::Update() {
+    const int gems = Game::instance ? Game::instance->gemReward : 0;
+    if (gems == shownGems || !gemsText) return;
+    shownGems = gems;
+    gemsText->SetText("+" + std::to_string(gems));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The win screen's figures: the gems this battle granted (the battle sets its reward only after
+// the screen is up, so the count follows it every frame), the battle's length and the level's
+// win message.
+#include "platform/Component.h"
+
+namespace engine {
+class Text;
+}
+
+class HudWinScreen : public engine::ComponentOf<HudWinScreen> {
+public:
+    // For a level without a win message of its own.
+    static constexpr const char* DEFAULT_MESSAGE = "Battle/WinMessage";
+
+    engine::Text* gemsText = nullptr;
+    engine::Text* timeText = nullptr;
+    engine::Text* winMessageText = nullptr;
+
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    int shownGems = -1;
+};

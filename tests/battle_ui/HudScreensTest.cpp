@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HudFixture.h"
+#include "app/MenuStubScene.h"
+#include "battle/BattleScene.h"
+
+namespace {
+
+TEST(HudPause, ThePauseButtonStopsTheGameUntilResume) {
+    HudBattle battle;
+    battle.ButtonAt("Pause").Press();
+    battle.Frame();
+    EXPECT_TRUE(battle.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    const double frozen = engine::Time::time();
+    battle.RunSeconds(1);
+    EXPECT_EQ(engine::Time::time(), frozen) << "the game stands still behind the menu";
+    battle.ButtonAt("Pause Menu/Panel/Resume").Press();
+    EXPECT_FALSE(battle.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(HudPause, ABuildTapBehindThePauseMenuBuildsNothing) {
+    HudBattle battle;
+    battle.hud().Pause();
+    battle.Frame();
+    battle.BuildButton(0).Press();
+    EXPECT_TRUE(battle.Friendly().buildQueue.empty());
+    EXPECT_FALSE(battle.sounds.Contains("unitBuildButton"));
+}
+
+TEST(HudPause, ThereIsNoPauseOnceTheBattleIsDecided) {
+    HudBattle battle;
+    battle.game->Lose();
+    battle.hud().Pause();
+    EXPECT_FALSE(battle.hud().pauseMenu->activeSelf());
+}
+
+TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
+    HudBattle battle;
+    battle.game->Win();
+    battle.RunSeconds(Game::WIN_DELAY + 0.1f);
+    ASSERT_TRUE(battle.hud().winScreen->activeSelf());
+    EXPECT_FALSE(battle.hud().gameObject().FindChild("Build 0")->activeSelf()) << "the rest of the HUD is cleared";
+    // The battle settles the reward once the screen is up; the screen follows it.
+    battle.game->gemReward = 17;
+    battle.Frame();
+    EXPECT_EQ(battle.Part("Win Screen/Panel/Gems/Count").GetComponent<engine::Text>()->text(), "+17");
+    EXPECT_EQ(battle.Part("Win Screen/Panel/Time/Value").GetComponent<engine::Text>()->text(), "00:04");
+}
+
+TEST(HudEndScreens, TheDefeatScreenGivesTheLevelsTip) {
+    HudBattle battle;
+    battle.CurrentLevel().tip = "Build more miners";
+    battle.game->Lose();
+    battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
+    ASSERT_TRUE(battle.hud().defeatScreen->activeSelf());
+    battle.Frame();
+    EXPECT_EQ(battle.Part("Defeat Screen/Panel/Message").GetComponent<engine::Text>()->text(), "Build more miners");
+}
+
+TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAtOnce) {
+    HudBattle battle("MinersAndSwords");
+    BattleScene::Register(battle.engine.scenes());
+    // By id, not address: the new battle may be built where the old one was freed.
+    const int first = battle.game->gameObject().instanceId();
+    battle.game->Lose();
+    battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
+    battle.ButtonAt("Defeat Screen/Panel/Restart").Press();
+    battle.engine.RunFrames(3);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_NE(Game::instance->gameObject().instanceId(), first);
+    EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
+    EXPECT_TRUE(Game::instance->hasStarted) << "no start-of-level scroll holds it";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Hud::startNextBattleAtOnce);
+}
+
+TEST(HudEndScreens, QuitLeavesForTheMenusAndTheirButtonComesBack) {
+    HudBattle battle("MinersAndSwords");
+    BattleScene::Register(battle.engine.scenes());
+    battle.engine.scenes().Register(MenuStubScene::NAME, MenuStubScene::Build);
+    battle.hud().Pause();
+    battle.Frame();
+    battle.ButtonAt("Pause Menu/Panel/Quit").Press();
+    battle.engine.RunFrames(3);
+    ASSERT_EQ(battle.engine.scenes().activeScene(), "MainMenu");
+    EXPECT_EQ(Game::instance, nullptr);
+
+    engine::GameObject* back = battle.engine.world().Find("Menu/Panel/Back To Battle");
+    ASSERT_NE(back, nullptr);
+    back->GetComponent<engine::Button>()->Press();
+    battle.engine.RunFrames(3);
+    EXPECT_EQ(battle.engine.scenes().activeScene(), "Game");
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_TRUE(Game::instance->hasStarted);
+    EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
+}
+
+}  // namespace
