@@ -6,8 +6,12 @@
 
 #include "app/BattleRunner.h"
 #include "app/BuiltinScenes.h"
+#include "battle/BattleContentNames.h"
 #include "battle/BattleScene.h"
 #include "battle/Game.h"
+#include "battle/Team.h"
+#include "battle/Unit.h"
+#include "battle_ui/UserInterface.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -65,6 +69,22 @@ bool Application::StartScene(engine::Engine& engine, const std::string& scene) {
     return true;
 }
 
+bool Application::TakeControl(const std::string& kind) {
+    if (!Game::instance || !Game::instance->friendlyTeam || !UserInterface::instance) return false;
+    for (Unit* unit : Game::instance->friendlyTeam->units) {
+        if (BattleContentNames::Name(unit->type) != kind) continue;
+        UserInterface::instance->SetUnitSelected(unit);
+        return true;
+    }
+    return false;
+}
+
+bool Application::ControlRequestedUnit() const {
+    if (options.control.empty() || TakeControl(options.control)) return true;
+    std::fprintf(stderr, "statuefall: --control %s: the battle has no own unit of that kind\n", options.control.c_str());
+    return false;
+}
+
 // A battle waits, frozen, for the start-of-level scroll; opened from the command line it has
 // none, so it starts at once.
 void Application::StartWaitingBattle() {
@@ -103,7 +123,7 @@ int Application::RunScreenshot() {
     engine::AudioService::Scope audioScope(*audio);
     engine::RenderSystem rendering(renderer);
     engine::Engine engine;
-    if (!StartScene(engine, WindowScene())) return EXIT_BAD_USAGE;
+    if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     RunGameSeconds(engine, options.screenshotSeconds);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
     rendering.RenderFrame(engine.world());
@@ -117,7 +137,7 @@ int Application::RunScreenshot() {
 int Application::RunWindow() {
     engine::Engine engine;
     // The scene comes first, so a wrong name or bad content never flashes a window.
-    if (!StartScene(engine, WindowScene())) return EXIT_BAD_USAGE;
+    if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     engine::Window window;
     if (!window.Open()) {
         std::fprintf(stderr, "statuefall: cannot open the game window (no display?); "

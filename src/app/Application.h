@@ -27,6 +27,10 @@ public:
 
 private:
     static void StartWaitingBattle();
+    // Puts the battle's first own unit of `kind` under direct control; false when none is.
+    static bool TakeControl(const std::string& kind);
+    // --control, when given; false (with a message) when it names no unit of the battle.
+    bool ControlRequestedUnit() const;
     int RunHeadless();
     int RunHeadlessBattle();
     int RunWindow();

@@ -46,6 +46,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--seed") o.seed = Seed(Value(args, i));
         else if (a == "--max-seconds") o.maxSeconds = Seconds(a, Value(args, i));
         else if (a == "--screenshot") o.screenshot = Value(args, i);
+        else if (a == "--control") o.control = Value(args, i);
         else if (a == "--seconds") o.screenshotSeconds = Seconds(a, Value(args, i));
         else if (a == "--data-dir") o.dataDir = Value(args, i);
         else if (a == "--content-dir") o.contentDir = Value(args, i);
@@ -70,6 +71,7 @@ std::string CommandLine::Usage() {
            "  --max-seconds S     stop a headless run after S seconds of game time\n"
            "  --screenshot FILE   render offscreen and write a PNG after --seconds S (default 1)\n"
            "  --seconds S         game time before the screenshot is taken\n"
+           "  --control KIND      take direct control of the first own unit of KIND (\"BERSERKER\")\n"
            "  --data-dir DIR      where the preference store lives\n"
            "  --content-dir DIR   where the game data lives (default: the source tree's content/)\n"
            "  --help, --version\n";

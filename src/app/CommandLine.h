@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;
     std::optional<double> maxSeconds;
     std::string screenshot;          // --screenshot FILE
+    std::string control;             // --control KIND
     double screenshotSeconds = 1.0;  // --seconds S
     std::string dataDir;
     std::string contentDir;

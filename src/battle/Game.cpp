@@ -11,6 +11,7 @@
 #include "battle/Statue.h"
 #include "battle/StatueDeath.h"
 #include "battle/Team.h"
+#include "battle_ui/ControlsIcons.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/UserInterface.h"
 #include "economy/ShopData.h"
@@ -20,6 +21,9 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
+#include "platform/scene/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 
 Game* Game::instance = nullptr;
 std::string Game::levelToLoad = "Level1";
@@ -50,7 +54,9 @@ Game::Game(const Game& other)
     : engine::ComponentOf<Game>(other), hud(other.hud), screenEdgeLeft(other.screenEdgeLeft),
       screenEdgeRight(other.screenEdgeRight), tutorialMessage(other.tutorialMessage), assetCache(other.assetCache),
       defaultVolumeProfile(other.defaultVolumeProfile), mainCamera(other.mainCamera),
-      screenSpaceCanvas(other.screenSpaceCanvas), hudBoundary(other.hudBoundary) {}
+      screenSpaceCanvas(other.screenSpaceCanvas), hudBoundary(other.hudBoundary),
+      backgroundScrollRect(other.backgroundScrollRect), backgroundViewPort(other.backgroundViewPort),
+      backgroundContent(other.backgroundContent) {}
 
 Game::Game() = default;
 Game::~Game() = default;
@@ -129,10 +135,8 @@ void Game::Start() {
     instance = this;
     LoadLevel();
     engine::Time::SetTimeScale(0);
-    star = &World().Create("Star");
-    star->SetActive(false);
-    enemyStar = &World().Create("EnemyStar");
-    enemyStar->SetActive(false);
+    star = &CreateStar("Star", true);
+    enemyStar = &CreateStar("EnemyStar", false);
     pixelsToUnits = mainCamera->ScreenToWorld({1, 1}).x - mainCamera->ScreenToWorld({0, 0}).x;
 
     Level& level = *Level::instance;
@@ -281,6 +285,9 @@ void Game::RemapReferences(const engine::CloneMap& map) {
     assetCache = map.Map(assetCache);
     mainCamera = map.Map(mainCamera);
     screenSpaceCanvas = map.Map(screenSpaceCanvas);
+    backgroundScrollRect = map.Map(backgroundScrollRect);
+    backgroundViewPort = map.Map(backgroundViewPort);
+    backgroundContent = map.Map(backgroundContent);
 }
 
 // ---- the end ----
@@ -412,6 +419,15 @@ void Game::SetUpScrollRect() {
     const float left = LeftFieldEdge();
     const float right = RightFieldEdge();
     cameraBounds = {{(left + right) / 2, 0}, {right - left - ScreenWidth(), 0}};
+    if (!backgroundContent) return;
+    const engine::Camera view = mainCamera->View();
+    const engine::Vec2 screen{static_cast<float>(view.ScreenWidth()), static_cast<float>(view.ScreenHeight())};
+    if (backgroundViewPort) backgroundViewPort->sizeDelta = screen;
+    // The content is the whole field at the screen's scale, so a drag moves the field with the finger.
+    backgroundContent->SetAnchors({0, 0}, {0, 0});
+    backgroundContent->pivot = {0, 0};
+    backgroundContent->sizeDelta = {(right - left) * screen.x / ScreenWidth(), screen.y};
+    backgroundContent->anchoredPosition = {0, 0};
 }
 
 void Game::SetCameraPosition(float position, float lerp) {
@@ -420,11 +436,13 @@ void Game::SetCameraPosition(float position, float lerp) {
     x = engine::mathf::Clamp(x, cameraBounds.min().x, cameraBounds.max().x);
     const float size = cameraBounds.size.x;
     scrollNormalizedPosition = size > 0 ? (x - cameraBounds.min().x) / size : 0;
+    if (backgroundScrollRect) backgroundScrollRect->SetHorizontalNormalizedPosition(scrollNormalizedPosition);
     MoveCameraTo(x);
 }
 
 void Game::ScrollRectMove(engine::Vec2 position) {
     if (UserInterface::SelectedUnit() || winningTeam) return;
+    scrollNormalizedPosition = position.x;
     MoveCameraTo(cameraBounds.min().x + position.x * cameraBounds.size.x);
     if (Level::instance) Level::instance->UpdateBackgroundParallax();
 }
@@ -433,4 +451,14 @@ void Game::MoveCameraTo(float x) {
     engine::Transform& camera = mainCamera->transform();
     const engine::Vec3 at = camera.position();
     camera.SetPosition({x, at.y, at.z});
+}
+
+engine::GameObject& Game::CreateStar(const std::string& name, bool friendly) {
+    engine::GameObject& marker = World().Create(name);
+    auto& picture = marker.AddComponent<engine::SpriteRenderer>();
+    picture.SetShape(ControlsIcons::SelectionStar(friendly));
+    // Over the units, and in depth order with the health bars the star sits above.
+    picture.sortingLayer = "Effects";
+    marker.SetActive(false);
+    return marker;
 }

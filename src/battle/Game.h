@@ -17,6 +17,8 @@ class AssetCache;
 namespace engine {
 class AudioSourceComponent;
 class CameraComponent;
+class RectTransform;
+class ScrollRect;
 }
 class Hud;
 class Level;
@@ -59,8 +61,15 @@ public:
     // The music source on the battle's own object; the level puts its music on it.
     engine::AudioSourceComponent* backgroundMusic = nullptr;
 
+    // The markers over the two teams' directly controlled units: gold for the player's, red
+    // for the computer's. The touch controller moves and hides them.
     engine::GameObject* star = nullptr;
     engine::GameObject* enemyStar = nullptr;
+    // The invisible full-screen scroll view behind the HUD: dragging it moves the camera, its
+    // horizontal position is the camera's place between the camera bounds. Set by the scene.
+    engine::ScrollRect* backgroundScrollRect = nullptr;
+    engine::RectTransform* backgroundViewPort = nullptr;
+    engine::RectTransform* backgroundContent = nullptr;
     // The look the scene's global volume shows.
     std::string globalVolumeProfile;
     CampaignData::DifficultyModifiers difficultyModifers;
@@ -145,6 +154,7 @@ public:
     void ScrollRectMove(engine::Vec2 position);
     void MoveCameraTo(float x);
     const engine::Bounds& CameraBounds() const { return cameraBounds; }
+    static engine::GameObject& CreateStar(const std::string& name, bool friendly);
 
 private:
     engine::Routine DelayedWin();

@@ -188,7 +188,7 @@ void Miner::FixedUpdate() {
     if (hustleParticleEffect) Game::SetRenderLayer(*hustleParticleEffect, y);
     const bool gauge = IsTeamSelected();
     Show(goldCollectedBar, gauge);
-    if (gauge) {
+    if (gauge && goldCollectedBar) {
         goldBarFill = static_cast<float>(goldInBag) / static_cast<float>(std::max(1, BagCapacity()));
         Game::SetRenderLayer(*goldCollectedBar, y);
     }

@@ -1,9 +1,256 @@
 #include "battle_ui/UserInterface.h"
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "battle/Game.h"
+#include "battle/HealthBar.h"
+#include "battle/Team.h"
+#include "battle/Unit.h"
+#include "battle_ui/ArcherControls.h"
+#include "battle_ui/Hud.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/scene/CameraComponent.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiRaycaster.h"
+#include "units/Arrow.h"
+
 UserInterface* UserInterface::instance = nullptr;
+
+namespace {
+
+const engine::Input& Keys() { return engine::Engine::Current().input(); }
+
+float Now() { return static_cast<float>(engine::Time::time()); }
+
+bool HasEnded(const engine::Touch& touch) {
+    return touch.phase == engine::TouchPhase::ENDED || touch.phase == engine::TouchPhase::CANCELED;
+}
+
+bool IsInside(const engine::GameObject* object, const engine::GameObject* ancestor) {
+    for (const engine::GameObject* o = object; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+struct DebugSpawn {
+    engine::Key key;
+    UnitType type;
+};
+
+constexpr DebugSpawn DEBUG_SPAWNS[] = {
+    {engine::Key::ALPHA1, UnitType::BERSERKER}, {engine::Key::ALPHA2, UnitType::ARCHER},
+    {engine::Key::ALPHA3, UnitType::VALKYRIE},  {engine::Key::ALPHA4, UnitType::DRUID},
+    {engine::Key::ALPHA5, UnitType::GIANT},     {engine::Key::ALPHA6, UnitType::GIANT_BOSS},
+};
+
+constexpr engine::Key DEBUG_KEYS[] = {
+    engine::Key::ALPHA1, engine::Key::ALPHA2, engine::Key::ALPHA3, engine::Key::ALPHA4, engine::Key::ALPHA5,
+    engine::Key::ALPHA6, engine::Key::G,      engine::Key::U,      engine::Key::I,      engine::Key::O,
+    engine::Key::K,      engine::Key::L,      engine::Key::N,
+};
+
+void KillEverythingButTheStatue(Team& team) {
+    // Killing takes units out of the list being walked.
+    const std::vector<Unit*> units = team.units;
+    for (Unit* unit : units)
+        if (unit->type != UnitType::STATUE && !unit->IsDead()) unit->Kill(false, team.direction, false);
+    // Queued units already count in the population; they will never come now.
+    for (const Team::UnitBuildQueue& queued : team.buildQueue)
+        if (const Unit* data = Unit::GetUnitData(queued.type)) team.population -= data->population;
+    team.buildQueue.clear();
+    team.numberOfUnitsInBuildQueues.clear();
+}
+
+}  // namespace
 
 void UserInterface::Start() { instance = this; }
 
 void UserInterface::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void UserInterface::SetUnitSelected(Unit* unit) {
+    selectedUnit = unit;
+    if (Game::instance && Game::instance->friendlyTeam) Game::instance->friendlyTeam->SetUnitSelected(unit);
+}
+
+void UserInterface::DeselectUnit() { SetUnitSelected(nullptr); }
+
+// ---- the frame ----
+
+void UserInterface::Update() {
+    const Game* game = Game::instance;
+    if (engine::Time::timeScale() == 0 || !game || !game->friendlyTeam) return;
+    if (game->winningTeam && selectedUnit) SetUnitSelected(nullptr);
+    if (!selectedUnit) UnitNotSelectedControlUpdates();
+    ReturnKnob();
+    UpdateStar(game->star, game->friendlyTeam);
+    UpdateStar(game->enemyStar, game->enemyTeam);
+}
+
+void UserInterface::LateUpdate() {
+    if (engine::Time::timeScale() != 0) UpdateCamera();
+}
+
+void UserInterface::ReturnKnob() {
+    Controls* panel = Hud::instance ? Hud::instance->currentControls : nullptr;
+    if (!isJoystickTouch && panel && panel->gameObject().activeInHierarchy()) panel->MoveKnobTowardsOrigin(KNOB_RETURN_RATE);
+}
+
+void UserInterface::UnitNotSelectedControlUpdates() {
+    if (Hud::instance) Hud::instance->HideUnitControls();
+    if (selectedUnit) return;
+    // Selecting plays effects and sounds; the input model stays as it was for this frame.
+    const std::vector<engine::Touch> touches = Keys().Touches();
+    for (const engine::Touch& touch : touches) {
+        WatchTouch(touch);
+        if (touch.phase == engine::TouchPhase::BEGAN || HasEnded(touch)) isScreenMoveSwipe = false;
+    }
+}
+
+// Decides whether the touch is on the field and whether it drags it; a quick tap selects.
+void UserInterface::WatchTouch(const engine::Touch& touch) {
+    if (!isCameraMovementEnabled || (touch.phase == engine::TouchPhase::BEGAN && WasJustADamnedButton(touch))) {
+        isNonUiTouch = false;
+        return;
+    }
+    if (touch.phase == engine::TouchPhase::BEGAN) isNonUiTouch = true;
+    const float step = engine::Time::unscaledDeltaTime();
+    if (engine::Time::deltaTime() != 0 && step > 0 && touch.deltaPosition != engine::Vec2{}) {
+        const float movement = touch.deltaPosition.x * Game::instance->pixelsToUnits;
+        if (std::fabs(movement / step) > SWIPE_SPEED) isScreenMoveSwipe = true;
+    }
+    if (isNonUiTouch && !isScreenMoveSwipe && !selectedUnit && IsTapThisFrame()) CheckForTouchOnUnit();
+}
+
+bool UserInterface::IsTapThisFrame() {
+    const engine::Input& input = Keys();
+    return (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::ENDED) ||
+           input.GetMouseButtonDown(0);
+}
+
+bool UserInterface::WasJustADamnedButton(const engine::Touch& touch) {
+    const std::vector<engine::RaycastHit> hits =
+        engine::UiRaycaster::RaycastAll(engine::Engine::Current().world(), touch.position);
+    if (hits.empty()) return false;
+    const engine::ScrollRect* field = Game::instance ? Game::instance->backgroundScrollRect : nullptr;
+    return !field || !IsInside(hits.front().gameObject, &field->gameObject());
+}
+
+void UserInterface::CheckForTouchOnUnit() {
+    const Game* game = Game::instance;
+    if (!isUnitSelectionEnabled || selectedUnit || !IsTapThisFrame() || !game || !game->mainCamera) return;
+    const engine::Input& input = Keys();
+    const bool touchEnded = input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::ENDED;
+    const engine::Vec2 screen = touchEnded ? input.GetTouch(0).position : input.MousePosition();
+    const engine::Vec2 point = game->mainCamera->ScreenToWorld(screen);
+    Unit* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::infinity();
+    for (Unit* unit : game->friendlyTeam->units) {
+        if (unit->type == UnitType::STATUE || unit->IsDead()) continue;
+        const float distance = engine::Vec2::Distance(unit->Position2D(), point);
+        if (distance < nearestDistance) {
+            nearest = unit;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest || nearestDistance >= SELECTION_RADIUS) return;
+    SetUnitSelected(nearest);
+    nearest->SelectedUnit();
+}
+
+void UserInterface::PointerUpOnScrollView(const engine::PointerEventData&) {
+    const float now = Now();
+    if (selectedUnit && now - lastTapTime < DOUBLE_TAP_SECONDS) {
+        DeselectUnit();
+        CheckForTouchOnUnit();
+    }
+    lastTapTime = now;
+}
+
+// ---- after all updates ----
+
+void UserInterface::UpdateCamera() {
+    Game* game = Game::instance;
+    if (!selectedUnit || !game) return;
+    const auto* archer = Hud::instance ? dynamic_cast<const ArcherControls*>(Hud::instance->archerControls) : nullptr;
+    const Arrow* arrow = archer ? archer->ArrowToFollow() : nullptr;
+    float target = selectedUnit->X();
+    if (arrow) target = arrow->transform().position().x;
+    else if (selectedUnit->type == UnitType::ARCHER &&
+             selectedUnit->directionFacing == static_cast<float>(game->friendlyTeam->direction))
+        target += ARCHER_LOOK_AHEAD;
+    const float cameraX = Game::CameraPosition().x;
+    game->SetCameraPosition(cameraX + CAMERA_FOLLOW_RATE * (target - cameraX), CAMERA_FOLLOW_LERP);
+}
+
+void UserInterface::UpdateStar(engine::GameObject* star, const Team* team) {
+    if (!star) return;
+    const Unit* unit = team ? team->UnitSelected() : nullptr;
+    if (!unit) {
+        star->SetActive(false);
+        star->transform().SetPosition({0, 10, 0});
+        return;
+    }
+    star->SetActive(true);
+    const engine::Vec3 anchor = unit->healthBar ? unit->healthBar->transform().position() + engine::Vec3{0, HEALTH_BAR_STAR_RAISE}
+                                                : unit->transform().position() + engine::Vec3{0, BODY_STAR_RAISE};
+    const engine::Vec2 at = engine::mathf::Lerp(star->transform().position().xy(), anchor.xy(), 0.5f);
+    star->transform().SetPosition({at, 0});
+    Game::SetRenderLayer(*star, unit->Y());
+}
+
+// ---- the fixed step ----
+
+void UserInterface::FixedUpdate() {
+    if (!Game::instance || !Game::instance->friendlyTeam) return;
+    if (Hud::instance && Hud::instance->selectedUnit) Hud::instance->selectedUnit->SetActive(selectedUnit != nullptr);
+    if (selectedUnit) UnitSelectedControlUpdates();
+    else UnitNotSelectedControlFixedUpdates();
+}
+
+void UserInterface::UnitSelectedControlUpdates() {
+    if (!selectedUnit->gameObject().activeInHierarchy() || selectedUnit->IsDead()) {
+        SetUnitSelected(nullptr);
+        return;
+    }
+    if (Hud::instance) Hud::instance->ActivateUnitControls(selectedUnit->type);
+}
+
+void UserInterface::UnitNotSelectedControlFixedUpdates() { DebugControls(); }
+
+void UserInterface::DebugControls() {
+    const engine::Input& input = Keys();
+    if (debugKeyDown) {
+        for (engine::Key key : DEBUG_KEYS)
+            if (input.GetKey(key)) return;
+        debugKeyDown = false;
+    }
+    debugKeyDown = HandleDebugKey();
+}
+
+bool UserInterface::HandleDebugKey() {
+    const engine::Input& input = Keys();
+    Game& game = *Game::instance;
+    Team& friendly = *game.friendlyTeam;
+    Team& enemy = *game.enemyTeam;
+    for (const DebugSpawn& spawn : DEBUG_SPAWNS) {
+        if (!input.GetKey(spawn.key)) continue;
+        enemy.BuildUnit(spawn.type, true);
+        return true;
+    }
+    if (input.GetKey(engine::Key::G)) friendly.gold += DEBUG_GOLD;
+    else if (input.GetKey(engine::Key::U)) enemy.Attack();
+    else if (input.GetKey(engine::Key::I)) enemy.Defend();
+    else if (input.GetKey(engine::Key::O)) enemy.Garrison();
+    else if (input.GetKey(engine::Key::K)) KillEverythingButTheStatue(friendly);
+    else if (input.GetKey(engine::Key::L)) KillEverythingButTheStatue(enemy);
+    else if (input.GetKey(engine::Key::N)) game.Win();
+    else return false;
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
+#include "battle_ui/ArcherControls.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/CampaignData.h"
 #include "platform/Random.h"
@@ -137,6 +138,7 @@ void Archer::SpawnArrow() {
     arrow->transform().SetPosition(Arrow::LaunchPoint(*this));
     const float angle = currentAim * (0.9f + 0.2f * engine::Random::Value()) * engine::mathf::DEG_TO_RAD;
     arrow->Init({std::cos(angle) * directionToShootArrow, std::sin(angle)}, drawPower, this);
+    if (IsSelectedByUser()) ArcherControls::TakeArrow(*arrow);
     team->lastProjectileLaunchTime = Now();
 }
 

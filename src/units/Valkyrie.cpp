@@ -8,6 +8,7 @@
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
+#include "battle_ui/ArcherControls.h"
 #include "campaign/CampaignData.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -155,6 +156,7 @@ void Valkyrie::SpawnSpear() {
     spear->transform().SetPosition(Arrow::LaunchPoint(*this));
     const float lift = SPEAR_LIFT_DEGREES * engine::mathf::DEG_TO_RAD;
     spear->Init({directionFacing * std::cos(lift), std::sin(lift)}, 1, this);
+    if (IsSelectedByUser()) ArcherControls::TakeArrow(*spear);
     team->lastProjectileLaunchTime = Now();
     if (auto* picker = object->GetComponentInChildren<SpearUpgradePicker>(true)) picker->SetSpear(1);
 

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ControlsTestField.h"
+#include "battle/HealthBar.h"
+#include "battle/Statue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiCanvas.h"
+
+namespace {
+
+constexpr engine::Vec2 HERE{24, -3.6f};
+// Half-way up the screen, right of the middle: the field, clear of the HUD and the panels.
+constexpr engine::Vec2 EMPTY_FIELD{800, 330};
+
+// ---- selecting by tap ----
+
+struct TapCase {
+    std::string name;
+    bool touchScreen;
+    float ownOffset;           // x of the own unit from the tap
+    float secondOwnOffset;     // 0: none
+    float enemyOffset;         // 0: none
+    bool tapOnStatue;
+    int expected;              // 0 none, 1 the first own unit, 2 the second
+};
+
+class TapSelection : public testing::TestWithParam<TapCase> {};
+
+TEST_P(TapSelection, PicksTheNearestOwnUnitWithinTwoUnits) {
+    const TapCase& c = GetParam();
+    ControlsField field(c.touchScreen);
+    field.LookAt(HERE);
+    Unit& first = field.Place(field.Friendly(), UnitType::BERSERKER, HERE + engine::Vec2{c.ownOffset, 0});
+    Unit* second = c.secondOwnOffset != 0
+                       ? &field.Place(field.Friendly(), UnitType::BERSERKER, HERE + engine::Vec2{c.secondOwnOffset, 0})
+                       : nullptr;
+    if (c.enemyOffset != 0) field.Place(field.Enemy(), UnitType::BERSERKER, HERE + engine::Vec2{c.enemyOffset, 0});
+    engine::Vec2 tap = HERE;
+    if (c.tapOnStatue) {
+        const Unit& statue = *field.Friendly().statue;
+        field.LookAt(statue.Position2D());
+        tap = statue.Position2D();
+    }
+    field.Tap(field.ScreenOf(tap));
+    const Unit* expected = c.expected == 1 ? &first : c.expected == 2 ? second : nullptr;
+    EXPECT_EQ(UserInterface::SelectedUnit(), expected);
+    EXPECT_EQ(field.Friendly().UnitSelected(), expected) << "the team knows its controlled unit";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapSelection,
+    testing::Values(TapCase{"TapOnAUnit", true, 0.3f, 0, 0, false, 1},
+                    TapCase{"ClickOnAUnit", false, 0.3f, 0, 0, false, 1},
+                    TapCase{"TwoAndAHalfAwaySelectsNothing", true, 2.5f, 0, 0, false, 0},
+                    TapCase{"TheNearerOfTwo", true, 1.5f, -1.8f, 0, false, 1},
+                    TapCase{"TheNearerOfTwoOtherSide", true, 1.8f, -1.5f, 0, false, 2},
+                    TapCase{"AnEnemyUnderTheFingerIsPassedOver", true, 1.6f, 0, 0.1f, false, 1},
+                    TapCase{"AnEnemyAloneIsNeverTaken", true, 6, 0, 0.1f, false, 0},
+                    TapCase{"TheStatueIsNeverTaken", true, 30, 0, 0, true, 0}),
+    [](const testing::TestParamInfo<TapCase>& info) { return info.param.name; });
+
+struct DragCase {
+    float pixelsPerFrame;  // 60 pixels a frame is 50 world units a second
+    bool selects;
+};
+
+class DragOverAUnit : public testing::TestWithParam<DragCase> {};
+
+// The field follows the finger, so a drag that starts on a unit ends on it too.
+TEST_P(DragOverAUnit, OnlyASlowDragEndingOverAUnitSelectsIt) {
+    ControlsField field(true);
+    field.LookAt(HERE);
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    const engine::Vec2 start = field.ScreenOf(HERE);
+    engine::Vec2 finger = start;
+    field.Press(finger);
+    for (int step = 0; step < 6; ++step) field.MoveTo(finger -= engine::Vec2{GetParam().pixelsPerFrame, 0});
+    field.Release(finger);
+    EXPECT_LT(engine::Vec2::Distance(field.game->mainCamera->ScreenToWorld(finger), unit.Position2D()), 0.5f)
+        << "the drag ends over the unit";
+    EXPECT_EQ(UserInterface::SelectedUnit() == &unit, GetParam().selects);
+    EXPECT_FALSE(field.Touch().isScreenMoveSwipe) << "the next touch starts afresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, DragOverAUnit, testing::Values(DragCase{5, true}, DragCase{7, false}, DragCase{60, false}));
+
+TEST(UserInterfaceTest, TapsOnAControlOfTheScreenSelectNothing) {
+    ControlsField field(true);
+    field.LookAt(HERE);
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    const engine::Vec2 tap = field.ScreenOf(HERE);
+    // A button of the screen right over the unit.
+    engine::GameObject& screen = field.engine.world().Create("Screen");
+    screen.AddComponent<engine::RectTransform>().pivot = {0, 0};
+    screen.AddComponent<engine::UiCanvas>().scaleMode = engine::CanvasScaleMode::CONSTANT_PIXEL_SIZE;
+    engine::GameObject& control = screen.CreateChild("Control");
+    auto& rect = control.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.anchoredPosition = tap;
+    control.AddComponent<engine::Image>();
+    control.AddComponent<engine::Button>();
+    field.Tap(tap);
+    EXPECT_EQ(UserInterface::SelectedUnit(), nullptr);
+    control.SetActive(false);
+    field.Tap(tap);
+    EXPECT_EQ(UserInterface::SelectedUnit(), &unit) << "the same tap on the field selects";
+}
+
+// ---- dragging the field ----
+
+TEST(UserInterfaceTest, DraggingTheFieldMovesTheCameraOnlyWhileNothingIsSelected) {
+    ControlsField field(true);
+    field.LookAt(HERE);
+    const float before = Game::CameraPosition().x;
+    field.Press(EMPTY_FIELD);
+    for (int i = 1; i <= 6; ++i) field.MoveTo(EMPTY_FIELD - engine::Vec2{40.0f * static_cast<float>(i), 0});
+    field.Release(EMPTY_FIELD - engine::Vec2{240, 0});
+    const float dragged = Game::CameraPosition().x;
+    EXPECT_NEAR(dragged - before, 240 * field.game->pixelsToUnits, 0.3f) << "the field follows the finger";
+
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, {Game::CameraPosition().x, -3.6f});
+    field.Select(unit);
+    const float followed = Game::CameraPosition().x;
+    field.Press(EMPTY_FIELD);
+    for (int i = 1; i <= 6; ++i) field.MoveTo(EMPTY_FIELD - engine::Vec2{40.0f * static_cast<float>(i), 0});
+    field.Release(EMPTY_FIELD - engine::Vec2{240, 0});
+    EXPECT_NEAR(Game::CameraPosition().x, followed, 0.1f) << "the camera stays with the controlled unit";
+}
+
+// ---- letting go ----
+
+struct DoubleTapCase {
+    int framesBetween;  // between the two releases
+    bool releases;
+};
+
+class DoubleTap : public testing::TestWithParam<DoubleTapCase> {};
+
+TEST_P(DoubleTap, TwoReleasesOnTheFieldWithinSixTenthsOfASecondLetGo) {
+    ControlsField field(true);
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    field.LookAt(HERE);
+    field.Select(unit);
+    field.Tap(EMPTY_FIELD);
+    field.Frames(GetParam().framesBetween - 2);
+    field.Tap(EMPTY_FIELD);
+    EXPECT_EQ(UserInterface::SelectedUnit() == nullptr, GetParam().releases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTap, testing::Values(DoubleTapCase{30, true}, DoubleTapCase{42, false}));
+
+TEST(UserInterfaceTest, TheDeselectButtonAndAWinLetGo) {
+    ControlsField field(false);
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    field.Select(unit);
+    ASSERT_NE(field.TheHud().deselectButton, nullptr);
+    field.TheHud().deselectButton->onClick.Invoke();
+    EXPECT_EQ(UserInterface::SelectedUnit(), nullptr);
+    EXPECT_EQ(field.Friendly().UnitSelected(), nullptr);
+
+    field.Select(unit);
+    field.game->Win();
+    field.Frames(1);
+    EXPECT_EQ(UserInterface::SelectedUnit(), nullptr);
+}
+
+TEST(UserInterfaceTest, ADeadControlledUnitIsLetGoAtTheNextFixedStepAndItsPanelHides) {
+    ControlsField field(false);
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    field.Select(unit);
+    Controls& panel = *field.TheHud().vorlashControls;
+    ASSERT_TRUE(panel.gameObject().activeInHierarchy());
+    ASSERT_TRUE(field.TheHud().selectedUnit->activeSelf());
+    unit.TakeDamage(10000, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    ASSERT_TRUE(unit.IsDead());
+    field.engine.Frame(engine::TimeState::FIXED_DELTA_TIME);
+    EXPECT_EQ(UserInterface::SelectedUnit(), nullptr);
+    EXPECT_FALSE(panel.gameObject().activeInHierarchy());
+    field.engine.Frame(engine::TimeState::FIXED_DELTA_TIME);
+    EXPECT_FALSE(field.TheHud().selectedUnit->activeSelf()) << "the HUD's marker follows at the step after";
+}
+
+// ---- the camera and the stars ----
+
+struct FollowCase {
+    std::string name;
+    UnitType type;
+    float facing;
+    float lookAhead;
+};
+
+class CameraFollow : public testing::TestWithParam<FollowCase> {};
+
+TEST_P(CameraFollow, TheCameraMovesSixPercentOfTheWayEachFrame) {
+    const FollowCase& c = GetParam();
+    ControlsField field(false);
+    Unit& unit = field.Place(field.Friendly(), c.type, HERE);
+    field.Select(unit);
+    field.game->SetCameraPosition(HERE.x - 8, 1);
+    unit.FaceDirection(c.facing);
+    for (int frame = 0; frame < 3; ++frame) {
+        const float before = Game::CameraPosition().x;
+        field.Frames(1);
+        const float target = unit.X() + c.lookAhead;
+        EXPECT_NEAR(Game::CameraPosition().x, before + 0.06f * (target - before), 1e-3f) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CameraFollow,
+                         testing::Values(FollowCase{"Sword", UnitType::BERSERKER, 1, 0},
+                                         FollowCase{"ArcherLooksAhead", UnitType::ARCHER, 1, 2.2f},
+                                         FollowCase{"ArcherFacingHome", UnitType::ARCHER, -1, 0}),
+                         [](const testing::TestParamInfo<FollowCase>& info) { return info.param.name; });
+
+TEST(UserInterfaceTest, StarsFloatOverTheSelectedUnitsOfBothTeamsAndHideWithoutOne) {
+    ControlsField field(false);
+    Unit& own = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    Unit& theirs = field.Place(field.Enemy(), UnitType::BERSERKER, HERE + engine::Vec2{4, -0.8f});
+    engine::GameObject& star = *field.game->star;
+    engine::GameObject& enemyStar = *field.game->enemyStar;
+    EXPECT_FALSE(star.activeSelf());
+    EXPECT_FLOAT_EQ(star.transform().position().y, 10) << "parked out of sight";
+
+    field.Select(own);
+    field.Enemy().SetUnitSelected(&theirs);
+    field.Frames(20);
+    EXPECT_TRUE(star.activeSelf());
+    EXPECT_TRUE(enemyStar.activeSelf());
+    for (const auto& [marker, unit] : {std::pair{&star, &own}, std::pair{&enemyStar, &theirs}}) {
+        const engine::Vec3 anchor = unit->healthBar ? unit->healthBar->transform().position() + engine::Vec3{0, 0.5f}
+                                                    : unit->transform().position() + engine::Vec3{0, 1.9f};
+        EXPECT_NEAR(marker->transform().position().x, anchor.x, 0.05f);
+        EXPECT_NEAR(marker->transform().position().y, anchor.y, 0.05f);
+        EXPECT_FLOAT_EQ(marker->transform().position().z, unit->Y()) << "in its unit's depth";
+    }
+    EXPECT_GT(star.transform().position().z, enemyStar.transform().position().z) << "the higher unit is further back";
+
+    field.Touch().DeselectUnit();
+    field.Frames(1);
+    EXPECT_FALSE(star.activeSelf());
+    EXPECT_TRUE(enemyStar.activeSelf());
+}
+
+// ---- development keys ----
+
+TEST(UserInterfaceTest, DebugKeysActOnceWhileHeldAndNotWhileAUnitIsControlled) {
+    ControlsField field(false);
+    field.HoldKey(engine::Key::ALPHA1, 10);
+    EXPECT_EQ(field.Enemy().NumberOfUnitsOfType(UnitType::BERSERKER), 1) << "one unit, however long the key is held";
+
+    const int gold = field.Friendly().gold;
+    field.HoldKey(engine::Key::G, 3);
+    EXPECT_EQ(field.Friendly().gold, gold + 500);
+    field.HoldKey(engine::Key::U, 2);
+    EXPECT_EQ(field.Enemy().stance, Team::Stance::ATTACK);
+
+    Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    field.Select(unit);
+    field.HoldKey(engine::Key::G, 3);
+    EXPECT_EQ(field.Friendly().gold, gold + 500) << "the keys rest while a unit is steered";
+    field.Touch().DeselectUnit();
+
+    field.HoldKey(engine::Key::K, 2);
+    field.Frames(1);
+    for (const Unit* left : field.Friendly().units)
+        EXPECT_TRUE(left->type == UnitType::STATUE || left->IsDead()) << static_cast<int>(left->type);
+}
+
+}  // namespace
