@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ public:
     static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& file);
 
     const nlohmann::json& Json() const { return *node; }
-    const std::string& File() const { return file; }
+    const std::string& File() const { return *file; }
     // Where this reader sits in the file, "" at the top ("teams[0]" further down).
     const std::string& Path() const { return path; }
 
@@ -104,15 +105,31 @@ public:
     ContentError Error(const std::string& problem) const;
 
 private:
+    // Shared by every reader of one file: content files are read a field at a time, and a copy
+    // of the name for each would cost more than the read.
+    using SharedFile = std::shared_ptr<const std::string>;
+
+    ContentReader(const nlohmann::json& json, SharedFile file, std::string path);
+
     const nlohmann::json* node;
-    std::string file;
+    SharedFile file;
     std::string path;
 
     std::string FieldPath(std::string_view field) const;
     // A reader on a field that must be there.
     ContentReader At(std::string_view field) const;
+    ContentReader Reader(std::string_view field, const nlohmann::json& value) const;
+    // The field's value; null when it is missing.
+    const nlohmann::json* Find(std::string_view field) const;
     const nlohmann::json& Required(std::string_view field) const;
     const nlohmann::json& Object() const;
+    // Reads a field's value in place; only a fault builds the reader whose path the error names.
+    float ReadFloat(std::string_view field, const nlohmann::json& value) const;
+    int32_t ReadInt(std::string_view field, const nlohmann::json& value) const;
+    bool ReadBool(std::string_view field, const nlohmann::json& value) const;
+    std::string ReadString(std::string_view field, const nlohmann::json& value) const;
+    engine::Color ReadColor(std::string_view field, const nlohmann::json& value) const;
+    engine::Vec2 ReadVec2(std::string_view field, const nlohmann::json& value) const;
     template <typename E>
     E FindEnum(std::string_view field, std::span<const std::pair<std::string_view, E>> table) const {
         std::string name = RequireString(field);

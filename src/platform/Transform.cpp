@@ -4,6 +4,12 @@
 
 namespace engine {
 
+Transform::Transform(GameObject& owner_) : owner(&owner_) {
+    memo.rotationKey = localRotation;
+    memo.rotationPart = Affine::Rotation(localRotation);
+    RemakeLocal();
+}
+
 Transform* Transform::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
@@ -21,16 +27,31 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+// The same product as Affine::TranslateRotateScale, from the remembered rotation when it holds.
+void Transform::RemakeLocal() const {
+    if (!SameBits(localRotation, memo.rotationKey)) {
+        memo.rotationKey = localRotation;
+        memo.rotationPart = Affine::Rotation(localRotation);
+    }
+    memo.x = localPosition.x;
+    memo.y = localPosition.y;
+    memo.rotation = localRotation;
+    memo.scaleX = localScale.x;
+    memo.scaleY = localScale.y;
+    memo.local = Affine::Translation(localPosition.xy()) * memo.rotationPart * Affine::Scaling({localScale.x, localScale.y});
+}
+
 Affine Transform::LocalToWorld() const {
-    Affine local = Affine::TranslateRotateScale(localPosition.xy(), localRotation, {localScale.x, localScale.y});
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    return parent_ ? parent_->LocalToWorld() * LocalAffine() : LocalAffine();
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition;
     Vec2 xy = parent_->LocalToWorld().Apply(localPosition.xy());
-    return {xy.x, xy.y, parent_->position().z + localPosition.z};
+    return {xy.x, xy.y, WorldZ()};
 }
+
+float Transform::WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition.z : localPosition.z; }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
@@ -38,7 +59,7 @@ void Transform::SetPosition(Vec3 world) {
         return;
     }
     Vec2 xy = parent_->LocalToWorld().Inverse().Apply(world.xy());
-    localPosition = {xy.x, xy.y, world.z - parent_->position().z};
+    localPosition = {xy.x, xy.y, world.z - parent_->WorldZ()};
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation : localRotation; }

@@ -1,7 +1,10 @@
 #pragma once
 // Position, rotation (degrees about z) and scale of a scene object relative to its parent.
 // World values are computed on demand from the chain of parents: hierarchies are shallow and
-// this keeps no cached state that could go stale.
+// nothing is cached that could go stale. Only the local transform is remembered together with
+// the exact values it was made from, so it is remade whenever one of them changes.
+#include <bit>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +17,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner(&owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -37,6 +40,11 @@ public:
     float rotation() const;
     void SetRotation(float worldDegrees);
     Vec2 lossyScale() const;
+    // From this object's space into its parent's (the world's for a root).
+    Affine LocalAffine() const {
+        if (!LocalMemoHolds()) RemakeLocal();
+        return memo.local;
+    }
     Affine LocalToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
@@ -45,9 +53,30 @@ private:
     friend class GameObject;
     // Sets the local values that give these world values under the current parent.
     void RestoreWorld(Vec3 worldPosition, float worldRotation, Vec2 worldScale);
+    float WorldZ() const;
+
+    // The local values a local transform was made from, compared bit for bit so that the memo
+    // holds for those very values only. Game code asks for positions far more often than
+    // objects move, and objects turn more rarely still: the rotation, with its sine and cosine,
+    // is remembered on its own.
+    struct LocalMemo {
+        float x, y, rotation, scaleX, scaleY;
+        Affine local;
+        float rotationKey;
+        Affine rotationPart;
+    };
+    static bool SameBits(float l, float r) { return std::bit_cast<uint32_t>(l) == std::bit_cast<uint32_t>(r); }
+    bool LocalMemoHolds() const {
+        return SameBits(localPosition.x, memo.x) && SameBits(localPosition.y, memo.y) &&
+               SameBits(localRotation, memo.rotation) && SameBits(localScale.x, memo.scaleX) &&
+               SameBits(localScale.y, memo.scaleY);
+    }
+    void RemakeLocal() const;
+
     GameObject* owner;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    mutable LocalMemo memo;
 };
 
 }  // namespace engine

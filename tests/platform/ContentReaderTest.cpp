@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -233,6 +237,79 @@ TEST(ContentReaderTest, ReadFileParsesAFileAndNamesItInErrors) {
             EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
         }
     }
+}
+
+// Every value with its exact type, so that 1 and 1.0, 5 signed and unsigned, 0 and -0 differ.
+std::string Typed(const json& value) {
+    switch (value.type()) {
+    case json::value_t::object: {
+        std::string text = "{";
+        for (const auto& [key, item] : value.items()) text += key + ":" + Typed(item) + ",";
+        return text + "}";
+    }
+    case json::value_t::array: {
+        std::string text = "[";
+        for (const json& item : value) text += Typed(item) + ",";
+        return text + "]";
+    }
+    case json::value_t::number_float: {
+        const double number = value.get<double>();
+        return "f" + std::to_string(std::bit_cast<uint64_t>(number));
+    }
+    case json::value_t::number_unsigned: return "u" + value.dump();
+    case json::value_t::number_integer: return "i" + value.dump();
+    default: return value.dump();
+    }
+}
+
+// Content is read by a parser of its own where it can be; the values must be nlohmann's.
+class ContentReaderParseTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ContentReaderParseTest, GivesTheValuesNlohmannGives) {
+    const std::string text = GetParam();
+    EXPECT_EQ(Typed(ContentReader::Parse(text, "Levels/Level3.json")), Typed(json::parse(text))) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContentReaderParseTest, testing::Values(
+    R"({"time": 0.0667, "angle": -75, "curve": "stepped", "on": true, "off": false, "none": null})",
+    R"([0, -0, 1.0, -0.0, 1e3, 2E-3, -1.5e+2, 0.1, 4.9e-324, 1e-400, 123456789012345678901234567890.5])",
+    "[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
+    R"({"z": 1, "m": {"b": [], "a": {}}, "a": [[], [[]], {"x": [1, {"y": 2}]}]})",
+    R"({"a": 1, "a": {"b": 2}, "c": {"d": 1}, "c": [3]})",
+    R"(["", "plain ~ text", "a\"b\\c\/d\n\u00e9\ud83d\ude00", "é", "\u0000"])",
+    " \t\r\n{ \"a\" :\n[ 1 ,2\t] }\r\n ",
+    "\xEF\xBB\xBF{\"bom\": 1}",
+    "\"top\"", "7", "-2.5", "true", "null"));
+
+class ContentReaderParseErrorTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(ContentReaderParseErrorTest, FailsAsNlohmannFails) {
+    const std::string text = GetParam();
+    ASSERT_THROW(json::parse(text), json::exception) << text;
+    try {
+        ContentReader::Parse(text, "Levels/Level3.json");
+        FAIL() << "parsed " << text;
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Levels/Level3.json: invalid JSON", 0), 0u) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ContentReaderParseErrorTest, testing::Values(
+    "", "  ", R"({"a": 1,})", "[01]", R"({"a" 1})", "tru", "nul", "[1 2]", R"({"a": 1} x)", "1e400", "-",
+    "[-]", "1.", ".5", "1e", "+1", R"({"a": "b)", "[1, 2", "{'a': 1}", "\"tab\there\"", "{\"a\": 1}\x01",
+    R"({"a": 1 // note
+})"));
+
+TEST(ContentReaderTest, ParsesEveryContentFileAsNlohmannDoes) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(STATUEFALL_CONTENT_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream stream(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(Typed(ContentReader::Parse(text, "content.json")), Typed(json::parse(text))) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace

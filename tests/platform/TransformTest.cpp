@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+
 #include "platform/Engine.h"
 
 using namespace engine;
@@ -46,6 +50,56 @@ TEST(TransformTest, MirroredScaleFlipsChildrenAcrossTheParent) {
     unit.transform().localScale = {-1, 1, 1};
     unit.CreateChild("weapon").transform().localPosition = {0.5f, 1, 0};
     ExpectNear(unit.FindChild("weapon")->transform().position(), {-0.5f, 1, 0});
+}
+
+// Bit for bit: a transform remade from remembered parts must be the one made afresh.
+void ExpectSameBits(const Affine& actual, const Affine& expected) {
+    const float a[] = {actual.a, actual.b, actual.c, actual.d, actual.tx, actual.ty};
+    const float e[] = {expected.a, expected.b, expected.c, expected.d, expected.tx, expected.ty};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(e[i])) << "entry " << i;
+}
+
+Affine Afresh(const Transform& t) {
+    return Affine::TranslateRotateScale(t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
+}
+
+TEST(TransformTest, LocalAffineFollowsEveryChangeOfTheLocalValues) {
+    Engine engine;
+    Transform& t = engine.world().Create("o").transform();
+    const std::function<void(Transform&)> changes[] = {
+        [](Transform&) {},
+        [](Transform& t) { t.localPosition.x = 3; },
+        [](Transform& t) { t.localPosition.y = -2; },
+        [](Transform& t) { t.localRotation = 30; },
+        [](Transform& t) { t.localScale = {-1, 2, 1}; },
+        [](Transform& t) { t.localPosition.z = 5; },
+        [](Transform& t) { t.localRotation = 0; },
+        [](Transform& t) { t.localRotation = -0.0f; },
+        [](Transform& t) { t.localRotation = 30; },
+        [](Transform& t) { t.SetPosition({7, 7, 0}); },
+        [](Transform& t) { t.SetRotation(-45); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i](t);
+        SCOPED_TRACE(i);
+        ExpectSameBits(t.LocalAffine(), Afresh(t));
+        ExpectSameBits(t.LocalToWorld(), Afresh(t));
+    }
+}
+
+TEST(TransformTest, ChildrenFollowTheirParentsChanges) {
+    Engine engine;
+    GameObject& parent = engine.world().Create("parent");
+    GameObject& child = parent.CreateChild("child");
+    child.transform().localPosition = {1, 0, 0};
+    ExpectNear(child.transform().position(), {1, 0, 0});
+    parent.transform().localPosition = {0, 5, 2};
+    ExpectNear(child.transform().position(), {1, 5, 2});
+    parent.transform().localRotation = 90;
+    ExpectNear(child.transform().position(), {0, 6, 2});
+    parent.transform().localScale = {3, 3, 1};
+    ExpectNear(child.transform().position(), {0, 8, 2});
+    ExpectSameBits(child.transform().LocalToWorld(), Afresh(parent.transform()) * Afresh(child.transform()));
 }
 
 TEST(TransformTest, FindWalksNamePaths) {

@@ -14,10 +14,6 @@ bool SamePlacement(const Affine& l, const Affine& r) {
     return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
 }
 
-Affine LocalPlacement(const Transform& t) {
-    return Affine::TranslateRotateScale(t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
-}
-
 b2Filter FilterOf(int category, int mask) {
     b2Filter filter;
     filter.categoryBits = static_cast<uint16>(category & Collider2D::ALL_CATEGORIES);
@@ -158,7 +154,7 @@ Affine Collider2D::PlacementOnBody() const {
     const GameObject& bodyObject = host ? host->gameObject() : gameObject();
     Affine chain;
     for (const GameObject* o = &gameObject(); o && o != &bodyObject; o = o->parent())
-        chain = LocalPlacement(o->transform()) * chain;
+        chain = o->transform().LocalAffine() * chain;
     const Vec2 scale = bodyObject.transform().lossyScale();
     return Affine{scale.x, 0, 0, scale.y, 0, 0} * chain;
 }

@@ -27,8 +27,8 @@ void PhysicsWorld::SetGravity(Vec2 value) { world->SetGravity(ToBox2D(value)); }
 void PhysicsWorld::Step(float deltaSeconds) {
     for (Rigidbody2D* body : bodies) body->PushTransform(deltaSeconds);
     // A collider that changes hosts leaves and rejoins the list: walk a copy.
-    const std::vector<Collider2D*> placed = colliders;
-    for (Collider2D* collider : placed) collider->FollowTransform();
+    following.assign(colliders.begin(), colliders.end());
+    for (Collider2D* collider : following) collider->FollowTransform();
     world->Step(deltaSeconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (Rigidbody2D* body : bodies) body->PullTransform();
     DeliverTriggers();

@@ -51,6 +51,7 @@ private:
     std::unique_ptr<b2World> world;
     std::vector<Rigidbody2D*> bodies;      // with a body, in the order they got it
     std::vector<Collider2D*> colliders;    // with a fixture, in the order they got it
+    std::vector<Collider2D*> following;    // the copy a step walks, kept for its storage
     std::vector<TriggerContact> delivering;
     long colliderSerials = 0;
 };

@@ -17,6 +17,13 @@ void Call(const Listener& listener, Arguments&... arguments) {
     if (listener) listener(arguments...);
 }
 
+// The weight an entry is laid on with over the tracks beneath.
+float Weight(const TrackEntry& entry) { return entry.Alpha() * entry.MixFraction(); }
+
+bool Listed(const std::vector<const Animation*>& list, const Animation* animation) {
+    return std::find(list.begin(), list.end(), animation) != list.end();
+}
+
 // Where a queued entry starts when its delay counts from the end of `last`.
 float EndTrackTime(const TrackEntry& last) {
     float duration = last.AnimationEnd();
@@ -59,10 +66,6 @@ TrackEntry* AnimationState::NewEntry(int track, const Animation& animation, bool
 
 void AnimationState::EnsureTrack(int track) {
     if (static_cast<size_t>(track) >= tracks.size()) tracks.resize(track + 1, nullptr);
-}
-
-TrackEntry* AnimationState::GetCurrent(int track) const {
-    return track >= 0 && static_cast<size_t>(track) < tracks.size() ? tracks[track] : nullptr;
 }
 
 TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
@@ -299,28 +302,35 @@ void AnimationState::Apply(Skeleton& skeleton) {
     }
 }
 
+// A reset puts fixed values back, so it is made once per animation however often that animation
+// is posed. Nor is it made for an animation an entry lays on at full weight: that overwrites
+// every property the animation keys whatever the property held, and each timeline reads no
+// property but its own, so the values beneath cannot show through.
 void AnimationState::ResetPosedToSetup(Skeleton& skeleton) {
-    for (const Animation* animation : posed) animation->ResetToSetup(skeleton);
+    posedBefore.swap(posed);
     posed.clear();
+    posedInFull.clear();
     for (const TrackEntry* current : tracks) {
         if (!current || !current->started) continue;
-        for (const TrackEntry* entry = current; entry; entry = entry->mixingFrom) {
-            entry->animation->ResetToSetup(skeleton);
-            posed.push_back(entry->animation);
-        }
+        if (Weight(*current) >= 1) posedInFull.push_back(current->animation);
+        for (const TrackEntry* entry = current; entry; entry = entry->mixingFrom)
+            if (!Listed(posed, entry->animation)) posed.push_back(entry->animation);
     }
+    for (const Animation* animation : posedBefore)
+        if (!Listed(posed, animation)) animation->ResetToSetup(skeleton);
+    for (const Animation* animation : posed)
+        if (!Listed(posedInFull, animation)) animation->ResetToSetup(skeleton);
 }
 
 void AnimationState::ApplyEntry(Skeleton& skeleton, const TrackEntry& entry) const {
     if (entry.mixingFrom) ApplyFadingOut(skeleton, *entry.mixingFrom, entry);
     float time = entry.AnimationTime();
-    entry.animation->Apply(skeleton, time, time, false, nullptr, entry.alpha * entry.MixFraction());
+    entry.animation->Apply(skeleton, time, time, false, nullptr, Weight(entry));
 }
 
 void AnimationState::ApplyFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) const {
     if (from.mixingFrom) ApplyFadingOut(skeleton, *from.mixingFrom, from);
-    from.animation->ApplyFadingOut(skeleton, from.AnimationTime(), from.alpha * from.MixFraction(),
-                                   to.MixFraction(), *to.animation);
+    from.animation->ApplyFadingOut(skeleton, from.AnimationTime(), Weight(from), to.MixFraction(), *to.animation);
 }
 
 }  // namespace engine

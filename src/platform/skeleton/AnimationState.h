@@ -75,7 +75,9 @@ public:
     void ClearTracks();
 
     // The entry playing on the track (or waiting on it); null for an empty track.
-    TrackEntry* GetCurrent(int track) const;
+    TrackEntry* GetCurrent(int track) const {
+        return track >= 0 && static_cast<size_t>(track) < tracks.size() ? tracks[track] : nullptr;
+    }
 
 private:
     struct Notification {
@@ -94,7 +96,9 @@ private:
     std::vector<TrackEntry*> retired;  // left their tracks; reused once notifications are delivered
     std::vector<Notification> pending;
     bool delivering = false;
-    std::vector<const Animation*> posed;  // by the last Apply
+    std::vector<const Animation*> posed;        // by the last Apply
+    std::vector<const Animation*> posedBefore;  // by the one before, while Apply runs
+    std::vector<const Animation*> posedInFull;  // at full weight by the last Apply
 
     const Animation* Find(std::string_view name) const;
     TrackEntry* NewEntry(int track, const Animation& animation, bool loop);

@@ -1,5 +1,9 @@
 #include "platform/skeleton/Bone.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace engine {
 
 Bone::Bone(const BoneData& data_, Bone* parent_) : data(&data_), parent(parent_), local(data_.setup) {}
@@ -20,7 +24,13 @@ void Bone::ClearRotationOverride() {
 
 void Bone::UpdateWorldTransform(const WorldTransform& parentWorld) {
     float rotation = hasRotationOverride ? rotationOverride : local.rotation;
-    world = parentWorld * WorldTransform::FromPose(local.position, rotation, local.scale);
+    if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(turnedBy)) {
+        float radians = rotation * mathf::DEG_TO_RAD;
+        turnedBy = rotation;
+        turnCosine = std::cos(radians);
+        turnSine = std::sin(radians);
+    }
+    world = parentWorld * WorldTransform::FromPose(local.position, turnCosine, turnSine, local.scale);
 }
 
 }  // namespace engine

@@ -40,6 +40,12 @@ private:
     bool hasRotationOverride = false;
     float rotationOverride = 0;
     WorldTransform world;
+    // The cosine and sine of the rotation last used, with that rotation (compared bit for bit):
+    // many bones keep their angle from one frame to the next, and trigonometry is the dearest
+    // part of the update.
+    float turnedBy = 0;
+    float turnCosine = 1;
+    float turnSine = 0;
 };
 
 }  // namespace engine

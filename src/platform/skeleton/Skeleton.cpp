@@ -86,7 +86,8 @@ void Skeleton::SetAttachmentKey(int slot, int key) {
 }
 
 WorldTransform Skeleton::RootTransform() const {
-    return WorldTransform::FromPose(position, 0, {flipX ? -scale.x : scale.x, scale.y});
+    // Unturned: a cosine of 1 and a sine of 0 spare the trigonometry.
+    return WorldTransform::FromPose(position, 1.0f, 0.0f, {flipX ? -scale.x : scale.x, scale.y});
 }
 
 void Skeleton::UpdateWorldTransform() {

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<SkeletonData> ReadFile(const std::string& path);
     // `file` names the text in errors.
     static std::shared_ptr<SkeletonData> ReadText(std::string_view text, const std::string& file);
+    // From JSON already parsed (a cached resource), so the text is not parsed again.
+    static std::shared_ptr<SkeletonData> ReadJson(const nlohmann::json& json, const std::string& file);
 
 private:
     struct SetupAttachment {
@@ -28,7 +30,6 @@ private:
     };
 
     SkeletonJson() = default;
-    static std::shared_ptr<SkeletonData> ReadJson(const nlohmann::json& json, const std::string& file);
 
     std::shared_ptr<SkeletonData> data = std::make_shared<SkeletonData>();
     std::vector<SetupAttachment> setupAttachments;

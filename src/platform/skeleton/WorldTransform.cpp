@@ -6,8 +6,7 @@ namespace engine {
 
 WorldTransform WorldTransform::FromPose(Vec2 position, float degrees, Vec2 scale) {
     float radians = degrees * mathf::DEG_TO_RAD;
-    float cosine = std::cos(radians), sine = std::sin(radians);
-    return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x, position.y};
+    return FromPose(position, std::cos(radians), std::sin(radians), scale);
 }
 
 float WorldTransform::RotationDegrees() const {

@@ -11,6 +11,10 @@ struct WorldTransform {
 
     // Scale, then rotate (degrees, counter-clockwise), then translate.
     static WorldTransform FromPose(Vec2 position, float degrees, Vec2 scale);
+    // The same, for a rotation whose cosine and sine are known already.
+    static constexpr WorldTransform FromPose(Vec2 position, float cosine, float sine, Vec2 scale) {
+        return {cosine * scale.x, sine * scale.x, -sine * scale.y, cosine * scale.y, position.x, position.y};
+    }
 
     constexpr Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + x, b * p.x + d * p.y + y}; }
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

@@ -274,6 +274,47 @@ TEST_F(AnimationStateTest, EntryAlphaWeighsAnOverlayOverTheTrackBeneath) {
     EXPECT_NEAR(RotationOffset(skeleton, "root"), 60 + (20 - 60) * 0.25f, 1e-3f);
 }
 
+// Each Apply starts every animated property from the setup pose, whether its animation lies on at
+// full weight, at part weight over another track, or was played last time and no longer is.
+TEST_F(AnimationStateTest, ApplyPosesFromTheSetupPoseWhateverTheBonesHeld) {
+    AnimationState state(data);
+    Skeleton skeleton(data);
+    Bone& root = *skeleton.FindBone("root");
+    Bone& lowerarm = *skeleton.FindBone("lowerarm");
+    Bone& hand = *skeleton.FindBone("hand");
+    auto scribble = [&] {
+        root.Local().rotation = 999;
+        lowerarm.Local().rotation = 999;
+        hand.Local().position = {999, 999};
+    };
+    state.SetAnimation(0, "Hold", true);
+    state.SetAnimation(1, "Reach", true)->SetAlpha(0.5f);
+    state.Update(0.1f);
+    state.Apply(skeleton);
+    const float rootRotation = root.Local().rotation;
+    const float lowerarmRotation = lowerarm.Local().rotation;
+    const Vec2 handPosition = hand.Local().position;
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 40, 1e-3f);
+    EXPECT_NEAR(RotationOffset(skeleton, "lowerarm"), 15, 1e-3f);
+    for (int frame = 0; frame < 3; ++frame) {
+        scribble();
+        state.Update(0.1f);
+        state.Apply(skeleton);
+        EXPECT_EQ(root.Local().rotation, rootRotation);
+        EXPECT_EQ(lowerarm.Local().rotation, lowerarmRotation);
+        EXPECT_EQ(hand.Local().position, handPosition);
+    }
+
+    state.SetAnimation(0, "Swing", true);
+    state.ClearTrack(1);
+    scribble();
+    state.Update(0);
+    state.Apply(skeleton);
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 0, 1e-3f);
+    EXPECT_EQ(lowerarm.Local().rotation, lowerarm.Data().setup.rotation);
+    EXPECT_EQ(hand.Local().position, hand.Data().setup.position);
+}
+
 struct TimeScaleCase {
     float stateScale;
     float entryScale;

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "SkeletonTestRig.h"
 #include "platform/skeleton/AnimationState.h"
 
@@ -85,6 +91,47 @@ TEST(Skeleton, RotationSetAfterApplyIsWhatTheWorldTransformUses) {
     skeleton.FindBone("upperarm")->Local().rotation = -20;
     skeleton.UpdateWorldTransform();
     EXPECT_NEAR(skeleton.FindBone("upperarm")->WorldRotation(), -20, 1e-4f);
+}
+
+void ExpectSameBits(const WorldTransform& actual, const WorldTransform& expected, const std::string& bone) {
+    const float a[] = {actual.a, actual.b, actual.c, actual.d, actual.x, actual.y};
+    const float e[] = {expected.a, expected.b, expected.c, expected.d, expected.x, expected.y};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(e[i])) << bone << " entry " << i;
+}
+
+// Bones remember the sine and cosine of their last angle; the world must be the one computed afresh.
+TEST(Skeleton, WorldTransformsFollowEveryTurnExactly) {
+    Skeleton skeleton(MakeArmRig());
+    Bone& upper = *skeleton.FindBone("upperarm");
+    Bone& lower = *skeleton.FindBone("lowerarm");
+    std::optional<float> overridden;
+    const std::function<void()> turns[] = {
+        [] {},
+        [&] { upper.Local().rotation = 10; },
+        [&] { lower.Local().rotation = 10; },
+        [&] { upper.Local().rotation = 90; },
+        [&] { upper.OverrideRotation(*(overridden = 10)); },
+        // -0 turns with a sine of -0: another matrix in its bits.
+        [&] { upper.OverrideRotation(*(overridden = -0.0f)); },
+        [&] { upper.ClearRotationOverride(), overridden.reset(); },
+        [&] { skeleton.SetFlipX(true); },
+        [&] { lower.Local().rotation = 0; },
+    };
+    for (size_t i = 0; i < std::size(turns); ++i) {
+        turns[i]();
+        skeleton.UpdateWorldTransform();
+        SCOPED_TRACE(i);
+        const Vec2 scale = skeleton.Scale();
+        const WorldTransform root =
+            WorldTransform::FromPose(skeleton.Position(), 0, {skeleton.FlipX() ? -scale.x : scale.x, scale.y});
+        for (const Bone& bone : skeleton.Bones()) {
+            const float rotation = &bone == &upper && overridden ? *overridden : bone.Local().rotation;
+            const WorldTransform& parent = bone.Parent() ? bone.Parent()->World() : root;
+            ExpectSameBits(bone.World(), parent * WorldTransform::FromPose(bone.Local().position, rotation, bone.Local().scale),
+                           bone.Name());
+        }
+    }
 }
 
 TEST(Skeleton, SkinFallsBackToTheDefaultSkinPerAttachment) {
