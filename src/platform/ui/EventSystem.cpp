@@ -116,6 +116,8 @@ void EventSystem::ProcessMouse(const Input& input) {
     mouse.pointerId = MOUSE_POINTER_ID;
     mouse.delta = input.MousePosition() - mouse.position;
     mouse.position = input.MousePosition();
+    // A still mouse over nothing stays over nothing: no raycast (every frame of a headless run).
+    if (mouse.delta == Vec2{} && !mouse.pointerEnter && input.MouseScrollDelta() == 0) return;
     GameObject* hit = TopHit(mouse.position);
     UpdateHover(mouse, hit);
     if (input.MouseScrollDelta() != 0) {
