@@ -47,7 +47,6 @@ constexpr float WHEEL_STEP = 60;
 constexpr float PULL_BACK_LINE_WIDTH = 0.07f;
 
 constexpr engine::Color COOLDOWN_COVER = HudStyle::Hex(0x0a0e14, 0.72f);
-constexpr engine::Color CLEAR{0, 0, 0, 0};
 
 engine::RectTransform& Rect(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
@@ -86,7 +85,7 @@ void ControlsBuilder::BuildFieldScrollView(engine::World& world, Game& game) {
 
     engine::GameObject& view = HudWidgets::Element(root, "ScrollView", Spot::Fill());
     // Invisible, but it catches the pointer wherever the HUD has nothing.
-    HudWidgets::Panel(view, CLEAR, engine::ImageShape::RECTANGLE);
+    HudWidgets::Panel(view, HudStyle::CLEAR, engine::ImageShape::RECTANGLE);
     engine::GameObject& viewport = HudWidgets::Element(view, "Viewport", Spot::Pinned(BOTTOM_LEFT, BOTTOM_LEFT, {}, {}));
     engine::GameObject& content = HudWidgets::Element(viewport, "Content", Spot::Pinned(BOTTOM_LEFT, BOTTOM_LEFT, {}, {}));
 

@@ -12,8 +12,6 @@ using engine::Vec2;
 using engine::VectorPrimitive;
 using namespace HudStyle;
 
-constexpr Color CLEAR{0, 0, 0, 0};
-constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color INK = Hex(0x10161e);
 
 VectorPrimitive Stroked(VectorPrimitive primitive, Color stroke, float width) {

@@ -17,8 +17,6 @@ using engine::Vec2;
 using engine::VectorPrimitive;
 using namespace HudStyle;
 
-constexpr Color CLEAR{0, 0, 0, 0};
-constexpr Color WHITE{1, 1, 1, 1};
 constexpr Color STONE = Hex(0xc3cbd5);
 
 // Where a part of a picture goes: scaled, then turned (degrees, anticlockwise), then moved.

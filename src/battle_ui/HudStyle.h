@@ -13,6 +13,8 @@ constexpr engine::Color Hex(uint32_t rgb, float alpha = 1) {
             static_cast<float>(rgb & 0xff) / 255.0f, alpha};
 }
 
+constexpr engine::Color CLEAR{0, 0, 0, 0};
+constexpr engine::Color WHITE{1, 1, 1, 1};
 constexpr engine::Color PANEL = Hex(0x1b2430, 0.9f);
 constexpr engine::Color PANEL_SOLID = Hex(0x1b2430);
 constexpr engine::Color PANEL_RAISED = Hex(0x2a3647);
