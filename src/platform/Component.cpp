@@ -7,10 +7,6 @@ namespace engine {
 
 Transform& Component::transform() const { return owner->transform(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed && owner && owner->activeInHierarchy() && !owner->IsDestroyed();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

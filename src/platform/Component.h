@@ -3,6 +3,7 @@
 // Awake once (when the object is first active), OnEnable/OnDisable on every change of
 // "active and enabled", Start once before the first update, then Update per frame,
 // FixedUpdate per fixed step, LateUpdate after all frame updates, OnDestroy at the end.
+#include <cstdint>
 #include <memory>
 
 #include "platform/CloneMap.h"
@@ -13,6 +14,9 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider2D;
+
+// The per-frame calls the world makes to its components.
+enum class Phase : uint8_t { FIXED_UPDATE, UPDATE, LATE_UPDATE };
 
 class Component {
 public:
@@ -40,9 +44,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // Update, FixedUpdate and LateUpdate are private below: components override them and the
+    // world calls them.
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -55,12 +58,29 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    // Only the world calls these. Component's own versions tell it that the class has no such
+    // phase, so it stops calling them on this component; being private, they cannot be called
+    // from an override by mistake.
+    virtual void Update() { Lacks(Phase::UPDATE); }
+    virtual void FixedUpdate() { Lacks(Phase::FIXED_UPDATE); }
+    virtual void LateUpdate() { Lacks(Phase::LATE_UPDATE); }
+
+    static uint8_t Bit(Phase phase) { return static_cast<uint8_t>(1u << static_cast<unsigned>(phase)); }
+    void Lacks(Phase phase) { lackedPhases |= Bit(phase); }
+    bool IsKnownToLack(Phase phase) const { return (lackedPhases & Bit(phase)) != 0; }
+    bool IsListedIn(Phase phase) const { return (listedIn & Bit(phase)) != 0; }
+    // Switched off, and told so: it wakes through OnEnable before it can update again.
+    bool IsAsleep() const { return !enableNotified && !IsActiveAndEnabled(); }
+
     GameObject* owner = nullptr;
     bool enabled_ = true;
     bool awoken = false;
     bool started = false;
     bool enableNotified = false;
     bool destroyed = false;
+    uint8_t lackedPhases = 0;
+    uint8_t listedIn = 0;    // the phases whose lists hold it
+    uint64_t joinOrder = 0;  // its place among the components of its world
 };
 
 // Base for concrete components: supplies Clone() as a member-wise copy.
@@ -82,4 +102,9 @@ public:
 template <class T>
 T* engine::Component::GetComponent() const {
     return owner->GetComponent<T>();
+}
+
+// Inline: the world asks it of every component in every phase.
+inline bool engine::Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed && owner && owner->activeInHierarchy() && !owner->IsDestroyed();
 }

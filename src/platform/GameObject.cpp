@@ -66,6 +66,7 @@ void GameObject::NotifyEnable(Component& c) {
     c.enableNotified = true;
     c.OnEnable();
     if (!c.started) world_->QueueStart(c);
+    else world_->JoinPhases(c);
 }
 
 void GameObject::NotifyDisable(Component& c) {
@@ -78,6 +79,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner = this;
     components.push_back(std::move(component));
+    StructureChanged();
     if (!IsLive()) return;
     world_->Register(c);
     if (activeInHierarchy_) Activate(c);
@@ -129,6 +131,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     std::unique_ptr<GameObject> self = parent() ? parent()->Detach(*this) : world_->DetachRoot(*this);
     if (newParent) newParent->Adopt(std::move(self));
     else world_->AdoptRoot(std::move(self));
+    StructureChanged();
     if (worldPositionStays) transform_.RestoreWorld(position, rotation, scale);
     RefreshActivation();
 }

@@ -2,6 +2,7 @@
 // A named, tagged scene object with a transform, components and children. An object either
 // lives in a World (it gets lifecycle calls and updates) or is a template: a detached tree that
 // is only ever copied by World::Instantiate.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,12 +99,17 @@ public:
     // Physics reports a trigger contact to every active, enabled component.
     void SendTriggerEnter(Collider2D& other);
 
+    // Moves on whenever any object gains or loses a component, gets a new parent or goes: what
+    // is found on an object and its parents holds for as long as this stays the same.
+    static uint64_t StructureVersion() { return structureVersion; }
+
 private:
     friend class World;
     friend class Component;
     explicit GameObject(std::string name);
 
     static bool IsGone(const Component& c);
+    static void StructureChanged() { ++structureVersion; }
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_ && IsLive()) return;
@@ -129,6 +135,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyed = false;
     bool keepAcrossScenes = false;
+    static inline uint64_t structureVersion = 0;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
     if (component.destroyed || !component.owner || !component.owner->IsLive()) return;
     component.destroyed = true;
+    GameObject::StructureChanged();
     pendingComponents.push_back(&component);
 }
 
@@ -138,7 +139,38 @@ size_t World::ObjectCount() const {
     return count;
 }
 
-void World::Register(Component& c) { live.push_back(&c); }
+void World::Register(Component& c) {
+    c.joinOrder = joined++;
+    live.push_back(&c);
+}
+
+// Components that never start or lie switched off (the inactive ones of a pool) cost the phases
+// no visits.
+void World::JoinPhases(Component& c) {
+    auto before = [](uint64_t order, const Component* other) { return order < other->joinOrder; };
+    for (size_t p = 0; p < members.size(); ++p) {
+        const Phase phase = static_cast<Phase>(p);
+        if (c.IsKnownToLack(phase) || c.IsListedIn(phase)) continue;
+        std::vector<Component*>& list = members[p];
+        const auto at = std::upper_bound(list.begin(), list.end(), c.joinOrder, before);
+        if (p == runningPhase && static_cast<size_t>(at - list.begin()) <= cursor) ++cursor;
+        list.insert(at, &c);
+        c.listedIn |= Component::Bit(phase);
+    }
+}
+
+void World::Unregister(Component& c) {
+    std::erase(live, &c);
+    std::erase(pendingStart, &c);
+    for (auto& phase : members) std::erase(phase, &c);
+}
+
+void World::UnregisterDestroyed() {
+    auto destroyed = [](const Component* c) { return c->destroyed; };
+    std::erase_if(live, destroyed);
+    std::erase_if(pendingStart, destroyed);
+    for (auto& phase : members) std::erase_if(phase, destroyed);
+}
 
 void World::QueueStart(Component& c) { pendingStart.push_back(&c); }
 
@@ -165,23 +197,42 @@ void World::RunStarts() {
         for (Component* c : batch) {
             if (c->started || !c->IsActiveAndEnabled()) continue;
             c->started = true;
+            JoinPhases(*c);
             c->Start();
         }
     }
 }
 
-template <class Phase>
-void World::Dispatch(Phase phase) {
-    const size_t count = live.size();  // components that join during the phase wait a frame
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live[i];
-        if (c->started && c->IsActiveAndEnabled()) phase(*c);
+// Components added during the phase have not started, so they wait a frame; one switched on
+// again during it runs now if it comes later than the current one.
+template <Phase phase, void (Component::*hook)()>
+void World::Dispatch() {
+    std::vector<Component*>& visited = members[static_cast<size_t>(phase)];
+    const size_t outerPhase = runningPhase, outerCursor = cursor;
+    runningPhase = static_cast<size_t>(phase);
+    bool leaving = false;
+    for (cursor = 0; cursor < visited.size(); ++cursor) {
+        Component* c = visited[cursor];
+        if (!c->IsActiveAndEnabled()) {
+            leaving = true;
+            continue;
+        }
+        (c->*hook)();
+        leaving = leaving || c->IsKnownToLack(phase);
     }
+    runningPhase = outerPhase;
+    cursor = outerCursor;
+    if (!leaving) return;
+    std::erase_if(visited, [](Component* c) {
+        if (!c->IsKnownToLack(phase) && !c->IsAsleep()) return false;
+        c->listedIn &= static_cast<uint8_t>(~Component::Bit(phase));
+        return true;
+    });
 }
 
-void World::FixedUpdate() { Dispatch([](Component& c) { c.FixedUpdate(); }); }
-void World::Update() { Dispatch([](Component& c) { c.Update(); }); }
-void World::LateUpdate() { Dispatch([](Component& c) { c.LateUpdate(); }); }
+void World::FixedUpdate() { Dispatch<Phase::FIXED_UPDATE, &Component::FixedUpdate>(); }
+void World::Update() { Dispatch<Phase::UPDATE, &Component::Update>(); }
+void World::LateUpdate() { Dispatch<Phase::LATE_UPDATE, &Component::LateUpdate>(); }
 
 void World::TearDown(Component& c) {
     if (c.enableNotified) {
@@ -191,6 +242,7 @@ void World::TearDown(Component& c) {
     if (c.awoken) c.OnDestroy();
     routines.StopAllOwnedBy(&c);
     c.destroyed = true;
+    GameObject::StructureChanged();
 }
 
 void World::TearDown(GameObject& object) {
@@ -200,9 +252,10 @@ void World::TearDown(GameObject& object) {
 
 void World::Free(GameObject& object) {
     std::unique_ptr<GameObject> owned = object.parent() ? object.parent()->Detach(object) : DetachRoot(object);
-    // Unregister every component of the tree before `owned` frees it.
-    std::erase_if(live, [](Component* c) { return c->destroyed; });
-    std::erase_if(pendingStart, [](Component* c) { return c->destroyed; });
+    // Unregister every component of the tree before `owned` frees it; what was found on the
+    // tree must not be taken for what a new object at the same address holds.
+    UnregisterDestroyed();
+    GameObject::StructureChanged();
 }
 
 void World::FlushDestroyed() {
@@ -212,8 +265,7 @@ void World::FlushDestroyed() {
         for (Component* c : components) {
             if (c->owner->destroyed) continue;  // goes with its object below
             TearDown(*c);
-            std::erase_if(live, [c](Component* l) { return l == c; });
-            std::erase_if(pendingStart, [c](Component* l) { return l == c; });
+            Unregister(*c);
             auto& owned = c->owner->components;
             owned.erase(std::find_if(owned.begin(), owned.end(), [c](const auto& o) { return o.get() == c; }));
         }

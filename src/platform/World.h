@@ -2,6 +2,7 @@
 // The live scene objects of a running game: creation, instantiation of templates, the
 // per-phase update of components in a fixed order (the order they joined the world), finding,
 // and destruction at the end of the frame.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,10 +62,15 @@ public:
     void FlushDestroyed();
     // Destroys every root not kept across scenes, at once (scene change).
     void ClearScene();
+    // How many components a phase visits: the started ones, less those found switched off
+    // (until they are switched on again) and those whose class turned out to lack the phase.
+    size_t VisitedIn(Phase phase) const { return members[static_cast<size_t>(phase)].size(); }
 
 private:
     friend class GameObject;
     void Register(Component& c);
+    // At its start, and whenever it is switched on again.
+    void JoinPhases(Component& c);
     void QueueStart(Component& c);
     void StopRoutinesOf(Component& c);
     GameObject& AdoptRoot(std::unique_ptr<GameObject> root);
@@ -74,12 +80,23 @@ private:
     void TearDown(GameObject& object);
     void TearDown(Component& c);
     void Free(GameObject& object);
-    template <class Phase>
-    void Dispatch(Phase phase);
+    void Unregister(Component& c);
+    void UnregisterDestroyed();
+    template <Phase phase, void (Component::*hook)()>
+    void Dispatch();
 
     RoutineScheduler& routines;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> live;          // every component in the world, in joining order
+    // Per phase, in joining order: the started components, less those known to lack the phase
+    // and those found asleep.
+    std::array<std::vector<Component*>, 3> members;
+    uint64_t joined = 0;
+    // The phase being run and its place in it, so that a component that joins mid-phase is
+    // called this frame exactly when it comes after the current one.
+    static constexpr size_t NO_PHASE = 3;
+    size_t runningPhase = NO_PHASE;
+    size_t cursor = 0;
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> pendingObjects;
     std::vector<Component*> pendingComponents;

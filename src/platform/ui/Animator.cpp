@@ -10,36 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-void ApplyValue(GameObject& target, AnimatedProperty property, const std::array<float, 4>& v) {
-    switch (property) {
-    case AnimatedProperty::ANCHORED_POSITION:
-        if (auto* rect = target.GetComponent<RectTransform>()) rect->anchoredPosition = {v[0], v[1]};
-        break;
-    case AnimatedProperty::SIZE:
-        if (auto* rect = target.GetComponent<RectTransform>()) rect->sizeDelta = {v[0], v[1]};
-        break;
-    case AnimatedProperty::SCALE:
-        target.transform().localScale = {v[0], v[1], target.transform().localScale.z};
-        break;
-    case AnimatedProperty::ROTATION: target.transform().localRotation = v[0]; break;
-    case AnimatedProperty::ALPHA:
-        // A group fades the whole branch; without one the picture itself fades.
-        if (auto* group = target.GetComponent<CanvasGroup>()) group->alpha = v[0];
-        else if (auto* graphic = target.GetComponent<Graphic>()) graphic->color.a = v[0];
-        break;
-    case AnimatedProperty::COLOR:
-        if (auto* graphic = target.GetComponent<Graphic>()) graphic->color = {v[0], v[1], v[2], v[3]};
-        break;
-    case AnimatedProperty::FILL_AMOUNT:
-        if (auto* image = target.GetComponent<Image>()) image->fillAmount = v[0];
-        break;
-    }
-}
-
-}  // namespace
-
 bool Animator::Knows(std::string_view name, ParameterKind kind) const {
     if (controller && controller->HasParameter(name, kind)) return true;
     Log::Write("[ERROR][UI] Animator on " + gameObject().name + " has no " +
@@ -172,12 +142,61 @@ bool Animator::Transition() {
     return false;
 }
 
+Animator::Driven Animator::FindDriven(GameObject& target, AnimatedProperty property) {
+    Driven found{&target};
+    switch (property) {
+    case AnimatedProperty::ANCHORED_POSITION:
+    case AnimatedProperty::SIZE: found.rect = target.GetComponent<RectTransform>(); break;
+    case AnimatedProperty::ALPHA:
+        found.group = target.GetComponent<CanvasGroup>();
+        if (!found.group) found.graphic = target.GetComponent<Graphic>();
+        break;
+    case AnimatedProperty::COLOR: found.graphic = target.GetComponent<Graphic>(); break;
+    case AnimatedProperty::FILL_AMOUNT: found.image = target.GetComponent<Image>(); break;
+    case AnimatedProperty::SCALE:
+    case AnimatedProperty::ROTATION: break;
+    }
+    return found;
+}
+
+void Animator::ApplyValue(const Driven& driven, AnimatedProperty property, const std::array<float, 4>& v) {
+    Transform& transform = driven.object->transform();
+    switch (property) {
+    case AnimatedProperty::ANCHORED_POSITION:
+        if (driven.rect) driven.rect->anchoredPosition = {v[0], v[1]};
+        break;
+    case AnimatedProperty::SIZE:
+        if (driven.rect) driven.rect->sizeDelta = {v[0], v[1]};
+        break;
+    case AnimatedProperty::SCALE: transform.localScale = {v[0], v[1], transform.localScale.z}; break;
+    case AnimatedProperty::ROTATION: transform.localRotation = v[0]; break;
+    case AnimatedProperty::ALPHA:
+        // A group fades the whole branch; without one the picture itself fades.
+        if (driven.group) driven.group->alpha = v[0];
+        else if (driven.graphic) driven.graphic->color.a = v[0];
+        break;
+    case AnimatedProperty::COLOR:
+        if (driven.graphic) driven.graphic->color = {v[0], v[1], v[2], v[3]};
+        break;
+    case AnimatedProperty::FILL_AMOUNT:
+        if (driven.image) driven.image->fillAmount = v[0];
+        break;
+    }
+}
+
 void Animator::Apply() const {
     const AnimatorState* current = State();
     if (!current) return;
-    for (const AnimationTrack& track : current->tracks) {
+    DrivenState& known = driven.Get([] { return DrivenState{}; });
+    if (known.controller != controller || known.state != state)
+        known = {controller, state, std::vector<Driven>(current->tracks.size())};
+    for (size_t i = 0; i < current->tracks.size(); ++i) {
+        const AnimationTrack& track = current->tracks[i];
         GameObject* target = track.target.empty() ? &gameObject() : gameObject().FindChild(track.target);
-        if (target) ApplyValue(*target, track.property, track.Sample(time));
+        if (!target) continue;
+        Driven& moved = known.tracks[i];
+        if (moved.object != target) moved = FindDriven(*target, track.property);
+        ApplyValue(moved, track.property, track.Sample(time));
     }
 }
 

@@ -8,12 +8,19 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/ui/AnimatorController.h"
+#include "platform/ui/LookupMemo.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
 
 class Animator : public ComponentOf<Animator> {
 public:
@@ -42,6 +49,23 @@ public:
     void Update() override;
 
 private:
+    // What a track moves on its target object.
+    struct Driven {
+        GameObject* object = nullptr;
+        RectTransform* rect = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Image* image = nullptr;
+    };
+    // Per track of one state of one controller (held, so that it stays that controller).
+    struct DrivenState {
+        std::shared_ptr<const AnimatorController> controller;
+        int state = -1;
+        std::vector<Driven> tracks;
+    };
+    static Driven FindDriven(GameObject& target, AnimatedProperty property);
+    static void ApplyValue(const Driven& driven, AnimatedProperty property, const std::array<float, 4>& v);
+
     const AnimatorState* State() const;
     void Enter(int stateIndex, float atTime);
     void Advance(float deltaTime);
@@ -58,6 +82,7 @@ private:
     float eventsAfter = -1;
     std::map<std::string, bool, std::less<>> bools;
     std::set<std::string, std::less<>> triggers;
+    mutable LookupMemo<DrivenState> driven;
 };
 
 }  // namespace engine

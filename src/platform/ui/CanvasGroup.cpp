@@ -4,13 +4,18 @@
 
 namespace engine {
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent()) {
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!group->interactable) return false;
-            if (group->ignoreParentGroups) return true;
-        }
+std::vector<const CanvasGroup*> CanvasGroup::GroupsOf(const GameObject& object) {
+    std::vector<const CanvasGroup*> groups;
+    for (const GameObject* o = &object; o; o = o->parent())
+        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) groups.push_back(group);
+    return groups;
+}
+
+bool CanvasGroup::AllowInteraction(const std::vector<const CanvasGroup*>& groups) {
+    for (const CanvasGroup* group : groups) {
+        if (!group->enabled()) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) return true;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 // `interactable` false makes every control below ignore the pointer (they still catch it), and
 // `blocksRaycasts` false lets the pointer pass through the branch to whatever lies beneath.
 // A group that ignores parent groups starts the branch afresh.
+#include <vector>
+
 #include "platform/Component.h"
 
 namespace engine {
@@ -14,8 +16,10 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
-    // Whether the enabled groups on and above the object let its controls respond.
-    static bool AllowsInteraction(const GameObject& object);
+    // The groups on and above the object, nearest first, enabled or not.
+    static std::vector<const CanvasGroup*> GroupsOf(const GameObject& object);
+    // Whether the enabled ones of these groups, nearest first, let controls respond.
+    static bool AllowInteraction(const std::vector<const CanvasGroup*>& groups);
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/ui/RectMath.h"
@@ -22,13 +21,20 @@ void RectTransform::SetSize(Vec2 size) {
     sizeDelta = size - Scale(anchorMax - anchorMin, {parent.width, parent.height});
 }
 
-bool RectTransform::IsCanvasRoot() const {
-    const auto* canvas = GetComponent<UiCanvas>();
-    return canvas && canvas->IsRootCanvas();
+const RectTransform::Links& RectTransform::Found() const {
+    return links.Get([this] {
+        auto rootCanvasOf = [](const GameObject& object) {
+            UiCanvas* canvas = object.GetComponent<UiCanvas>();
+            return canvas && canvas->IsRootCanvas() ? canvas : nullptr;
+        };
+        const GameObject* parent = gameObject().parent();
+        return Links{parent ? parent->GetComponent<RectTransform>() : nullptr, rootCanvasOf(gameObject()),
+                     parent ? rootCanvasOf(*parent) : nullptr};
+    });
 }
 
 Rect RectTransform::rect() const {
-    if (IsCanvasRoot()) return GetComponent<UiCanvas>()->CanvasRect();
+    if (const UiCanvas* canvas = Found().ownRootCanvas) return canvas->CanvasRect();
     return RectIn(ParentLayoutRect());
 }
 
@@ -53,35 +59,33 @@ Affine RectTransform::ParentFromLocal(Rect parentRect) const {
                                         {t.localScale.x, t.localScale.y});
 }
 
-RectTransform* RectTransform::ParentRect() const {
-    const GameObject* parent = gameObject().parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::ParentRect() const { return Found().parentRect; }
 
 Rect RectTransform::ParentLayoutRect() const {
     if (const RectTransform* parent = ParentRect()) return parent->rect();
-    const GameObject* parent = gameObject().parent();
-    const auto* canvas = parent ? parent->GetComponent<UiCanvas>() : nullptr;
-    return canvas && canvas->IsRootCanvas() ? canvas->CanvasRect() : Rect{};
+    const UiCanvas* canvas = Found().parentRootCanvas;
+    return canvas ? canvas->CanvasRect() : Rect{};
 }
 
 UiCanvas* RectTransform::Canvas() const { return UiCanvas::RootOf(gameObject()); }
 
 Affine RectTransform::CanvasFromLocal() const {
-    // Walk up once, then lay out top-down so every rectangle is computed a single time.
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->ParentRect()) {
-        chain.push_back(r);
-        if (r->IsCanvasRoot()) break;
+    Rect rect;
+    return CanvasFromLocal(rect);
+}
+
+// Top-down from the canvas root (or the topmost rectangle), so every rectangle on the way is
+// computed a single time.
+Affine RectTransform::CanvasFromLocal(Rect& rect) const {
+    const RectTransform* parent = IsCanvasRoot() ? nullptr : ParentRect();
+    if (!parent) {
+        rect = this->rect();
+        return IsCanvasRoot() ? Affine::Identity() : ParentFromLocal(ParentLayoutRect());
     }
-    const RectTransform* top = chain.back();
-    Affine canvasFromLocal = top->IsCanvasRoot() ? Affine::Identity() : top->ParentFromLocal(top->ParentLayoutRect());
-    Rect parentRect = top->rect();
-    for (size_t i = chain.size() - 1; i-- > 0;) {
-        canvasFromLocal = canvasFromLocal * chain[i]->ParentFromLocal(parentRect);
-        parentRect = chain[i]->RectIn(parentRect);
-    }
-    return canvasFromLocal;
+    Rect parentRect;
+    const Affine canvasFromParent = parent->CanvasFromLocal(parentRect);
+    rect = RectIn(parentRect);
+    return canvasFromParent * ParentFromLocal(parentRect);
 }
 
 Rect RectTransform::CanvasBounds() const { return RectMath::Bounds(rect(), CanvasFromLocal()); }

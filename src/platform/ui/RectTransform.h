@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
+#include "platform/ui/LookupMemo.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ public:
     UiCanvas* Canvas() const;
     // Own space to the root canvas's space (the canvas root's own space).
     Affine CanvasFromLocal() const;
+    // The same, also giving the rectangle (as rect() does) from the same walk.
+    Affine CanvasFromLocal(Rect& rect) const;
     // The axis-aligned box around the rectangle, in canvas units.
     Rect CanvasBounds() const;
     // A screen point (pixels, y up) in this element's space; false when no canvas maps it.
@@ -49,9 +52,18 @@ public:
     bool LocalToScreen(Vec2 local, Vec2& screen) const;
 
 private:
-    bool IsCanvasRoot() const;
+    // What the element's layout hangs on, found along its object and parents.
+    struct Links {
+        RectTransform* parentRect = nullptr;
+        UiCanvas* ownRootCanvas = nullptr;     // its own canvas, when that is a root canvas
+        UiCanvas* parentRootCanvas = nullptr;  // the parent's canvas, when that is a root canvas
+    };
+    const Links& Found() const;
+    bool IsCanvasRoot() const { return Found().ownRootCanvas != nullptr; }
     // What the element is laid out in: its parent's rectangle, or a bare root canvas's.
     Rect ParentLayoutRect() const;
+
+    mutable LookupMemo<Links> links;
 };
 
 }  // namespace engine

@@ -19,37 +19,37 @@ float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 }  // namespace
 
-const RectTransform* ScrollRect::View() const { return viewport ? viewport : GetComponent<RectTransform>(); }
+const RectTransform* ScrollRect::View() const {
+    if (viewport) return viewport;
+    return ownRect.Get([this]() -> const RectTransform* { return GetComponent<RectTransform>(); });
+}
 
-ScrollRect::Bounds ScrollRect::ViewBounds() const {
+ScrollRect::Boxes ScrollRect::Measure() const {
     const RectTransform* view = View();
     if (!view) return {};
-    const Rect r = view->rect();
-    return {{r.x, r.y}, {r.x + r.width, r.y + r.height}};
-}
-
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
-    const RectTransform* view = View();
-    if (!content || !view) return {};
-    const Affine viewFromContent = view->CanvasFromLocal().Inverse() * content->CanvasFromLocal();
-    const Rect box = RectMath::Bounds(content->rect(), viewFromContent);
-    Bounds bounds{{box.x, box.y}, {box.x + box.width, box.y + box.height}};
-    const Bounds view_ = ViewBounds();
+    auto bounds = [](Rect r) { return Bounds{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; };
+    Rect viewRect;
+    const Affine canvasFromView = view->CanvasFromLocal(viewRect);
+    const Bounds viewBounds = bounds(viewRect);
+    if (!content) return {viewBounds, {}};
+    Rect contentRect;
+    const Affine viewFromContent = canvasFromView.Inverse() * content->CanvasFromLocal(contentRect);
+    Bounds contentBounds = bounds(RectMath::Bounds(contentRect, viewFromContent));
     // Content smaller than the view behaves as if it filled it, kept around its pivot.
     for (int axis = 0; axis < 2; ++axis) {
-        const float excess = Axis(view_.Size(), axis) - Axis(bounds.Size(), axis);
+        const float excess = Axis(viewBounds.Size(), axis) - Axis(contentBounds.Size(), axis);
         if (excess <= 0) continue;
         const float pivot = Axis(content->pivot, axis);
-        Axis(bounds.min, axis) -= excess * pivot;
-        Axis(bounds.max, axis) += excess * (1 - pivot);
+        Axis(contentBounds.min, axis) -= excess * pivot;
+        Axis(contentBounds.max, axis) += excess * (1 - pivot);
     }
-    return bounds;
+    return {viewBounds, contentBounds};
 }
 
-Vec2 ScrollRect::OffsetToBounds(Vec2 delta) const {
+Vec2 ScrollRect::OffsetToBounds(Vec2 delta, const Boxes& boxes) const {
     Vec2 offset;
     if (movementType == MovementType::UNRESTRICTED) return offset;
-    const Bounds view = ViewBounds(), bounds = ContentBounds();
+    const Bounds &view = boxes.view, &bounds = boxes.content;
     for (int axis = 0; axis < 2; ++axis) {
         if (!Moves(axis)) continue;
         const float low = Axis(view.min, axis) - (Axis(bounds.min, axis) + Axis(delta, axis));
@@ -72,8 +72,15 @@ void ScrollRect::SetContentPosition(Vec2 position) {
     content->anchoredPosition = position;
 }
 
-float ScrollRect::NormalizedPosition(int axis) const {
-    const Bounds view = ViewBounds(), bounds = ContentBounds();
+Vec2 ScrollRect::normalizedPosition() const {
+    const Boxes boxes = Measure();
+    return {NormalizedPosition(boxes, 0), NormalizedPosition(boxes, 1)};
+}
+
+float ScrollRect::NormalizedPosition(int axis) const { return NormalizedPosition(Measure(), axis); }
+
+float ScrollRect::NormalizedPosition(const Boxes& boxes, int axis) const {
+    const Bounds &view = boxes.view, &bounds = boxes.content;
     const float hidden = Axis(bounds.Size(), axis) - Axis(view.Size(), axis);
     if (hidden <= 0.001f) return Axis(view.min, axis) > Axis(bounds.min, axis) ? 1.0f : 0.0f;
     return (Axis(view.min, axis) - Axis(bounds.min, axis)) / hidden;
@@ -86,7 +93,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 position) {
 
 void ScrollRect::SetNormalizedPosition(float value, int axis) {
     if (!content) return;
-    const Bounds view = ViewBounds(), bounds = ContentBounds();
+    const Boxes boxes = Measure();
+    const Bounds &view = boxes.view, &bounds = boxes.content;
     const float hidden = Axis(bounds.Size(), axis) - Axis(view.Size(), axis);
     const float wantedMin = Axis(view.min, axis) - value * hidden;
     Axis(content->anchoredPosition, axis) += wantedMin - Axis(bounds.min, axis);
@@ -106,14 +114,14 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     Vec2 cursor;
     if (!dragging || !View()->ScreenToLocal(event.position, cursor)) return;
     Vec2 position = contentStart + (cursor - pointerStart);
-    const Vec2 offset = OffsetToBounds(position - content->anchoredPosition);
+    const Boxes boxes = Measure();
+    const Vec2 offset = OffsetToBounds(position - content->anchoredPosition, boxes);
     position += offset;
     if (movementType == MovementType::ELASTIC) {
-        const Bounds view = ViewBounds();
         // Past an end the content lags the finger more the further it goes.
         for (int axis = 0; axis < 2; ++axis)
             if (Axis(offset, axis) != 0)
-                Axis(position, axis) -= RubberDelta(Axis(offset, axis), Axis(view.Size(), axis));
+                Axis(position, axis) -= RubberDelta(Axis(offset, axis), Axis(boxes.view.Size(), axis));
     }
     SetContentPosition(position);
 }
@@ -127,13 +135,13 @@ void ScrollRect::OnScroll(PointerEventData& event) {
     if (!vertical && horizontal) delta = {-delta.y, 0};
     else delta = {delta.x, -delta.y};
     Vec2 position = content->anchoredPosition + delta;
-    if (movementType == MovementType::CLAMPED) position += OffsetToBounds(position - content->anchoredPosition);
+    if (movementType == MovementType::CLAMPED) position += OffsetToBounds(position - content->anchoredPosition, Measure());
     SetContentPosition(position);
 }
 
-void ScrollRect::Glide(float dt) {
+void ScrollRect::Glide(float dt, const Boxes& boxes) {
     Vec2 position = content->anchoredPosition;
-    const Vec2 offset = OffsetToBounds({});
+    const Vec2 offset = OffsetToBounds({}, boxes);
     for (int axis = 0; axis < 2; ++axis) {
         float& v = Axis(speed, axis);
         float& p = Axis(position, axis);
@@ -148,30 +156,34 @@ void ScrollRect::Glide(float dt) {
             v = 0;
         }
     }
-    if (movementType == MovementType::CLAMPED) position += OffsetToBounds(position - content->anchoredPosition);
+    if (movementType == MovementType::CLAMPED) position += OffsetToBounds(position - content->anchoredPosition, boxes);
     SetContentPosition(position);
 }
 
 void ScrollRect::LateUpdate() {
     if (!content || !View()) return;
     const float dt = Time::unscaledDeltaTime();
-    if (!dragging && dt > 0 && (OffsetToBounds({}) != Vec2{} || speed != Vec2{})) Glide(dt);
+    Boxes boxes = Measure();
+    if (!dragging && dt > 0 && (OffsetToBounds({}, boxes) != Vec2{} || speed != Vec2{})) {
+        Glide(dt, boxes);
+        boxes = Measure();
+    }
     if (dragging && inertia && dt > 0) {
         // The release speed is a smoothed average of the last frames of the drag.
         const Vec2 frameVelocity = (content->anchoredPosition - previousPosition) / dt;
         speed = mathf::Lerp(speed, frameVelocity, dt * 10);
     }
-    ReportChanges();
+    ReportChanges(boxes);
 }
 
-void ScrollRect::ReportChanges() {
-    const Bounds view = ViewBounds(), bounds = ContentBounds();
-    const bool changed = !reported || view != previousView || bounds != previousContent ||
+void ScrollRect::ReportChanges(const Boxes& boxes) {
+    const bool changed = !reported || boxes.view != previousView || boxes.content != previousContent ||
                          content->anchoredPosition != previousPosition;
-    previousView = view;
-    previousContent = bounds;
+    previousView = boxes.view;
+    previousContent = boxes.content;
     previousPosition = content->anchoredPosition;
-    if (changed && reported) onValueChanged.Invoke(normalizedPosition());
+    if (changed && reported)
+        onValueChanged.Invoke({NormalizedPosition(boxes, 0), NormalizedPosition(boxes, 1)});
     reported = true;
 }
 

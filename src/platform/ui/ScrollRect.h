@@ -8,6 +8,7 @@
 // The normalised position is (0, 0) with the content's left and bottom edges at the
 // viewport's and (1, 1) with its right and top edges there. Motion runs on real time, so a
 // paused game still scrolls. Value changes are reported once a frame, after the updates.
+#include "platform/ui/LookupMemo.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 
@@ -36,7 +37,7 @@ public:
     void StopMovement() { speed = {}; }
     bool IsDragging() const { return dragging; }
 
-    Vec2 normalizedPosition() const { return {NormalizedPosition(0), NormalizedPosition(1)}; }
+    Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
@@ -65,18 +66,22 @@ private:
         Vec2 Size() const { return max - min; }
         bool operator==(const Bounds&) const = default;
     };
+    // Both boxes in the viewport's space; the content's grown to the view's size when smaller.
+    struct Boxes {
+        Bounds view, content;
+    };
 
     const RectTransform* View() const;
-    Bounds ViewBounds() const;
-    // The content's box in the viewport's space, grown to the view's size when smaller.
-    Bounds ContentBounds() const;
+    Boxes Measure() const;
+    float NormalizedPosition(const Boxes& boxes, int axis) const;
     // How far the content must move to be back within bounds after moving by `delta`.
-    Vec2 OffsetToBounds(Vec2 delta) const;
+    Vec2 OffsetToBounds(Vec2 delta, const Boxes& boxes) const;
     static float RubberDelta(float overStretching, float viewSize);
     void SetContentPosition(Vec2 position);
     bool Moves(int axis) const { return axis == 0 ? horizontal : vertical; }
-    void Glide(float deltaTime);
-    void ReportChanges();
+    // Moves the content on by its speed, or back within bounds; `boxes` are measured before.
+    void Glide(float deltaTime, const Boxes& boxes);
+    void ReportChanges(const Boxes& boxes);
 
     Vec2 speed;
     bool dragging = false;
@@ -85,6 +90,7 @@ private:
     Vec2 previousPosition;
     Bounds previousView, previousContent;
     bool reported = false;
+    mutable LookupMemo<const RectTransform*> ownRect;
 };
 
 }  // namespace engine

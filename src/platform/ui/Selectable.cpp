@@ -18,7 +18,8 @@ void AddOnce(std::vector<int>& ids, int id) {
 }  // namespace
 
 bool Selectable::IsInteractable() const {
-    return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+    return interactable && IsActiveAndEnabled() &&
+           CanvasGroup::AllowInteraction(groupsAbove.Get([this] { return CanvasGroup::GroupsOf(gameObject()); }));
 }
 
 SelectionState Selectable::CurrentState() const {
@@ -27,7 +28,9 @@ SelectionState Selectable::CurrentState() const {
     return pointers.pressing.empty() ? SelectionState::HIGHLIGHTED : SelectionState::PRESSED;
 }
 
-Graphic* Selectable::TargetGraphic() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+Graphic* Selectable::TargetGraphic() const {
+    return targetGraphic ? targetGraphic : ownGraphic.Get([this] { return GetComponent<Graphic>(); });
+}
 
 void Selectable::OnPointerDown(PointerEventData& event) { AddOnce(pointers.pressing, event.pointerId); }
 void Selectable::OnPointerUp(PointerEventData& event) { std::erase(pointers.pressing, event.pointerId); }

@@ -6,10 +6,12 @@
 // two pointers. The tint follows in LateUpdate, after every event and action of the frame.
 #include <vector>
 
+#include "platform/ui/LookupMemo.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 
 enum class SelectionState { NORMAL, HIGHLIGHTED, PRESSED, DISABLED };
@@ -66,6 +68,8 @@ private:
     void ApplyTint(float maxStep);
 
     PointerSets pointers;
+    mutable LookupMemo<Graphic*> ownGraphic;
+    mutable LookupMemo<std::vector<const CanvasGroup*>> groupsAbove;
 };
 
 }  // namespace engine

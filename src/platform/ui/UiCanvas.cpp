@@ -42,7 +42,7 @@ float UiCanvas::ScaleFactor() const {
 
 Vec2 UiCanvas::Size() const {
     if (IsScreenSpace()) return screenSize / ScaleFactor();
-    const auto* rect = GetComponent<RectTransform>();
+    const RectTransform* rect = OwnRect();
     return rect ? rect->sizeDelta : Vec2{};
 }
 
@@ -55,9 +55,11 @@ Rect UiCanvas::CanvasRect() const {
 bool UiCanvas::IsScreenSpace() const { return renderMode != CanvasRenderMode::WORLD; }
 
 bool UiCanvas::IsRootCanvas() const {
-    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
-        if (o->GetComponent<UiCanvas>()) return false;
-    return true;
+    return isRoot.Get([this] {
+        for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+            if (o->GetComponent<UiCanvas>()) return false;
+        return true;
+    });
 }
 
 UiCanvas* UiCanvas::RootOf(const GameObject& object) {
@@ -74,8 +76,12 @@ DrawSpace UiCanvas::Space() const {
 }
 
 Vec2 UiCanvas::Pivot() const {
-    const auto* rect = GetComponent<RectTransform>();
+    const RectTransform* rect = OwnRect();
     return rect ? rect->pivot : Vec2{0.5f, 0.5f};
+}
+
+const RectTransform* UiCanvas::OwnRect() const {
+    return ownRect.Get([this]() -> const RectTransform* { return GetComponent<RectTransform>(); });
 }
 
 Affine UiCanvas::ScreenFromScreenCanvas() const {

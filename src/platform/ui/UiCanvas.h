@@ -15,10 +15,12 @@
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
 #include "platform/render/DrawList.h"
+#include "platform/ui/LookupMemo.h"
 
 namespace engine {
 
 class Camera;
+class RectTransform;
 
 enum class CanvasRenderMode { SCREEN_OVERLAY, SCREEN_CAMERA, WORLD };
 enum class CanvasScaleMode { CONSTANT_PIXEL_SIZE, SCALE_WITH_SCREEN_SIZE };
@@ -72,7 +74,10 @@ public:
 private:
     Affine ScreenFromScreenCanvas() const;
     Vec2 Pivot() const;
+    const RectTransform* OwnRect() const;
     Vec2 screenSize = REFERENCE_RESOLUTION;
+    mutable LookupMemo<const RectTransform*> ownRect;
+    mutable LookupMemo<bool> isRoot;
 };
 
 }  // namespace engine

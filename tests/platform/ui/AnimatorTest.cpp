@@ -125,6 +125,31 @@ TEST_F(AnimatorTest, PlayJumpsIntoAStateAndEnablingStartsAfresh) {
     EXPECT_FLOAT_EQ(Alpha(panel), 0);
 }
 
+TEST_F(AnimatorTest, TracksFollowTheirTargetsAsTheTreeChanges) {
+    Animator& panel = MakePanel("Panel");
+    auto& picture = panel.gameObject().AddComponent<Image>();
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(picture.color.a, 1) << "the group takes the fade";
+    engine.world().Destroy(*panel.GetComponent<CanvasGroup>());
+    engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(picture.color.a, 0) << "without a group the picture fades";
+
+    GameObject& spare = Element(panel.gameObject(), "Spare", {10, 10, 50, 50}).gameObject();
+    panel.Play("Blink");
+    engine.RunFrames(6);
+    engine.world().Destroy(Icon(panel));
+    engine.RunFrames(1);
+    GameObject& newIcon = Element(panel.gameObject(), "Icon", {10, 10, 50, 50}).gameObject();
+    const Image& newPicture = newIcon.AddComponent<Image>();
+    engine.RunFrames(5);  // 0.2 s in: half way to red
+    EXPECT_NEAR(newPicture.color.g, 0.5f, 1e-4f) << "the new icon takes over the blink";
+    newIcon.name = "Retired";
+    spare.name = "Icon";
+    engine.RunFrames(1);
+    EXPECT_NEAR(spare.transform().localScale.x, 1.5f - 0.5f / 12, 1e-4f) << "the renamed one is the icon now";
+    EXPECT_FLOAT_EQ(newIcon.transform().localScale.x, 1.5f);
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
     Animator& panel = MakePanel("Panel");
     LogCapture log;

@@ -80,6 +80,50 @@ TEST_F(RectTransformTest, SetSizeGivesTheSizeUnderStretchedAnchors) {
     EXPECT_NEAR(rect.Size().y, 40, 1e-4f);
 }
 
+TEST_F(RectTransformTest, AMovedElementIsLaidOutInItsNewParent) {
+    RectTransform& wide = Element(root(), "Wide", {0, 0, 200, 100});
+    RectTransform& small = Element(root(), "Small", {300, 300, 50, 40});
+    auto& filler = wide.gameObject().CreateChild("Filler").AddComponent<RectTransform>();
+    filler.SetAnchors({0, 0}, {1, 1});
+    filler.sizeDelta = {0, 0};
+    ExpectRectNear(filler.CanvasBounds(), {0, 0, 200, 100});
+    filler.gameObject().SetParent(&small.gameObject(), false);
+    ExpectRectNear(filler.CanvasBounds(), {300, 300, 50, 40});
+    EXPECT_EQ(filler.ParentRect(), &small);
+    // Anchored to the wide one's corner, which sits where the canvas's does; then it follows.
+    small.gameObject().SetParent(&wide.gameObject(), false);
+    wide.anchoredPosition = {10, 0};
+    ExpectRectNear(filler.CanvasBounds(), {310, 300, 50, 40});
+}
+
+TEST_F(RectTransformTest, AParentRectangleAddedLaterTakesOverTheLayout) {
+    GameObject& bare = root().CreateChild("Bare");
+    auto& filler = bare.CreateChild("Filler").AddComponent<RectTransform>();
+    filler.SetAnchors({0, 0}, {1, 1});
+    filler.sizeDelta = {0, 0};
+    EXPECT_EQ(filler.Size(), (Vec2{0, 0})) << "nothing to stretch over";
+    auto& rect = bare.AddComponent<RectTransform>();
+    rect.sizeDelta = {200, 100};
+    EXPECT_EQ(filler.Size(), (Vec2{200, 100}));
+    engine.world().Destroy(rect);
+    EXPECT_EQ(filler.Size(), (Vec2{0, 0}));
+}
+
+TEST_F(RectTransformTest, ACanvasMovedIntoAnotherBecomesAPlainElementAndBackOnItsOwn) {
+    UiCanvas& inner = MakeCanvas("Inner");
+    auto& innerRect = *inner.GetComponent<RectTransform>();
+    innerRect.SetAnchors({0, 0}, {0, 0});
+    innerRect.anchoredPosition = {10, 20};
+    innerRect.sizeDelta = {100, 50};
+    EXPECT_EQ(innerRect.Size(), (Vec2{1280, 720})) << "a root canvas fills the screen";
+    inner.gameObject().SetParent(&root(), false);
+    EXPECT_FALSE(inner.IsRootCanvas());
+    ExpectRectNear(innerRect.CanvasBounds(), {10, 20, 100, 50});
+    engine.world().Destroy(*canvas);
+    EXPECT_TRUE(inner.IsRootCanvas()) << "the canvas above is gone";
+    EXPECT_EQ(innerRect.Size(), (Vec2{1280, 720}));
+}
+
 struct ScreenCase {
     Vec2 screen;
     float match;

@@ -100,6 +100,70 @@ TEST_F(SelectableTest, AGroupThatForbidsInteractionDisablesTheTint) {
     EXPECT_EQ(Tint(), button.colors.normal);
 }
 
+TEST_F(SelectableTest, GroupsAddedSwitchedOrDestroyedAboveAControlTakeEffectAtOnce) {
+    GameObject& panel = Element(root(), "Panel", {0, 0, 640, 480}).gameObject();
+    button.gameObject().SetParent(&panel);
+    engine.RunFrames(1);
+    auto& group = panel.AddComponent<CanvasGroup>();
+    group.interactable = false;
+    EXPECT_EQ(button.CurrentState(), SelectionState::DISABLED);
+    group.SetEnabled(false);
+    EXPECT_EQ(button.CurrentState(), SelectionState::NORMAL);
+    group.SetEnabled(true);
+    auto& outer = root().AddComponent<CanvasGroup>();
+    outer.interactable = false;
+    group.interactable = true;
+    EXPECT_EQ(button.CurrentState(), SelectionState::DISABLED) << "the outer group forbids it";
+    group.ignoreParentGroups = true;
+    EXPECT_EQ(button.CurrentState(), SelectionState::NORMAL);
+    group.ignoreParentGroups = false;
+    engine.world().Destroy(outer);
+    EXPECT_EQ(button.CurrentState(), SelectionState::NORMAL) << "gone before the end of the frame";
+    engine.RunFrames(1);
+    EXPECT_EQ(Tint(), button.colors.normal);
+}
+
+TEST_F(SelectableTest, MovingAControlOrItsParentInAndOutOfAGroupFollowsTheNewPlace) {
+    GameObject& locked = Element(root(), "Locked", {0, 0, 640, 480}).gameObject();
+    locked.AddComponent<CanvasGroup>().interactable = false;
+    GameObject& holder = Element(root(), "Holder", {0, 0, 640, 480}).gameObject();
+    engine.RunFrames(1);
+    button.gameObject().SetParent(&locked);
+    engine.RunFrames(1);
+    EXPECT_EQ(Tint(), button.colors.disabled);
+    button.gameObject().SetParent(&holder);
+    engine.RunFrames(1);
+    EXPECT_EQ(Tint(), button.colors.normal);
+    holder.SetParent(&locked);
+    engine.RunFrames(1);
+    EXPECT_EQ(Tint(), button.colors.disabled) << "its parent moved under the group";
+}
+
+TEST_F(SelectableTest, APictureAddedOrDestroyedLaterBecomesOrStopsBeingTheTarget) {
+    GameObject& object = Element(root(), "Bare", {400, 100, 80, 80}).gameObject();
+    auto& bare = object.AddComponent<Button>();
+    Tints(bare);
+    bare.interactable = false;
+    engine.RunFrames(1);
+    EXPECT_EQ(bare.TargetGraphic(), nullptr);
+    auto& picture = object.AddComponent<Image>();
+    engine.RunFrames(1);
+    EXPECT_EQ(bare.TargetGraphic(), &picture);
+    EXPECT_EQ(picture.tint, bare.colors.disabled);
+    engine.world().Destroy(picture);
+    EXPECT_EQ(bare.TargetGraphic(), nullptr);
+}
+
+TEST_F(SelectableTest, ACopyFindsItsOwnPictureAndGroups) {
+    GameObject& locked = Element(root(), "Locked", {0, 0, 640, 480}).gameObject();
+    locked.AddComponent<CanvasGroup>().interactable = false;
+    engine.RunFrames(1);  // the original has looked up its picture and groups
+    auto* copy = engine.world().Instantiate(button.gameObject(), &locked).GetComponent<Button>();
+    EXPECT_EQ(copy->TargetGraphic(), copy->GetComponent<Image>());
+    EXPECT_EQ(copy->CurrentState(), SelectionState::DISABLED);
+    EXPECT_EQ(button.CurrentState(), SelectionState::NORMAL);
+}
+
 TEST_F(SelectableTest, ASwitchedOffControlStartsAfreshWhenShownAgain) {
     Press(inside);
     button.gameObject().SetActive(false);
