@@ -158,8 +158,11 @@ void Ai::RunToTarget(Unit* self, engine::Vec2 point, bool adjustYEarly) {
         return;
     }
     const float c = std::fabs(dx) > 0.5f ? Sign(dx) : dx;
+    const bool turnStarts = self->intendedRunDirection != Sign(dx);
     self->Run(c * self->runPower, yForce, true);
-    if (self->directionFacing != Sign(dx)) lastDirectionChangeTime = Now();
+    // Only a turn that starts now restarts the limit: a push too gentle to turn the body would
+    // otherwise be held back for a second after every frame, and the unit would never arrive.
+    if (facingAway && turnStarts) lastDirectionChangeTime = Now();
 }
 
 void Ai::FaceDirection(float direction) {

@@ -63,8 +63,12 @@ TEST(SkirmishFights, TheArmiesMeetAndFightWithBlocksAndBackHits) {
     EXPECT_FALSE(seen({"10", "24"})) << "no other factor is in play";
 }
 
-TEST(SkirmishFights, SurvivorsGoBackToTheirFormationPlaces) {
-    Skirmish skirmish(7);
+// Seeds where survivors end a little ahead of their places, facing forward.
+class SkirmishSeeds : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(SkirmishFights, SkirmishSeeds, ::testing::Values(1, 7, 11));
+
+TEST_P(SkirmishSeeds, SurvivorsGoBackToTheirFormationPlaces) {
+    Skirmish skirmish(GetParam());
     BattleFixture& battle = skirmish.battle;
     for (int second = 0; second < 90; ++second) {
         if (Skirmish::Fighters(battle.Friendly()) == 0 || Skirmish::Fighters(battle.Enemy()) == 0) break;
@@ -80,8 +84,8 @@ TEST(SkirmishFights, SurvivorsGoBackToTheirFormationPlaces) {
     for (const Unit* unit : winners->units) {
         if (unit->type == UnitType::STATUE) continue;
         const engine::Vec2 place = unit->ai->Waypoint();
-        // A unit that overshot while facing forward creeps back: it may only turn once a second.
-        EXPECT_NEAR(unit->X(), place.x, 1.5f) << unit->gameObject().name;
+        // Backing up onto a place is too gentle to turn the body; it must not stall the unit.
+        EXPECT_NEAR(unit->X(), place.x, 0.3f) << unit->gameObject().name;
         EXPECT_NEAR(unit->Y(), place.y, 0.25f) << unit->gameObject().name;
         EXPECT_LT(unit->Velocity().Length(), 0.3f) << unit->gameObject().name;
     }
