@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/AssetCache.h"
 #include "app/SoundManager.h"
@@ -12,6 +13,7 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "battle/Team.h"
 #include "battle_ui/UserInterface.h"
+#include "campaign/CampaignData.h"
 #include "economy/SkinData.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -55,6 +57,26 @@ float SlamReach(UnitType type) {
 
 bool IsGiantKind(UnitType type) {
     return type == UnitType::GIANT || type == UnitType::GIANT_LEADER || type == UnitType::GIANT_BOSS;
+}
+
+// An equipment slot a skin dresses and the campaign upgrade whose level picks its look.
+struct Equipment {
+    const char* slot;
+    const char* upgrade;
+};
+
+std::vector<Equipment> EquipmentOf(Kelvora::Skin::SkinableUnit family) {
+    using Family = Kelvora::Skin::SkinableUnit;
+    switch (family) {
+        case Family::MINER: return {{Unit::SLOT_WEAPON, "miner_pickaxe"}, {Unit::SLOT_BAG, "miner_bag"}};
+        case Family::VORLASH: return {{Unit::SLOT_HELMET, "vorlash_speed"}, {Unit::SLOT_WEAPON, "vorlash_sword"}};
+        case Family::ARCHER: return {{Unit::SLOT_QUIVER, "ossilar_arrow"}, {Unit::SLOT_WEAPON, "ossilar_arrow"}};
+        case Family::QUENRIK:
+            return {{Unit::SLOT_WEAPON, "quenrik_spear"}, {Unit::SLOT_HELMET, "quenrik_helmet"},
+                    {Unit::SLOT_ARROW, "quenrik_shield"}};
+        case Family::ZENDRITH: return {{Unit::SLOT_HELMET, "zendrith_summon"}, {Unit::SLOT_WEAPON, "zendrith_stun"}};
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -219,12 +241,22 @@ void Unit::CreateHealthBar() {
     bar.SetActive(false);
 }
 
+// The template's equipment, then what the unit's skin shows for the upgrade levels. Enemies
+// wear the default skin, which lists nothing, so they keep the template's look.
 void Unit::SetSlots(engine::Skeleton& s) {
     SetSlot(s, SLOT_ARROW, slot_arrow1);
     SetSlot(s, SLOT_HELMET, slot_helm);
     SetSlot(s, SLOT_WEAPON, slot_weapon);
     SetSlot(s, SLOT_BAG, slot_bag);
     SetSlot(s, SLOT_QUIVER, slot_quiver);
+    const std::optional<Kelvora::Skin::SkinableUnit> family = SkinData::FamilyOf(type);
+    if (!family) return;
+    const std::string& skinName = GetCurrentSkin().name;
+    for (const Equipment& piece : EquipmentOf(*family)) {
+        const int level = CampaignData::GetUpgradeLevel(piece.upgrade);
+        if (std::optional<std::string> attachment = SkinData::GetAttachment(*family, skinName, piece.slot, level))
+            SetSlot(s, piece.slot, *attachment);
+    }
 }
 
 void Unit::SetSlot(engine::Skeleton& s, const std::string& slot, const std::string& attachment) {

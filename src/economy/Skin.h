@@ -1,8 +1,14 @@
 #pragma once
-// One look for a family of the player's units, with the perk flags the battle rules read.
-// The skin records, their attachments and the shop come with the skins' own work; the
-// battle only needs the flags, which are all off on the default skin.
+// One look for a family of the player's units: the attachment each equipment slot shows at
+// each upgrade level, and the perk flags the battle rules read. Every skin is one content
+// record (content/Skins/<name>.json, format in content/formats/skins.md); the default skin is
+// made in code, owns no attachments and has every perk off.
 #include <string>
+#include <vector>
+
+namespace engine {
+class ContentReader;
+}
 
 namespace Kelvora {
 
@@ -11,9 +17,24 @@ public:
     enum class SkinableUnit { MINER = 0, VORLASH = 1, ARCHER = 2, QUENRIK = 3, CASTLE_ARCHER = 4,
                               GIANT = 5, ZENDRITH = 6, STATUE = 7 };
 
+    // One equipment slot of the unit skeletons and its attachment per upgrade level.
+    struct SlotMapping {
+        std::string slotName;
+        std::vector<std::string> attachments;
+    };
+
     std::string name = "Default";
     SkinableUnit unit = SkinableUnit::MINER;
     int cost = 0;
+    std::string title;
+    // Localization terms, one per line.
+    std::string description;
+    std::vector<std::string> weaponAttachments;
+    std::vector<std::string> bagAttachments;
+    std::vector<std::string> quiverAttachments;
+    std::vector<std::string> helmetAttachments;
+    // The spear unit shows its shield in the arrow slot.
+    std::vector<std::string> arrowAttachments;
 
     bool hasLifeSteal = false;
     bool hasDamageReflect = false;
@@ -31,6 +52,20 @@ public:
     bool hasUserControlledExtraSpeed = false;
     bool hasUserControlledSpeedAndAttackSpeed = false;
     bool hasExtraHealth = false;
+
+    // The five equipment slots in a fixed order: weapon, bag, helm, Quiver1, Arrow1.
+    std::vector<SlotMapping> GetAllSlotMappings() const;
+    // The style word: the name from its first capital on, that capital in lower case
+    // ("minerGold" gives "gold", "Default" gives "default"); a name without capitals whole.
+    std::string GetType() const;
+
+    // Reads a skin record; the name comes from the resource, not from the record.
+    void ReadContent(const engine::ContentReader& reader);
+
+private:
+    std::vector<std::string>* AttachmentsOf(const std::string& slotName);
+    void ReadAttachments(const engine::ContentReader& reader);
+    void ReadPerks(const engine::ContentReader& reader);
 };
 
 }  // namespace Kelvora

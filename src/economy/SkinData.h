@@ -1,13 +1,51 @@
 #pragma once
-// Which skin the player wears on each unit type. A fresh game owns no skins, so every type
-// wears the default skin (`none`) and every perk is off. The stored record, purchases and the
-// skin folder come with the skins' own work.
+// The skins of every family and which one the player wears on each unit type. Skin records
+// come from the content folder "Skins", loaded once per content root (tests swap roots; units
+// keep pointers to the records, so every loaded record lives as long as the process).
+//
+// The player's record (chosen and bought skins) lives in memory with a fresh game's values:
+// nothing chosen, nothing bought. Storing it and buying with gems come with the shop; until
+// then the free skins (cost 0) are the owned ones and the first free skin of a family is
+// chosen the first time the family is asked for.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "battle/UnitType.h"
 #include "economy/Skin.h"
 
 class SkinData {
 public:
-    static Kelvora::Skin none;
+    using SkinList = std::vector<const Kelvora::Skin*>;
 
+    // The default skin: what enemies wear, and a family without a chosen or free skin.
+    static Kelvora::Skin none;
+    // The player's record: chosen skin name per unit type; bought skin names per unit type.
+    static std::map<UnitType, std::string> currentSkinForEachUnit;
+    static std::map<UnitType, std::vector<std::string>> purchasedSkins;
+
+    // A family's skins in load order; none for a family without records.
+    // The family whose skins a unit type wears: miners, swordsmen, archers, the plain spear
+    // type and the caster; none for every other type.
+    static std::optional<Kelvora::Skin::SkinableUnit> FamilyOf(UnitType unit);
+    static const SkinList& GetSkins(Kelvora::Skin::SkinableUnit unit);
+    // The skins of the family a unit type stands for; none for types without skins.
+    static const SkinList& GetSkins(UnitType unit);
+    // The first skin of the list with that name, else the default skin.
+    static const Kelvora::Skin& GetSkinFromName(const SkinList& skins, const std::string& name);
+    static bool IsPurchased(UnitType unit, const std::string& skinName);
     static const Kelvora::Skin& GetCurrentSkin(UnitType type);
+    // Chooses an owned skin; false, changing nothing, for a skin the player does not own.
+    static bool SetSkin(UnitType unit, const std::string& skinName, bool isUserAction);
+    // The attachment a skin shows in an equipment slot at an upgrade level: none when the
+    // family has no skins or the slot is not an equipment slot; "" when the skin lists nothing
+    // for the slot (the skeleton's own attachment stays); else the entry at the level, the last
+    // one for levels beyond the list. An unknown skin name reads as the default skin.
+    static std::optional<std::string> GetAttachment(Kelvora::Skin::SkinableUnit unit, const std::string& skin,
+                                                    const std::string& slot, int level);
+
+private:
+    struct Library;
+    static const Library& Loaded();
 };
