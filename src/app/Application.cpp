@@ -135,8 +135,11 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
+    // Sound opens before the scene starts, so its first frame is heard.
+    std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
+    engine::AudioService::Scope audioScope(*audio);
     engine::Engine engine;
-    // The scene comes first, so a wrong name or bad content never flashes a window.
+    // The scene comes before the window, so a wrong name or bad content never flashes one.
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     engine::Window window;
     if (!window.Open()) {
@@ -149,9 +152,6 @@ int Application::RunWindow() {
         std::fprintf(stderr, "statuefall: the window has no usable renderer\n");
         return EXIT_ERROR;
     }
-    // Sources made while it lives stop using it once it is gone (see AudioSourceComponent).
-    std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
-    engine::AudioService::Scope audioScope(*audio);
     engine::RenderSystem rendering(*renderer);
     rendering.Install(engine);
     auto last = Clock::now();

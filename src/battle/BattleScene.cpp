@@ -39,7 +39,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     engine::GameObject& right = CreateScreenEdge(world, "ScreenEdgeRight", FIELD_WIDTH + EDGE_WIDTH / 2);
 
     engine::GameObject& object = world.Create("Game");
-    object.AddComponent<engine::AudioSourceComponent>();
+    object.AddComponent<engine::AudioSourceComponent>().music = true;
     AssetCache& cache = object.AddComponent<AssetCache>();
     Game& game = object.AddComponent<Game>();
     game.hud = &hud;

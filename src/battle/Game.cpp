@@ -269,7 +269,7 @@ void Game::Update() {
 void Game::KeepMusicInStepWithTime() {
     if (!backgroundMusic || !backgroundMusic->IsActiveAndEnabled()) return;
     const bool paused = engine::Time::timeScale() == 0;
-    if (paused && backgroundMusic->isPlaying()) backgroundMusic->Stop();
+    if (paused && backgroundMusic->isPlaying()) backgroundMusic->Pause();
     else if (!paused && !backgroundMusic->isPlaying()) backgroundMusic->Play();
 }
 

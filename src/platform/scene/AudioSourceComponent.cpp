@@ -14,7 +14,8 @@ AudioSourceComponent::AudioSourceComponent(const AudioSourceComponent& other)
       loop(other.loop),
       group(other.group),
       priority(other.priority),
-      playOnAwake(other.playOnAwake) {}
+      playOnAwake(other.playOnAwake),
+      music(other.music) {}
 
 AudioSource* AudioSourceComponent::Source() {
     AudioEngine* audio = AudioService::Current();
@@ -26,10 +27,29 @@ AudioSource* AudioSourceComponent::Source() {
     return &*source;
 }
 
+bool AudioSourceComponent::OwnsMusic() const {
+    const AudioEngine* audio = AudioService::Current();
+    return audio && audio->IsMusicPlaying() && audio->MusicName() == clipName;
+}
+
+void AudioSourceComponent::PlayMusic(AudioEngine& audio) {
+    if (OwnsMusic() && audio.IsMusicPaused()) {
+        audio.SetMusicPaused(false);
+        return;
+    }
+    if (!audio.PlayMusic(clipName, loop))
+        Log::Write("[ERROR][Audio] No sound named \"" + clipName + "\" for '" + gameObject().name + "'");
+}
+
 void AudioSourceComponent::Play() {
-    AudioSource* player = Source();
     // A source without a clip name is one left silent on purpose (a level without music).
-    if (!player || clipName.empty()) return;
+    if (clipName.empty()) return;
+    if (music) {
+        if (AudioEngine* audio = AudioService::Current()) PlayMusic(*audio);
+        return;
+    }
+    AudioSource* player = Source();
+    if (!player) return;
     if (!player->clip || player->clip->name() != clipName) player->clip = sourceEngine->Clip(clipName);
     if (!player->clip) {
         Log::Write("[ERROR][Audio] No sound named \"" + clipName + "\" for '" + gameObject().name + "'");
@@ -45,11 +65,21 @@ void AudioSourceComponent::Play() {
 }
 
 void AudioSourceComponent::Stop() {
+    if (music) {
+        if (OwnsMusic()) AudioService::Current()->StopMusic();
+        return;
+    }
     // A source made for an engine that is gone must not touch it.
     if (source && sourceEngine == AudioService::Current()) source->Stop();
 }
 
+void AudioSourceComponent::Pause() {
+    if (!music) Stop();
+    else if (OwnsMusic()) AudioService::Current()->SetMusicPaused(true);
+}
+
 bool AudioSourceComponent::isPlaying() const {
+    if (music) return OwnsMusic() && !AudioService::Current()->IsMusicPaused();
     return source && sourceEngine == AudioService::Current() && source->isPlaying();
 }
 
@@ -60,7 +90,7 @@ void AudioSourceComponent::OnEnable() {
 void AudioSourceComponent::OnDisable() { Stop(); }
 
 void AudioSourceComponent::Read(const ContentReader& reader) {
-    reader.AllowOnly({"clip", "volume", "pitch", "loop", "group", "priority", "playOnAwake"});
+    reader.AllowOnly({"clip", "volume", "pitch", "loop", "group", "priority", "playOnAwake", "music"});
     clipName = reader.RequireString("clip");
     if (!Resources::Exists("sounds/" + clipName))
         throw reader.Error("clip", "no sound \"" + clipName + "\" (content/sounds/" + clipName + ".json)");
@@ -79,6 +109,7 @@ void AudioSourceComponent::Read(const ContentReader& reader) {
     priority = reader.Int("priority", priority);
     if (priority < 0 || priority > 256) throw reader.Error("priority", "must be from 0 to 256");
     playOnAwake = reader.Bool("playOnAwake", playOnAwake);
+    music = reader.Bool("music", music);
 }
 
 }  // namespace engine

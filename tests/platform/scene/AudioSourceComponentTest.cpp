@@ -87,5 +87,36 @@ TEST_F(AudioSourceComponentTest, ASourceOutlivingItsAudioEngineLeavesItAlone) {
     source->Play();
 }
 
+TEST_F(AudioSourceComponentTest, AMusicSourcePlaysAsTheMusicTrackAndResumesWhereItWasPaused) {
+    AudioService::Scope scope(*audio);
+    AudioSourceComponent& source = Source(false);
+    source.music = true;
+    source.Play();
+    EXPECT_TRUE(device->Started().empty()) << "no sound channel is taken";
+    EXPECT_EQ(audio->MusicName(), "Beep");
+    audio->Update(0.6f);
+
+    source.Pause();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_TRUE(device->IsMusicPaused());
+    audio->Update(5);
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    audio->Update(0.6f);
+    EXPECT_FALSE(source.isPlaying()) << "the 1 s track went on from 0.6 s, so it has ended";
+}
+
+TEST_F(AudioSourceComponentTest, AMusicSourceStopsOnlyItsOwnTrack) {
+    AudioService::Scope scope(*audio);
+    audio->AddClip(std::make_shared<AudioClip>("Theme", 1, std::vector<float>(AudioClip::SAMPLE_RATE, 0.1f)));
+    AudioSourceComponent& source = Source(false);
+    source.music = true;
+    source.Play();
+    audio->PlayMusic("Theme");
+    EXPECT_FALSE(source.isPlaying());
+    source.gameObject().SetActive(false);
+    EXPECT_EQ(audio->MusicName(), "Theme") << "a menu's track outlives a battle's source";
+}
+
 }  // namespace
 }  // namespace engine
