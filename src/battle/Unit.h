@@ -319,6 +319,8 @@ protected:
     // Sets the body's drag, raised while the skeleton plays slower than normal.
     void ApplyDrag(float drag);
     void SetBodyDrag(float drag);
+    // Where words and numbers pop out of the unit: a little above the middle of its body.
+    engine::Vec3 RendererTop() const;
 
 private:
     void FindParts();
@@ -335,6 +337,5 @@ private:
     void ShowHitEffect(const Unit* inflictor);
     void PlayDamageSounds(const Unit* inflictor, DAMAGE_TYPE damageType);
     void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
-    engine::Vec3 RendererTop() const;
     engine::Routine DelayedDeath();
 };

@@ -6,6 +6,7 @@
 
 #include "app/AssetCache.h"
 #include "app/SoundManager.h"
+#include "battle/BlockTick.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
@@ -365,7 +366,7 @@ void Unit::UpdateFreeze() {
 void Unit::Poison(int amount) {
     // The first-poisoning tip needs the preference store; it comes with the storage work.
     if (GetCurrentSkin().isResistantToPoison) {
-        if (engine::GameObject* marker = AssetCache::GetEffect("BlockTick")) marker->transform().SetPosition(RendererTop());
+        BlockTick::Show("Resist", RendererTop());
         return;
     }
     poisonPerPeriod = amount;

@@ -5,7 +5,7 @@
 #include "units/Arrow.h"
 #include "units/BattleEffect.h"
 #include "units/Berserker.h"
-#include "units/BlockTick.h"
+#include "battle/BlockTick.h"
 #include "units/Druid.h"
 #include "units/EffectComponents.h"
 #include "units/Giant.h"

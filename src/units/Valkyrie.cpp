@@ -15,7 +15,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Arrow.h"
-#include "units/BlockTick.h"
+#include "battle/BlockTick.h"
 #include "units/SpearUpgradePicker.h"
 #include "units/ValkyrieAi.h"
 
@@ -88,15 +88,7 @@ void Valkyrie::TakeDamage(float amount, float direction, Unit* inflictor, bool i
 }
 
 void Valkyrie::ShowBlock() {
-    if (engine::GameObject* marker = AssetCache::GetEffect("BlockTick")) {
-        engine::Vec3 at = transform().position();
-        if (boxCollider2d) {
-            const engine::Bounds box = boxCollider2d->bounds();
-            at = {box.center.x, box.center.y + box.extents().y / 1.8f, Y()};
-        }
-        marker->transform().SetPosition(at);
-        if (auto* tick = marker->GetComponent<BlockTick>()) tick->text = "Block";
-    }
+    BlockTick::Show("Block", RendererTop());
     SoundManager::PlayRandomSound("ImpactShield", transform().position(), 0.4f, true, 253, SoundManager::MIXER_GROUP::DUCK3);
 }
 

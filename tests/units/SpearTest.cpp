@@ -2,9 +2,10 @@
 
 #include "UnitField.h"
 #include "app/AssetCache.h"
+#include "battle/BlockTick.h"
 #include "platform/scene/SkeletonAnimation.h"
+#include "platform/ui/Text.h"
 #include "units/Arrow.h"
-#include "units/BlockTick.h"
 #include "units/SpearUpgradePicker.h"
 #include "units/Valkyrie.h"
 #include "units/ValkyrieAi.h"
@@ -54,8 +55,9 @@ TEST_F(SpearTest, TheShieldTurnsAwayBlockableHitsByChanceButNeverPoison) {
     }
     EXPECT_NEAR(landed, 500, 50);
     bool saidBlock = false;
-    for (BlockTick* tick : field.engine.world().FindObjectsOfType<BlockTick>()) saidBlock |= tick->text == "Block";
-    EXPECT_TRUE(saidBlock);
+    for (engine::Text* label : field.engine.world().FindObjectsOfType<engine::Text>())
+        saidBlock |= label->gameObject().parent()->GetComponent<BlockTick>() && label->text() == "Block";
+    EXPECT_TRUE(saidBlock) << "the word is drawn, not only kept";
     const float before = spear.health;
     for (int i = 0; i < 100; ++i) spear.TakeDamage(1, 0, nullptr, false, false, Unit::DAMAGE_TYPE::POISON);
     EXPECT_FLOAT_EQ(before - spear.health, 100);

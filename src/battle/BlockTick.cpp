@@ -1,0 +1,37 @@
+#include "battle/BlockTick.h"
+
+#include "app/AssetCache.h"
+#include "battle/FloatingTextCanvas.h"
+#include "platform/Time.h"
+
+void BlockTick::Show(const std::string& word, engine::Vec3 at) {
+    engine::GameObject* effect = AssetCache::GetEffect("BlockTick");
+    if (!effect) return;
+    FloatingTextCanvas::Attach(*effect);
+    effect->transform().SetPosition(at);
+    if (auto* tick = effect->GetComponent<BlockTick>()) {
+        tick->text = word;
+        tick->LateUpdate();  // drawn at once, in case it starts after this frame's LateUpdate
+    }
+}
+
+void BlockTick::ReadContent(const engine::ContentReader& reader) {
+    const FloatingText::Style style = FloatingText::ReadStyle(reader, DEFAULT_STYLE);
+    shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
+    drawing.Build(gameObject(), style);
+    text = reader.String("text", text);
+    color = reader.Color("color", color);
+    riseSpeed = reader.Float("riseSpeed", riseSpeed);
+}
+
+void BlockTick::Update() {
+    const engine::Vec3 at = transform().position();
+    transform().SetPosition({at.x, at.y + riseSpeed * engine::Time::deltaTime(), at.z});
+}
+
+void BlockTick::LateUpdate() {
+    for (FloatingText::Label& shadow : shadowTexts) shadow.text = text;
+    drawing.Draw(text, color, shadowTexts);
+}
+
+void BlockTick::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }

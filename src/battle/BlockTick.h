@@ -1,0 +1,33 @@
+#pragma once
+// The word that pops out of a unit that turned a hit away ("Block") or shrugged off poison
+// ("Resist"): it rises over its shield mark on the battle's floating-text canvas, outlined like
+// the damage numbers, while its effect lives.
+#include <string>
+#include <vector>
+
+#include "battle/FloatingText.h"
+#include "platform/Component.h"
+#include "platform/ContentReader.h"
+
+class BlockTick : public engine::ComponentOf<BlockTick> {
+public:
+    static constexpr FloatingText::Style DEFAULT_STYLE{0.3f, true, 4, 0.03f, {0, 0, 0, 1}};
+    static constexpr engine::Color DEFAULT_COLOR{0.84f, 0.89f, 0.95f, 1};
+
+    std::string text;
+    float riseSpeed = 1;
+
+    // Takes a "BlockTick" effect from the asset cache and shows `word` at `at` (world).
+    static void Show(const std::string& word, engine::Vec3 at);
+
+    // The text's look (FloatingText::ReadStyle), "text", "color", "riseSpeed".
+    void ReadContent(const engine::ContentReader& reader);
+    void Update() override;
+    void LateUpdate() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+
+private:
+    FloatingText drawing;
+    engine::Color color = DEFAULT_COLOR;
+    std::vector<FloatingText::Label> shadowTexts;
+};
