@@ -169,14 +169,14 @@ std::vector<UnitArt> Table() {
                  {},
                  {"Miner-Stand1", "Miner-Run", "Peasant-Control-Unit1"},
                  1.7f, 2.2f}),
-        {"STATUE", "Statue",
+        {"STATUE", "../Statue",
          {"Statue-Stand", "Statue-Hit", "Statue-Break"},
          {{"Statue-Break", "ExplosionParticleEffect"}, {"Statue-Break", "SwitchGiantWithSkeletonUnit"}},
          {}, {"root", "crown", "sash", "turret"},
          Join(In("crown", Numbered("crown", 3, 1)), {{"sash", "sash"}, {"turret", "turret"}}),
          {"friendly", "enemy"},
          {"Statue-Stand"},
-         3.8f, 4.2f},
+         4.0f, 4.6f},
         Sword("VORLASH_GENERAL", "VorlashGeneral", "Vorlash", {{"helm", "helm"}, {"weapon", "sword"}}),
         Giant("GIANT_BOSS", "GiantBoss", {"Giant-Grabbng-Quenrik"}, {{"Giant-Death1", "EndSequenceBegin"},
               {"Giant-Grabbng-Quenrik", "Sound"}}, 4.0f, 5.0f),
@@ -362,7 +362,9 @@ INSTANTIATE_TEST_SUITE_P(UnitTypes, SkeletonArtTest, ::testing::ValuesIn(Table()
 
 TEST(SkeletonArtFiles, EveryFileLoadsAndServesAUnitType) {
     std::set<std::string> served;
-    for (const UnitArt& art : Table()) served.insert(art.file + ".json");
+    // The statue is battlefield art, one folder up.
+    for (const UnitArt& art : Table())
+        if (!art.file.starts_with("../")) served.insert(art.file + ".json");
     std::set<std::string> present;
     for (const auto& entry : std::filesystem::directory_iterator(UNITS)) {
         const std::string name = entry.path().filename().string();

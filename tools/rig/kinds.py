@@ -9,7 +9,6 @@ import body
 import equipment as eq
 import humanoid
 import poses
-import statue
 from humanoid import Kind, swing
 from motion import Motion, merge
 from rig import HUMAN, Pose, bones
@@ -752,4 +751,4 @@ def all_kinds():
             "Miner": miner, "Minion": minion, "VorlashGeneral": vorlash_general, "Thor": thor,
             "QuenrikGold": quenrik_gold, "QuenrikElite": quenrik_elite, "QuenrikDravos": quenrik_dravos,
             "OssilarElite": ossilar_elite, "Giant": giant, "GiantLeader": giant_leader, "GiantBoss": giant_boss,
-            "Jotun": jotun, "Statue": statue.build}
+            "Jotun": jotun}
