@@ -28,6 +28,17 @@ bool Held(engine::Key key, engine::Key alternative) { return Input().GetKey(key)
 
 bool Near(float angle, float direction) { return std::fabs(angle - direction) < Controls::DIRECTION_TOLERANCE; }
 
+struct ButtonRoles {
+    bool primary;
+    bool secondary;
+};
+
+// A miner's big button mines; fighting is its second trade.
+ButtonRoles RolesOf(const Unit& unit, bool attack, bool block) {
+    const bool swapped = unit.type == UnitType::MINER;
+    return {swapped ? block : attack, swapped ? attack : block};
+}
+
 ::Mine* CurrentMine(const Unit& unit) {
     const auto* ai = dynamic_cast<const MinerAi*>(unit.ai.get());
     return ai ? ai->currentMine : nullptr;
@@ -109,12 +120,10 @@ void Controls::FixedUpdate() {
 }
 
 void Controls::ReadButtons(const Unit& unit) {
-    const bool attack = attackButton && attackButton->IsPressed();
-    const bool block = blockButton && blockButton->IsPressed();
-    // A miner's big button mines; fighting is its second trade.
-    const bool swapped = unit.type == UnitType::MINER;
-    primaryButtonIsDown = swapped ? block : attack;
-    secondaryButtonIsDown = swapped ? attack : block;
+    const ButtonRoles down =
+        RolesOf(unit, attackButton && attackButton->IsPressed(), blockButton && blockButton->IsPressed());
+    primaryButtonIsDown = down.primary;
+    secondaryButtonIsDown = down.secondary;
 }
 
 engine::Vec2 Controls::StickVector(Unit& unit, bool actionKeys) {
@@ -180,11 +189,10 @@ void Controls::ActOnButtons(Unit& unit) {
 
 // Without a touch screen the keys act in the fixed step; a click on a button acts as a finger would.
 void Controls::ActOnPointerButtons(Unit& unit) {
-    const bool attack = attackButton && attackButton->IsHeldByPointer();
-    const bool block = blockButton && blockButton->IsHeldByPointer();
-    const bool swapped = unit.type == UnitType::MINER;
-    if (swapped ? block : attack) unit.Attack();
-    else if (swapped ? attack : block) SecondaryAction(unit);
+    const ButtonRoles held =
+        RolesOf(unit, attackButton && attackButton->IsHeldByPointer(), blockButton && blockButton->IsHeldByPointer());
+    if (held.primary) unit.Attack();
+    else if (held.secondary) SecondaryAction(unit);
 }
 
 void Controls::SecondaryAction(Unit& unit) {

@@ -44,6 +44,16 @@ engine::Text& Title(engine::GameObject& panel, const std::string& term, engine::
     return text;
 }
 
+// A titled screen driven by a script of its own.
+template <class Script>
+Script& ScriptedScreen(engine::GameObject& root, const std::string& name, engine::Vec2 panelSize,
+                       const std::string& titleTerm, engine::Color titleColor) {
+    engine::GameObject& screen = Screen(root, name, panelSize);
+    auto& script = screen.AddComponent<Script>();
+    Title(PanelOf(screen), titleTerm, titleColor);
+    return script;
+}
+
 // A message that wraps to the panel's width.
 engine::Text& Message(engine::GameObject& panel, float y, float width) {
     engine::GameObject& message = HudWidgets::Element(panel, "Message", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, y}, {width, 60}));
@@ -84,10 +94,8 @@ void HudScreens::Build(engine::GameObject& hudRoot, Hud& hud) {
 }
 
 engine::GameObject& HudScreens::PauseMenu(engine::GameObject& root, Hud& hud) {
-    engine::GameObject& screen = Screen(root, "Pause Menu", {440, 384});
-    auto& menu = screen.AddComponent<HudPauseMenu>();
-    engine::GameObject& panel = PanelOf(screen);
-    Title(panel, "Battle/Paused", GOLD);
+    auto& menu = ScriptedScreen<HudPauseMenu>(root, "Pause Menu", {440, 384}, "Battle/Paused", GOLD);
+    engine::GameObject& panel = PanelOf(menu.gameObject());
     const float width = 320;
     Choice(panel, "Resume", "Battle/Resume", HudIcons::Resume(), FRIENDLY, {0, 192}, width)
         .onClick.AddListener([&menu] { menu.Resume(); });
@@ -95,14 +103,12 @@ engine::GameObject& HudScreens::PauseMenu(engine::GameObject& root, Hud& hud) {
         .onClick.AddListener([&hud] { hud.RestartButton(); });
     Choice(panel, "Quit", "Battle/Quit", HudIcons::Quit(), PANEL_RAISED, {0, 32}, width)
         .onClick.AddListener([&hud] { hud.QuitButton(); });
-    return screen;
+    return menu.gameObject();
 }
 
 engine::GameObject& HudScreens::WinScreen(engine::GameObject& root, Hud& hud) {
-    engine::GameObject& screen = Screen(root, "Win Screen", {540, 440});
-    auto& figures = screen.AddComponent<HudWinScreen>();
-    engine::GameObject& panel = PanelOf(screen);
-    Title(panel, "Battle/Victory", GOLD);
+    auto& figures = ScriptedScreen<HudWinScreen>(root, "Win Screen", {540, 440}, "Battle/Victory", GOLD);
+    engine::GameObject& panel = PanelOf(figures.gameObject());
     figures.winMessageText = &Message(panel, -104, 480);
 
     engine::GameObject& gems = HudWidgets::Element(panel, "Gems", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -176}, {300, 64}));
@@ -118,7 +124,7 @@ engine::GameObject& HudScreens::WinScreen(engine::GameObject& root, Hud& hud) {
     figures.timeText = &HudWidgets::Label(HudWidgets::Element(time, "Value", {{0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}),
                                           "00:00", 22, TEXT, engine::HorizontalAlign::CENTER, true);
     RestartAndLeave(panel, hud, "Battle/Continue", false);
-    return screen;
+    return figures.gameObject();
 }
 
 engine::GameObject& HudScreens::WinCampaignMenu(engine::GameObject& root, Hud& hud) {
@@ -135,11 +141,9 @@ engine::GameObject& HudScreens::WinCampaignMenu(engine::GameObject& root, Hud& h
 }
 
 engine::GameObject& HudScreens::DefeatScreen(engine::GameObject& root, Hud& hud) {
-    engine::GameObject& screen = Screen(root, "Defeat Screen", {540, 340});
-    auto& defeat = screen.AddComponent<HudDefeatScreen>();
-    engine::GameObject& panel = PanelOf(screen);
-    Title(panel, "Battle/Defeat", DANGER);
+    auto& defeat = ScriptedScreen<HudDefeatScreen>(root, "Defeat Screen", {540, 340}, "Battle/Defeat", DANGER);
+    engine::GameObject& panel = PanelOf(defeat.gameObject());
     defeat.description = &Message(panel, -110, 480);
     RestartAndLeave(panel, hud, "Battle/Quit", true);
-    return screen;
+    return defeat.gameObject();
 }
