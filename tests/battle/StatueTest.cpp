@@ -149,10 +149,24 @@ std::unique_ptr<engine::GameObject> CrownedStatue() {
     return TemplateReader::Read(engine::ContentReader(json, "inline.json"), "Statue");
 }
 
-TEST_F(StatueTest, OneCrownShowsTheIncomeUpgradeLevel) {
-    BattleFixture battle("Plain");
+// The plain battle with a crowned statue placed beside the level's own.
+struct CrownedStatueBattle : BattleFixture {
+    CrownedStatueBattle() : BattleFixture("Plain") {}
+
+    // On the player's side with no income of its own, so all it pays is the sash's.
+    void JoinFriendlyWithoutIncome() {
+        statue.SetHealth(1000);
+        statue.isPassiveIncomeEnabled = false;
+        statue.Init(&Friendly());
+    }
+
     std::unique_ptr<engine::GameObject> original = CrownedStatue();
-    auto& statue = *battle.engine.world().Instantiate(*original, {7, -3.5f, 0}).GetComponent<MainStatue>();
+    MainStatue& statue = *engine.world().Instantiate(*original, {7, -3.5f, 0}).GetComponent<MainStatue>();
+};
+
+TEST_F(StatueTest, OneCrownShowsTheIncomeUpgradeLevel) {
+    CrownedStatueBattle battle;
+    MainStatue& statue = battle.statue;
     for (int level : {0, 2}) {
         CampaignData::SetUpgradeLevel("statue_income", level);
         statue.SetUpgrades(statue);
@@ -163,12 +177,9 @@ TEST_F(StatueTest, OneCrownShowsTheIncomeUpgradeLevel) {
 }
 
 TEST_F(StatueTest, WithoutMatchingSkinsNoSashShowsAndNoSashGoldIsPaid) {
-    BattleFixture battle("Plain");
-    std::unique_ptr<engine::GameObject> original = CrownedStatue();
-    auto& statue = *battle.engine.world().Instantiate(*original, {7, -3.5f, 0}).GetComponent<MainStatue>();
-    statue.SetHealth(1000);
-    statue.isPassiveIncomeEnabled = false;
-    statue.Init(&battle.Friendly());
+    CrownedStatueBattle battle;
+    MainStatue& statue = battle.statue;
+    battle.JoinFriendlyWithoutIncome();
     EXPECT_FALSE(statue.isAllSameSkin) << "a fresh game wears no skins";
     EXPECT_FALSE(statue.sashSkins[0].sprite->activeSelf());
     battle.Start();
@@ -178,12 +189,9 @@ TEST_F(StatueTest, WithoutMatchingSkinsNoSashShowsAndNoSashGoldIsPaid) {
 }
 
 TEST_F(StatueTest, TheSashPaysFourEveryTenSecondsAndHealsFiveEveryFive) {
-    BattleFixture battle("Plain");
-    std::unique_ptr<engine::GameObject> original = CrownedStatue();
-    auto& statue = *battle.engine.world().Instantiate(*original, {7, -3.5f, 0}).GetComponent<MainStatue>();
-    statue.SetHealth(1000);
-    statue.isPassiveIncomeEnabled = false;
-    statue.Init(&battle.Friendly());
+    CrownedStatueBattle battle;
+    MainStatue& statue = battle.statue;
+    battle.JoinFriendlyWithoutIncome();
     statue.isAllSameSkin = true;
     statue.health = 900;
     battle.game->friendlyStatue->isPassiveIncomeEnabled = false;

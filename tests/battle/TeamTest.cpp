@@ -94,29 +94,34 @@ TEST(BuildQueue, OnlyTheHeadCountsDown) {
     EXPECT_EQ(team.militaryPopulation, 0) << "miners are not military";
 }
 
-TEST(BuildQueue, InstantBuildRunsFiveTimesFaster) {
-    BattleFixture battle("Instant");
+// A level's build speed: `stepsBeforeLast` steps after queueing, all swords but the last are
+// out; `stepsToLast` more bring out the last.
+struct BuildSpeedCase {
+    const char* level;
+    int queued;
+    int stepsBeforeLast;
+    int stepsToLast;
+};
+
+class BuildSpeed : public testing::TestWithParam<BuildSpeedCase> {};
+
+TEST_P(BuildSpeed, TheLastQueuedUnitComesOutOnTime) {
+    BattleFixture battle(GetParam().level);
     battle.Start();
     Team& team = battle.Friendly();
-    team.QueueUnit(UnitType::BERSERKER);
-    battle.RunFixedSteps(99);
-    EXPECT_EQ(team.NumberOfUnitsOfType(UnitType::BERSERKER), 0);
-    battle.RunFixedSteps(2);
-    EXPECT_EQ(team.NumberOfUnitsOfType(UnitType::BERSERKER), 1);
-    EXPECT_EQ(team.militaryPopulation, 1);
+    for (int i = 0; i < GetParam().queued; ++i) team.QueueUnit(UnitType::BERSERKER);
+    battle.RunFixedSteps(GetParam().stepsBeforeLast);
+    EXPECT_EQ(team.NumberOfUnitsOfType(UnitType::BERSERKER), GetParam().queued - 1);
+    battle.RunFixedSteps(GetParam().stepsToLast);
+    EXPECT_EQ(team.NumberOfUnitsOfType(UnitType::BERSERKER), GetParam().queued);
+    EXPECT_EQ(team.militaryPopulation, GetParam().queued);
 }
 
-TEST(BuildQueue, ADebugLevelFinishesOneUnitPerStep) {
-    BattleFixture battle("Debug");
-    battle.Start();
-    Team& team = battle.Friendly();
-    team.QueueUnit(UnitType::BERSERKER);
-    team.QueueUnit(UnitType::BERSERKER);
-    battle.RunFixedSteps(1);
-    EXPECT_EQ(team.NumberOfUnitsOfType(UnitType::BERSERKER), 1);
-    battle.RunFixedSteps(1);
-    EXPECT_EQ(team.NumberOfUnitsOfType(UnitType::BERSERKER), 2);
-}
+// Instant builds five times faster: the sword's 10 s take 100 steps. A debug level finishes
+// one unit a step.
+INSTANTIATE_TEST_SUITE_P(Levels, BuildSpeed,
+                         testing::Values(BuildSpeedCase{"Instant", 1, 99, 2}, BuildSpeedCase{"Debug", 2, 1, 1}),
+                         [](const testing::TestParamInfo<BuildSpeedCase>& info) { return std::string(info.param.level); });
 
 TEST(BuildUnit, InstantBuildsCountPopulationWithoutTheLimit) {
     BattleFixture battle("Plain");
