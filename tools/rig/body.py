@@ -17,50 +17,51 @@ def shadow(p):
     return [ellipse((0.02 * p.size, 0.0), (0.36 * p.size * p.width, 0.07 * p.size), fill="#00000040")]
 
 
-def upper_arm(p, look, far=False):
-    k = FAR if far else 1.0
+def _side_shade(colour, far):
+    return shade(colour, FAR if far else 1.0)
+
+
+def _limb(p, length, top, bottom, colour, far):
+    """A limb's segment hanging down its bone; its widths are fractions of the body's width."""
     w = p.width * p.size
-    sleeve = look.get("sleeve", look["cloth"])
-    shapes = [capsule((0, 0), (0, -p.upperArm), 0.066 * w, 0.052 * w, shade(sleeve, k), OUTLINE, _lw(p))]
+    return capsule((0, 0), (0, -length), top * w, bottom * w, _side_shade(colour, far), OUTLINE, _lw(p))
+
+
+def upper_arm(p, look, far=False):
+    shapes = [_limb(p, p.upperArm, 0.066, 0.052, look.get("sleeve", look["cloth"]), far)]
     if look.get("pauldron"):
+        w = p.width * p.size
         shapes.append(poly(arc((0, -0.01 * w), 0.085 * w, 200, 340, 6) + arc((0, 0.0), 0.06 * w, 20, 160, 4),
-                           shade(look["pauldron"], k), OUTLINE, _lw(p)))
+                           _side_shade(look["pauldron"], far), OUTLINE, _lw(p)))
     return shapes
 
 
 def forearm(p, look, far=False):
-    k = FAR if far else 1.0
-    w = p.width * p.size
-    skin = look.get("forearm", look["skin"])
-    shapes = [capsule((0, 0), (0, -p.foreArm), 0.05 * w, 0.042 * w, shade(skin, k), OUTLINE, _lw(p))]
+    shapes = [_limb(p, p.foreArm, 0.05, 0.042, look.get("forearm", look["skin"]), far)]
     if look.get("bracer"):
+        w = p.width * p.size
         shapes.append(rect((0, -p.foreArm * 0.62), (0.1 * w, p.foreArm * 0.45), 0.02 * w,
-                           shade(look["bracer"], k), OUTLINE, _lw(p)))
+                           _side_shade(look["bracer"], far), OUTLINE, _lw(p)))
     return shapes
 
 
 def hand(p, look, far=False):
-    k = FAR if far else 1.0
     w = p.width * p.size
     glove = look.get("glove", look["skin"])
-    return [circle((0.0, -0.035 * w), 0.05 * w, shade(glove, k), OUTLINE, _lw(p))]
+    return [circle((0.0, -0.035 * w), 0.05 * w, _side_shade(glove, far), OUTLINE, _lw(p))]
 
 
 def thigh(p, look, far=False):
-    k = FAR if far else 1.0
-    w = p.width * p.size
-    return [capsule((0, 0), (0, -p.thigh), 0.085 * w, 0.062 * w, shade(look["trousers"], k), OUTLINE, _lw(p))]
+    return [_limb(p, p.thigh, 0.085, 0.062, look["trousers"], far)]
 
 
 def shin(p, look, far=False):
-    k = FAR if far else 1.0
-    w = p.width * p.size
     s = p.size
-    boot = shade(look["boots"], k)
+    boot = _side_shade(look["boots"], far)
     sole = -p.shin - 0.06 * s
     w = s * (1 + 0.25 * (p.width - 1))  # big folk get broad, not long, feet
-    shapes = [capsule((0, 0), (0, -p.shin * 0.55), 0.06 * w, 0.055 * w, shade(look.get("shin", look["trousers"]), k),
-                      OUTLINE, _lw(p)),
+    shapes = [capsule((0, 0), (0, -p.shin * 0.55), 0.06 * w, 0.055 * w,
+                      _side_shade(look.get("shin", look["trousers"]), far), OUTLINE, _lw(p)),
               poly([(-0.06 * w, -p.shin * 0.45), (0.06 * w, -p.shin * 0.45), (0.065 * w, sole + 0.07 * s),
                     (0.17 * w, sole + 0.045 * s), (0.17 * w, sole), (-0.07 * w, sole), (-0.07 * w, sole + 0.06 * s)],
                    boot, OUTLINE, _lw(p))]

@@ -3,8 +3,10 @@
 `replace_members` swaps some top-level members of an object file and keeps every other
 member's text exactly as it was written, so a tool owns only its own fields. `dumps` writes
 the tool's values compactly: each drawing shape and each short list on one line.
+`write_changed` rewrites the files that differ from what a tool makes (a check only names them).
 """
 import json
+import os
 import re
 
 _decoder = json.JSONDecoder()
@@ -87,3 +89,23 @@ def replace_members(text, values, before=None, drop=()):
     at = keys.index(before) if before in keys else len(kept)
     ordered = kept[:at] + fresh + kept[at:]
     return "{\n" + ",\n".join("  %s: %s" % (json.dumps(k), raw) for k, raw in ordered) + "\n}\n"
+
+
+def write_changed(files, check, root, tool):
+    """Writes each (name, path, text) whose file holds other text, or with `check` writes
+    nothing and lists those names. Returns the exit status: 1 when a check found a stale file."""
+    stale = []
+    for name, path, text in files:
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(name)
+        else:
+            with open(path, "w", encoding="utf-8", newline="\n") as f:
+                f.write(text)
+            print("wrote", os.path.relpath(path, root))
+    if stale:
+        print("out of date: %s (run %s)" % (", ".join(stale), tool))
+        return 1
+    return 0

@@ -80,22 +80,8 @@ def outputs():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for path, text in outputs():
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, ROOT))
-        else:
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
-            print("wrote", os.path.relpath(path, ROOT))
-    if stale:
-        print("out of date: %s (run tools/rig/make_battlefield.py)" % ", ".join(stale))
-        return 1
-    return 0
+    files = ((os.path.relpath(path, ROOT), path, text) for path, text in outputs())
+    return jsontext.write_changed(files, "--check" in argv, ROOT, "tools/rig/make_battlefield.py")
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ import sys
 sys.dont_write_bytecode = True  # keep the tool folder free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import jsontext  # noqa: E402
 import kinds  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -25,7 +26,6 @@ def render(builder):
 
 
 def main(argv):
-    check = "--check" in argv
     wanted = [a for a in argv if not a.startswith("--")]
     builders = kinds.all_kinds()
     unknown = [w for w in wanted if w not in builders]
@@ -33,25 +33,9 @@ def main(argv):
         print("unknown kind(s): %s (known: %s)" % (", ".join(unknown), ", ".join(sorted(builders))))
         return 2
     os.makedirs(OUT, exist_ok=True)
-    stale = []
-    for name in sorted(builders):
-        if wanted and name not in wanted:
-            continue
-        text = render(builders[name]())
-        path = os.path.join(OUT, name + ".json")
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(name)
-        else:
-            with open(path, "w", encoding="utf-8", newline="\n") as f:
-                f.write(text)
-            print("wrote", os.path.relpath(path, ROOT))
-    if stale:
-        print("out of date: %s (run tools/rig/make_skeletons.py)" % ", ".join(stale))
-        return 1
-    return 0
+    files = ((name, os.path.join(OUT, name + ".json"), render(builders[name]()))
+             for name in sorted(builders) if not wanted or name in wanted)
+    return jsontext.write_changed(files, "--check" in argv, ROOT, "tools/rig/make_skeletons.py")
 
 
 if __name__ == "__main__":

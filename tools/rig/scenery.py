@@ -127,6 +127,14 @@ def _reach(a, b, total, depth):
     return (a - ext if a > 0 else a, b + ext if b < total else b)
 
 
+def _scattered(dice, x0, x1, first, gap):
+    """Places along [x0, x1): the first a random `first` in from x0, each next a random `gap` on."""
+    x = x0 + dice.between(*first)
+    while x < x1:
+        yield x
+        x += dice.between(*gap)
+
+
 def _wave(x, base, parts):
     return base + sum(a * math.sin(x * f + p) for a, f, p in parts)
 
@@ -292,13 +300,11 @@ def _broadleaf(x, y, h, fill, dark, trunk):
 
 def _trees(x0, x1, line, sizes, spacing, p, dice, lo, hi):
     shapes = []
-    x = x0 + dice.between(0.2, spacing)
-    while x < x1 - 0.2:
+    for x in _scattered(dice, x0, x1 - 0.2, (0.2, spacing), (spacing * 0.5, spacing * 1.5)):
         if lo <= x <= hi:
             h = dice.between(*sizes)
             draw = _conifer if dice.chance(0.55) else _broadleaf
             shapes += draw(x, line(x) - 0.1, h, p["leaf"], p["leafDark"], p["trunk"])
-        x += dice.between(spacing * 0.5, spacing * 1.5)
     return shapes
 
 
@@ -380,19 +386,15 @@ def _road_marks(a, b, p, dice, lo, hi):
                 bottom = [(x0 + (x1 - x0) * i / 4, y - 0.045 + 0.02 * math.sin(k + 2 * i)) for i in range(3, 0, -1)]
                 shapes.append(_poly(top + bottom, p["rut"]))
             x += length + dice.between(0.4, 2.5)
-    x = a + dice.between(0.5, 2.0)
-    while x < b:
+    for x in _scattered(dice, a, b, (0.5, 2.0), (2.5, 5.0)):
         if lo + 0.8 < x < hi - 0.8:
             shapes.append(_ellipse(x, dice.between(-4.5, -2.6), dice.between(0.5, 1.1), dice.between(0.08, 0.15),
                                    p["roadLight"]))
-        x += dice.between(2.5, 5.0)
-    x = a + dice.between(0.1, 0.8)
-    while x < b:
+    for x in _scattered(dice, a, b, (0.1, 0.8), (1.6, 3.2)):
         if lo < x < hi:
             y, r = dice.between(-4.8, -2.25), dice.between(0.035, 0.07)
             shapes.append(_ellipse(x, y, r * 1.4, r, p["pebble"]))
             shapes.append(_ellipse(x - r * 0.3, y + r * 0.3, r * 0.6, r * 0.4, p["pebbleLight"]))
-        x += dice.between(1.6, 3.2)
     return shapes
 
 
@@ -406,16 +408,12 @@ def _bush(x, y, s, p):
 def _meadow(a, b, p, dice, lo, hi):
     """Bushes and flowers between the hills and the road."""
     shapes = []
-    x = a + dice.between(0.5, 3.0)
-    while x < b:
+    for x in _scattered(dice, a, b, (0.5, 3.0), (3.0, 6.5)):
         if lo + 0.5 < x < hi - 0.5:
             shapes += _bush(x, dice.between(-1.95, -1.6), dice.between(0.7, 1.2), p)
-        x += dice.between(3.0, 6.5)
-    x = a + dice.between(0.2, 1.0)
-    while x < b:
+    for x in _scattered(dice, a, b, (0.2, 1.0), (0.8, 2.4)):
         if lo < x < hi:
             shapes.append(_circle(x, dice.between(-2.0, -1.4), 0.035, p["flower"]))
-        x += dice.between(0.8, 2.4)
     return shapes
 
 
