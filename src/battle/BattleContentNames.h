@@ -1,6 +1,6 @@
 #pragma once
-// The names content uses for the battle's enumerations ("BERSERKER", "MEELEE"), read with
-// errors that name the file and the field.
+// The names content uses for the battle's enumerations ("BERSERKER", "MEELEE") and for a
+// template's own child objects, read with errors that name the file and the field.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "battle/Formation.h"
 #include "battle/UnitType.h"
 #include "platform/ContentReader.h"
+#include "platform/GameObject.h"
 
 class BattleContentNames {
 public:
@@ -21,6 +22,12 @@ public:
     // A missing list keeps the fallback.
     static std::vector<std::string> Strings(const engine::ContentReader& reader, std::string_view field,
                                             std::vector<std::string> fallback);
+    // The child of `object` called `name`; an error at `field` when there is none.
+    static engine::GameObject* RequireChild(const engine::ContentReader& reader, engine::GameObject& object,
+                                            std::string_view field, const std::string& name);
+    // The child that `field` names, or null when the field is absent.
+    static engine::GameObject* OptionalChild(const engine::ContentReader& reader, engine::GameObject& object,
+                                             std::string_view field);
 
 private:
     static UnitType Parse(const engine::ContentReader& at, std::string_view field, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/IncomeText.h"
 #include "battle/RuleHelpers.h"
@@ -9,17 +10,6 @@
 #include "campaign/CampaignData.h"
 #include "economy/SkinData.h"
 #include "platform/Time.h"
-
-namespace {
-
-engine::GameObject* RequireChild(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field,
-                                 const std::string& name) {
-    engine::GameObject* child = object.FindChild(name);
-    if (!child) throw reader.Error(field, "no child object named \"" + name + "\"");
-    return child;
-}
-
-}  // namespace
 
 bool MainStatue::IsAllSameSkinSet(const std::array<std::string, 5>& setNames, const std::string& emptySetName) {
     const std::string& first = setNames.front();
@@ -34,11 +24,11 @@ void MainStatue::ReadContent(const engine::ContentReader& reader) {
     sashHealPeriod = reader.Int("sashHealPeriod", sashHealPeriod);
     crowns.clear();
     for (const engine::ContentReader& entry : reader.Array("crowns"))
-        crowns.push_back(RequireChild(entry, gameObject(), "", entry.AsString()));
+        crowns.push_back(BattleContentNames::RequireChild(entry, gameObject(), "", entry.AsString()));
     sashSkins.clear();
     for (const engine::ContentReader& entry : reader.Array("sashSkins"))
         sashSkins.push_back({entry.RequireString("name"),
-                             RequireChild(entry, gameObject(), "sprite", entry.RequireString("sprite"))});
+                             BattleContentNames::RequireChild(entry, gameObject(), "sprite", entry.RequireString("sprite"))});
 }
 
 void MainStatue::RemapReferences(const engine::CloneMap& map) {

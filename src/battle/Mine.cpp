@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/Miner.h"
 #include "battle/MinerAi.h"
@@ -13,14 +14,6 @@
 #include "platform/scene/SpriteRenderer.h"
 
 namespace {
-
-engine::GameObject* Child(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field) {
-    if (!reader.Has(field)) return nullptr;
-    const std::string name = reader.RequireString(field);
-    engine::GameObject* child = object.FindChild(name);
-    if (!child) throw reader.Error(field, "no child object named \"" + name + "\"");
-    return child;
-}
 
 void PutOnStage(engine::GameObject* object) {
     if (!object) return;
@@ -43,9 +36,9 @@ const engine::GameObject& Mine::Template() {
 void Mine::ReadContent(const engine::ContentReader& reader) {
     gold = reader.Int("gold", gold);
     if (gold <= 0) throw reader.Error("gold", "a mine needs gold");
-    rocksSprite = Child(reader, gameObject(), "rocksSprite");
-    goldSprite = Child(reader, gameObject(), "goldSprite");
-    goldToScale = Child(reader, gameObject(), "goldToScale");
+    rocksSprite = BattleContentNames::OptionalChild(reader, gameObject(), "rocksSprite");
+    goldSprite = BattleContentNames::OptionalChild(reader, gameObject(), "goldSprite");
+    goldToScale = BattleContentNames::OptionalChild(reader, gameObject(), "goldToScale");
 }
 
 void Mine::RemapReferences(const engine::CloneMap& map) {

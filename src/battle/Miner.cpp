@@ -21,14 +21,6 @@ std::function<Miner::GoldRush(const Spell&)> Miner::ReadGoldRush;
 
 namespace {
 
-engine::GameObject* Child(const engine::ContentReader& reader, engine::GameObject& object, std::string_view field) {
-    if (!reader.Has(field)) return nullptr;
-    const std::string name = reader.RequireString(field);
-    engine::GameObject* child = object.FindChild(name);
-    if (!child) throw reader.Error(field, "no child object named \"" + name + "\"");
-    return child;
-}
-
 void Show(engine::GameObject* object, bool visible) {
     if (object && object->activeSelf() != visible) object->SetActive(visible);
 }
@@ -46,8 +38,8 @@ void Miner::ReadContent(const engine::ContentReader& reader) {
     minerMiningRateUpgradePercentagePerLevel =
         reader.Float("minerMiningRateUpgradePercentagePerLevel", minerMiningRateUpgradePercentagePerLevel);
     mineAnimations = BattleContentNames::Strings(reader, "mineAnimations", mineAnimations);
-    hustleParticleEffect = Child(reader, gameObject(), "hustleParticleEffect");
-    goldCollectedBar = Child(reader, gameObject(), "goldCollectedBar");
+    hustleParticleEffect = BattleContentNames::OptionalChild(reader, gameObject(), "hustleParticleEffect");
+    goldCollectedBar = BattleContentNames::OptionalChild(reader, gameObject(), "goldCollectedBar");
 }
 
 void Miner::RemapReferences(const engine::CloneMap& map) {

@@ -23,12 +23,8 @@ void Berserker::ReadContent(const engine::ContentReader& reader) {
     vorlashHealthPercentagePerLevel = reader.Float("vorlashHealthPercentagePerLevel", vorlashHealthPercentagePerLevel);
     rageRunningDragDecrease = reader.Float("rageRunningDragDecrease", rageRunningDragDecrease);
     attackSwingSound = reader.String("attackSwingSound", attackSwingSound);
-    if (reader.Has("rageParticleEffect")) {
-        const std::string child = reader.RequireString("rageParticleEffect");
-        rageParticleEffect = gameObject().FindChild(child);
-        if (!rageParticleEffect) throw reader.Error("rageParticleEffect", "no child object named \"" + child + "\"");
-        rageParticleEffect->SetActive(false);
-    }
+    rageParticleEffect = BattleContentNames::OptionalChild(reader, gameObject(), "rageParticleEffect");
+    if (rageParticleEffect) rageParticleEffect->SetActive(false);
 }
 
 void Berserker::RemapReferences(const engine::CloneMap& map) {

@@ -5,6 +5,7 @@
 
 #include "app/AssetCache.h"
 #include "app/SoundManager.h"
+#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
@@ -30,12 +31,8 @@ void Valkyrie::ReadContent(const engine::ContentReader& reader) {
     spearThrowAnimation = reader.String("spearThrowAnimation", spearThrowAnimation);
     quenrikBlockChance = reader.Float("quenrikBlockChance", quenrikBlockChance, 0, 1);
     spearDamage = reader.Float("spearDamage", spearDamage);
-    if (reader.Has("madnessEffect")) {
-        const std::string child = reader.RequireString("madnessEffect");
-        madnessEffect = gameObject().FindChild(child);
-        if (!madnessEffect) throw reader.Error("madnessEffect", "no child object named \"" + child + "\"");
-        madnessEffect->SetActive(false);
-    }
+    madnessEffect = BattleContentNames::OptionalChild(reader, gameObject(), "madnessEffect");
+    if (madnessEffect) madnessEffect->SetActive(false);
 }
 
 void Valkyrie::RemapReferences(const engine::CloneMap& map) {
