@@ -28,7 +28,11 @@ nlohmann::json BattleRunner::Run() const {
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);
     game.DelayedStartGame();
-    if (options.autopilot) Level::instance->friendlyAi.reset(std::make_unique<TeamAi>(game.friendlyTeam));
+    if (options.autopilot) {
+        auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
+        autopilot->playsEveryLevelType = true;
+        Level::instance->friendlyAi.reset(std::move(autopilot));
+    }
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
     engine::TimeState& time = engine.time();

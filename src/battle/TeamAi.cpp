@@ -31,7 +31,8 @@ int TeamAi::CompareUnitTypes(UnitType a, UnitType b) {
 }
 
 void TeamAi::Update() {
-    if (!Level::instance || Level::instance->levelType != Level::LEVEL_TYPE::STANDARD) return;
+    if (!Level::instance) return;
+    if (!playsEveryLevelType && Level::instance->levelType != Level::LEVEL_TYPE::STANDARD) return;
     if (Now() - lastBuildUpdate > BUILD_DECISION_PERIOD && team->buildQueue.empty()) Buy();
     UpdateStance();
 }

@@ -16,6 +16,9 @@ public:
     Team* team;
     float lastGarrisonTime = 0;
     float lastBuildUpdate = 0;
+    // The opponent acts only on standard levels; the autopilot of unattended battles plays
+    // every level, or an arena fight it has won would never end.
+    bool playsEveryLevelType = false;
 
     // Sorts the team's buyable types in place by `CompareUnitTypes`.
     explicit TeamAi(Team* team);

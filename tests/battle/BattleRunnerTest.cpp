@@ -57,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Levels, WholeBattle,
                              return name + (info.param.autopilot ? "Autopilot" : "Alone");
                          });
 
+// An arena level has no opponent for the player's side: left alone, a side that beat the
+// enemy's army would stand at home for ever (seed 1 did).
+TEST_F(BattleRunnerTest, TheAutopilotPlaysAnArenaLevelToTheEnd) {
+    const nlohmann::json summary = Run("Test/Skirmish", 1, true);
+    ASSERT_TRUE(summary["winner"].is_string()) << summary.dump();
+    EXPECT_LT(summary["gameSeconds"].get<double>(), GAME_SECONDS_BOUND);
+}
+
 TEST_F(BattleRunnerTest, OneSeedGivesTheSameBattleAndAnotherSeedAnother) {
     const nlohmann::json first = Repeatable(Run("Test/Standard", 11, true));
     EXPECT_EQ(first, Repeatable(Run("Test/Standard", 11, true)));
