@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
 
 namespace engine {
 
@@ -87,13 +88,21 @@ bool IsPlainCharacter(char c) {
     return code >= 0x20 && code < 0x80 && c != '"' && c != '\\';
 }
 
-bool ReadPlainString(PlainText& text, std::string& out) {
+// The text between a plain string's quotes, still in the file's text.
+bool ScanPlainString(PlainText& text, std::string_view& out) {
     const char* start = text.at + 1;
     const char* at = start;
     while (at < text.end && IsPlainCharacter(*at)) ++at;
     if (at == text.end || *at != '"') return false;
-    out.assign(start, at);
+    out = std::string_view(start, static_cast<size_t>(at - start));
     text.at = at + 1;
+    return true;
+}
+
+bool ReadPlainString(PlainText& text, std::string& out) {
+    std::string_view value;
+    if (!ScanPlainString(text, value)) return false;
+    out.assign(value);
     return true;
 }
 
@@ -152,13 +161,14 @@ bool ReadPlainObject(PlainText& text, json& out, int depth) {
         return true;
     }
     while (true) {
-        std::string key;
-        if (!text.Next('"') || !ReadPlainString(text, key)) return false;
+        std::string_view key;
+        if (!text.Next('"') || !ScanPlainString(text, key)) return false;
         SkipSpace(text);
         if (!text.Next(':')) return false;
         ++text.at;
         // Keys mostly come sorted, as the map keeps them; a repeated key keeps its last value.
-        auto entry = object.emplace_hint(object.end(), std::move(key), nullptr);
+        auto entry = object.emplace_hint(object.end(), std::piecewise_construct, std::forward_as_tuple(key),
+                                         std::forward_as_tuple());
         if (!ReadPlain(text, entry->second, depth + 1)) return false;
         SkipSpace(text);
         if (text.Next('}')) {

@@ -1,6 +1,8 @@
 #include "platform/skeleton/SkeletonJson.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/render/VectorShapeReader.h"
 
@@ -34,11 +36,69 @@ std::vector<ContentReader> RequireKeys(const ContentReader& node, std::string_vi
     return keys;
 }
 
-std::vector<BoneTimeline::Key> ReadBoneKeys(const ContentReader& node, BoneTimeline::Property property,
-                                            float& lastKey) {
+const char* BoneKeysField(BoneTimeline::Property property) {
+    return property == BoneTimeline::Property::ROTATE ? "rotate"
+           : property == BoneTimeline::Property::TRANSLATE ? "translate" : "scale";
+}
+
+// Bone keys are most of a skeleton file, and a reader with its own path for each key costs more
+// than the key. Well-formed keys are read straight from the JSON; at the first thing that is not
+// plainly right, the caller reads the keys again through ContentReader, which names the fault.
+bool ReadPlainFloat(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) return false;
+    // As ContentReader converts: through double, so both readers give the same float.
+    double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+bool ReadPlainCurve(const nlohmann::json& value, Curve& out) {
+    if (!value.is_string()) return false;
+    const std::string& curve = value.get_ref<const std::string&>();
+    if (curve != "linear" && curve != "stepped") return false;
+    out = curve == "linear" ? Curve::LINEAR : Curve::STEPPED;
+    return true;
+}
+
+// One pass over the key's fields, each one known to the property.
+bool ReadPlainBoneKey(const nlohmann::json& key, BoneTimeline::Property property, float previous,
+                      BoneTimeline::Key& out) {
+    if (!key.is_object()) return false;
+    const bool rotate = property == BoneTimeline::Property::ROTATE;
+    const float neutral = property == BoneTimeline::Property::SCALE ? 1 : 0;
+    out.value = rotate ? Vec2{0, 0} : Vec2{neutral, neutral};
+    for (const auto& [name, value] : key.get_ref<const nlohmann::json::object_t&>()) {
+        bool read = name == "time"                ? ReadPlainFloat(value, out.time)
+                    : name == "curve"             ? ReadPlainCurve(value, out.curve)
+                    : rotate && name == "angle"   ? ReadPlainFloat(value, out.value.x)
+                    : !rotate && name == "x"      ? ReadPlainFloat(value, out.value.x)
+                    : !rotate && name == "y"      ? ReadPlainFloat(value, out.value.y)
+                                                  : false;
+        if (!read) return false;
+    }
+    return out.time >= 0 && out.time >= previous;
+}
+
+bool ReadPlainBoneKeys(const nlohmann::json& node, BoneTimeline::Property property,
+                       std::vector<BoneTimeline::Key>& keys, float& lastKey) {
+    if (!node.is_object()) return false;
+    auto found = node.find(BoneKeysField(property));
+    if (found == node.end() || !found->is_array() || found->empty()) return false;
+    keys.reserve(found->size());
+    for (const nlohmann::json& key : *found) {
+        BoneTimeline::Key read;
+        if (!ReadPlainBoneKey(key, property, keys.empty() ? 0 : keys.back().time, read)) return false;
+        lastKey = std::max(lastKey, read.time);
+        keys.push_back(read);
+    }
+    return true;
+}
+
+std::vector<BoneTimeline::Key> ReadCheckedBoneKeys(const ContentReader& node, BoneTimeline::Property property,
+                                                   float& lastKey) {
     std::vector<BoneTimeline::Key> keys;
-    const char* field = property == BoneTimeline::Property::ROTATE ? "rotate"
-                        : property == BoneTimeline::Property::TRANSLATE ? "translate" : "scale";
+    const char* field = BoneKeysField(property);
     float neutral = property == BoneTimeline::Property::SCALE ? 1 : 0;
     for (const ContentReader& key : RequireKeys(node, field)) {
         BoneTimeline::Key read;
@@ -54,6 +114,13 @@ std::vector<BoneTimeline::Key> ReadBoneKeys(const ContentReader& node, BoneTimel
         keys.push_back(read);
     }
     return keys;
+}
+
+std::vector<BoneTimeline::Key> ReadBoneKeys(const ContentReader& node, BoneTimeline::Property property,
+                                            float& lastKey) {
+    std::vector<BoneTimeline::Key> keys;
+    if (ReadPlainBoneKeys(node.Json(), property, keys, lastKey)) return keys;
+    return ReadCheckedBoneKeys(node, property, lastKey);
 }
 
 }  // namespace
@@ -203,9 +270,7 @@ void SkeletonJson::ReadBoneTimelines(const ContentReader& node, std::vector<Bone
         const ContentReader timelines = bones.Child(boneName);
         timelines.AllowOnly({"rotate", "translate", "scale"});
         for (Property property : {Property::ROTATE, Property::TRANSLATE, Property::SCALE}) {
-            const char* field = property == Property::ROTATE ? "rotate"
-                                : property == Property::TRANSLATE ? "translate" : "scale";
-            if (timelines.Has(field)) out.emplace_back(property, bone, ReadBoneKeys(timelines, property, lastKey));
+            if (timelines.Has(BoneKeysField(property))) out.emplace_back(property, bone, ReadBoneKeys(timelines, property, lastKey));
         }
     }
 }

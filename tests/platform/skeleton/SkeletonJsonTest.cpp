@@ -129,6 +129,64 @@ TEST_P(BrokenSkeletonFile, NamesTheFileAndTheField) {
     }
 }
 
+// A skeleton with one bone whose "Wave" animation has the given bone timelines.
+std::string WithBoneTimelines(const std::string& timelines) {
+    return R"({"bones": [{"name": "arm"}], "animations": {"Wave": {"bones": {"arm": )" + timelines + "}}}}";
+}
+
+TEST(SkeletonJson, BoneKeysWithACommentReadLikeTheOthers) {
+    auto data = SkeletonJson::ReadText(
+        WithBoneTimelines(R"({"scale": [{"time": 0.25, "x": 2}, {"time": 0.5, "y": 3, "curve": "stepped",
+                                          "comment": "held"}]})"),
+        "commented.json");
+    const std::vector<BoneTimeline::Key>& keys = data->FindAnimation("Wave")->BoneTimelines().at(0).Keys();
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].value, (Vec2{2, 1}));
+    EXPECT_EQ(keys[1].value, (Vec2{1, 3}));
+    EXPECT_EQ(keys[1].curve, Curve::STEPPED);
+    EXPECT_FLOAT_EQ(data->FindAnimation("Wave")->Duration(), 0.5f);
+}
+
+struct BadBoneKeys {
+    const char* timelines;
+    const char* field;
+    const char* problem;
+};
+
+class BrokenBoneKeys : public testing::TestWithParam<BadBoneKeys> {};
+
+TEST_P(BrokenBoneKeys, NameTheKeyAndTheField) {
+    const BadBoneKeys& bad = GetParam();
+    try {
+        SkeletonJson::ReadText(WithBoneTimelines(bad.timelines), "keys.json");
+        FAIL() << "no error for " << bad.timelines;
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), "keys.json");
+        EXPECT_EQ(error.field(), bad.field);
+        EXPECT_NE(std::string(error.what()).find(bad.problem), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenBoneKeys,
+    testing::Values(
+        BadBoneKeys{R"({"rotate": []})", "animations.Wave.bones.arm.rotate", "needs at least one key"},
+        BadBoneKeys{R"({"rotate": {}})", "animations.Wave.bones.arm.rotate", "expected an array"},
+        BadBoneKeys{R"({"rotate": [{"time": 0}, 5]})", "animations.Wave.bones.arm.rotate[1]", "expected an object"},
+        BadBoneKeys{R"({"rotate": [{"angle": "90"}]})", "animations.Wave.bones.arm.rotate[0].angle",
+                    "expected a number, got string"},
+        BadBoneKeys{R"({"rotate": [{"angle": 1e300}]})", "animations.Wave.bones.arm.rotate[0].angle", "out of range"},
+        BadBoneKeys{R"({"rotate": [{"x": 1}]})", "animations.Wave.bones.arm.rotate[0].x", "unknown field"},
+        BadBoneKeys{R"({"translate": [{"angle": 1}]})", "animations.Wave.bones.arm.translate[0].angle",
+                    "unknown field"},
+        BadBoneKeys{R"({"scale": [{"time": -1}]})", "animations.Wave.bones.arm.scale[0].time", "must not be negative"},
+        BadBoneKeys{R"({"scale": [{"time": 1}, {"time": 0.5}]})", "animations.Wave.bones.arm.scale[1].time",
+                    "time order"},
+        BadBoneKeys{R"({"translate": [{"curve": "bezier"}]})", "animations.Wave.bones.arm.translate[0].curve",
+                    "expected \"linear\" or \"stepped\", got \"bezier\""},
+        BadBoneKeys{R"({"translate": [{"curve": 1}]})", "animations.Wave.bones.arm.translate[0].curve",
+                    "expected a string"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenSkeletonFile,
     testing::Values(
