@@ -39,19 +39,30 @@ void Transform::RemakeLocal() const {
     memo.scaleX = localScale.x;
     memo.scaleY = localScale.y;
     memo.local = Affine::Translation(localPosition.xy()) * memo.rotationPart * Affine::Scaling({localScale.x, localScale.y});
+    ++memo.version;
 }
 
-Affine Transform::LocalToWorld() const {
-    return parent_ ? parent_->LocalToWorld() * LocalAffine() : LocalAffine();
+uint64_t Transform::NextWorldVersion() {
+    static uint64_t last = 0;
+    return ++last;
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition;
-    Vec2 xy = parent_->LocalToWorld().Apply(localPosition.xy());
-    return {xy.x, xy.y, WorldZ()};
+// The same product, parent's world times own local, as made afresh.
+const Affine& Transform::RefreshWorld() const {
+    const Affine* parentWorld = parent_ ? &parent_->WorldAffine() : nullptr;
+    uint64_t parentVersion = parent_ ? parent_->worldMemo.version : 0;
+    if (!LocalMemoHolds()) RemakeLocal();
+    if (worldMemo.localVersion == memo.version && worldMemo.parent == parent_ &&
+        worldMemo.parentVersion == parentVersion)
+        return worldMemo.world;
+    worldMemo.world = parentWorld ? *parentWorld * memo.local : memo.local;
+    worldMemo.parent = parent_;
+    worldMemo.parentVersion = parentVersion;
+    worldMemo.localVersion = memo.version;
+    worldMemo.version = NextWorldVersion();
+    return worldMemo.world;
 }
 
-float Transform::WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition.z : localPosition.z; }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {

@@ -1,8 +1,10 @@
 #pragma once
 // Position, rotation (degrees about z) and scale of a scene object relative to its parent.
-// World values are computed on demand from the chain of parents: hierarchies are shallow and
-// nothing is cached that could go stale. Only the local transform is remembered together with
-// the exact values it was made from, so it is remade whenever one of them changes.
+// World values are computed on demand from the chain of parents. The local transform is
+// remembered together with the exact values it was made from, so it is remade whenever one of
+// them changes; the world transform is remembered with the parent and the versions of the
+// parent's world and of the own local transform it was made from, checked up the chain on
+// every use, so nothing cached can go stale.
 #include <bit>
 #include <cstdint>
 #include <string_view>
@@ -35,7 +37,11 @@ public:
     Transform* Find(std::string_view path) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-    Vec3 position() const;
+    Vec3 position() const {
+        if (!parent_) return localPosition;
+        Vec2 xy = parent_->WorldAffine().Apply(localPosition.xy());
+        return {xy.x, xy.y, WorldZ()};
+    }
     void SetPosition(Vec3 worldPosition);
     float rotation() const;
     void SetRotation(float worldDegrees);
@@ -45,7 +51,7 @@ public:
         if (!LocalMemoHolds()) RemakeLocal();
         return memo.local;
     }
-    Affine LocalToWorld() const;
+    Affine LocalToWorld() const { return WorldAffine(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
@@ -53,7 +59,7 @@ private:
     friend class GameObject;
     // Sets the local values that give these world values under the current parent.
     void RestoreWorld(Vec3 worldPosition, float worldRotation, Vec2 worldScale);
-    float WorldZ() const;
+    float WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition.z : localPosition.z; }
 
     // The local values a local transform was made from, compared bit for bit so that the memo
     // holds for those very values only. Game code asks for positions far more often than
@@ -64,6 +70,7 @@ private:
         Affine local;
         float rotationKey;
         Affine rotationPart;
+        uint64_t version = 0;  // counts remakes
     };
     static bool SameBits(float l, float r) { return std::bit_cast<uint32_t>(l) == std::bit_cast<uint32_t>(r); }
     bool LocalMemoHolds() const {
@@ -73,10 +80,30 @@ private:
     }
     void RemakeLocal() const;
 
+    // Game code asks for the positions of objects under a resting parent (a pool) far more often
+    // than anything up the chain moves. A version is drawn from one counter for all transforms,
+    // so a new parent, even at a dead one's address, never matches a remembered version.
+    struct WorldMemo {
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t localVersion = 0;  // 0: not made yet
+        uint64_t version = 0;
+        Affine world;
+    };
+    // A root's check is made inline: most asks are for the world of a child's root parent.
+    const Affine& WorldAffine() const {
+        if (!parent_ && worldMemo.parent == nullptr && LocalMemoHolds() && worldMemo.localVersion == memo.version)
+            return worldMemo.world;
+        return RefreshWorld();
+    }
+    const Affine& RefreshWorld() const;
+    static uint64_t NextWorldVersion();
+
     GameObject* owner;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable LocalMemo memo;
+    mutable WorldMemo worldMemo;
 };
 
 }  // namespace engine

@@ -102,6 +102,45 @@ TEST(TransformTest, ChildrenFollowTheirParentsChanges) {
     ExpectSameBits(child.transform().LocalToWorld(), Afresh(parent.transform()) * Afresh(child.transform()));
 }
 
+// World transforms are remembered; every change anywhere up the chain, and a change of parent,
+// must give exactly the product made afresh.
+TEST(TransformTest, RememberedWorldFollowsEveryChangeUpTheChain) {
+    Engine engine;
+    GameObject& top = engine.world().Create("top");
+    GameObject& other = engine.world().Create("other");
+    other.transform().localPosition = {-3, 1, 0};
+    other.transform().localRotation = 10;
+    GameObject& middle = top.CreateChild("middle");
+    GameObject& leaf = middle.CreateChild("leaf");
+    leaf.transform().localPosition = {1, 2, 0.5f};
+    Transform& t = top.transform();
+    Transform& m = middle.transform();
+    Transform& l = leaf.transform();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { t.localPosition = {4, -1, 1}; },
+        [&] { m.localRotation = 33; },
+        [&] { t.localScale = {-1, 2, 1}; },
+        [&] { l.localPosition.x = 7; },
+        [&] { m.localPosition.y = 0.25f; },
+        [&] { t.localRotation = -80; },
+        [&] { m.LocalAffine(); m.localScale = {0.5f, 0.5f, 1}; m.LocalAffine(); },
+        [&] { middle.SetParent(&other, false); },
+        [&] { other.transform().localPosition.x = 9; },
+        [&] { middle.SetParent(&top, false); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        SCOPED_TRACE(i);
+        const Transform& parent = *m.parent();
+        const Affine expected = (Afresh(parent) * Afresh(m)) * Afresh(l);
+        ExpectSameBits(l.LocalToWorld(), expected);
+        const Vec2 position = (Afresh(parent) * Afresh(m)).Apply(l.localPosition.xy());
+        EXPECT_EQ(l.position().xy(), position);
+        ExpectSameBits(m.LocalToWorld(), Afresh(parent) * Afresh(m));
+    }
+}
+
 TEST(TransformTest, FindWalksNamePaths) {
     Engine engine;
     GameObject& root = engine.world().Create("root");
