@@ -2,6 +2,7 @@
 
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
+#include "battle/Scenery.h"
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle/TemplateReader.h"
@@ -27,13 +28,6 @@ std::shared_ptr<const engine::GameObject> ReadTemplate(const engine::ContentRead
     const std::string path = reader.RequireString(field);
     if (!engine::Resources::Exists(path)) throw reader.Error(field, "no such resource \"" + path + "\"");
     return TemplateReader::Load(path);
-}
-
-// A scenery layer is written inline in the level, in the battle object format.
-std::shared_ptr<const engine::GameObject> ReadScenery(const engine::ContentReader& reader, std::string_view field,
-                                                      const std::string& name) {
-    if (!reader.Has(field)) return nullptr;
-    return TemplateReader::Read(reader.RequireChild(field), name);
 }
 
 Level::SpawnGroup ReadSpawnGroup(const engine::ContentReader& reader) {
@@ -103,9 +97,10 @@ void Level::ReadContent(const engine::ContentReader& reader) {
         reader.Float("castleHealthPercentageToSpawnDesperationSpawnGroup", castleHealthPercentageToSpawnDesperationSpawnGroup);
     if (reader.Has("desperationSpawnGroup")) desperationSpawnGroup = ReadSpawnGroup(reader.RequireChild("desperationSpawnGroup"));
     volumeProfile = reader.String("volumeProfile", "");
-    backgroundTemplate = ReadScenery(reader, "backgroundTemplate", "Background");
-    middlegroundTemplate = ReadScenery(reader, "middlegroundTemplate", "Middleground");
-    foregroundTemplate = ReadScenery(reader, "foregroundTemplate", "Foreground");
+    const Scenery scenery = Scenery::OfLevel(reader);
+    backgroundTemplate = scenery.background;
+    middlegroundTemplate = scenery.middleground;
+    foregroundTemplate = scenery.foreground;
 }
 
 int Level::GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType) {

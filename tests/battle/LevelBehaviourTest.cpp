@@ -215,6 +215,18 @@ TEST_F(LevelBehaviour, TheBackgroundScrollsWithTheCameraCentredOnItsWidePieces) 
     EXPECT_FLOAT_EQ(background->transform().localPosition.x, -2) << "half the wide piece's centre; the bird is not measured";
 }
 
+TEST_F(LevelBehaviour, ANamedSceneryLaysOutTheFieldAsTheSameLayersWrittenInline) {
+    // The level's own sky is centred on its own wide piece.
+    for (const auto& [level, backgroundX] : {std::pair{"NamedScenery", -2.f}, std::pair{"OwnSky", -4.f}}) {
+        BattleFixture battle(level);
+        EXPECT_FLOAT_EQ(battle.game->RightFieldEdge(), 60) << level;
+        EXPECT_FLOAT_EQ(battle.CurrentLevel().MiddlegroundMovingArea().width, 60 - 35 + 0.1f) << level;
+        const engine::GameObject* background = battle.engine.world().FindWithTag("Background");
+        ASSERT_NE(background, nullptr) << level;
+        EXPECT_FLOAT_EQ(background->transform().localPosition.x, backgroundX) << level;
+    }
+}
+
 TEST_F(LevelBehaviour, TheMiddleLayerTravelsItsAreaAsTheCameraCrossesTheField) {
     BattleFixture battle("Scenery");
     Game& game = *battle.game;

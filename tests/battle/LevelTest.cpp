@@ -69,6 +69,28 @@ TEST(Level, ContentPicksTheSubclassByClassName) {
     EXPECT_EQ(plain->GetComponent<ScriptedTestLevel>(), nullptr);
 }
 
+const Level& LevelOf(const engine::GameObject& object) { return *object.GetComponent<Level>(); }
+
+TEST(Level, LevelsNamingOneSceneryShareItsLayersAndMayDrawTheirOwn) {
+    engine::Resources::SetRoot(FIXTURE_ROOT);
+    const std::unique_ptr<engine::GameObject> named = LevelFactory::Load("NamedScenery");
+    const std::unique_ptr<engine::GameObject> ownSky = LevelFactory::Load("OwnSky");
+    const Level& plain = LevelOf(*named);
+    const Level& night = LevelOf(*ownSky);
+    ASSERT_NE(plain.foregroundTemplate, nullptr);
+    ASSERT_NE(plain.middlegroundTemplate, nullptr);
+    ASSERT_NE(plain.backgroundTemplate, nullptr);
+    EXPECT_EQ(plain.backgroundTemplate->name, "Sky");
+    EXPECT_EQ(night.foregroundTemplate, plain.foregroundTemplate) << "the scenery is read once";
+    EXPECT_EQ(night.middlegroundTemplate, plain.middlegroundTemplate);
+    ASSERT_NE(night.backgroundTemplate, nullptr);
+    EXPECT_EQ(night.backgroundTemplate->name, "Night") << "the level's own layer replaces the scenery's";
+
+    engine::Resources::SetRoot(FIXTURE_ROOT);
+    const std::unique_ptr<engine::GameObject> again = LevelFactory::Load("NamedScenery");
+    EXPECT_NE(LevelOf(*again).foregroundTemplate, plain.foregroundTemplate) << "a new content root reads it afresh";
+}
+
 struct BrokenCase {
     const char* path;
     bool isLevel;
@@ -94,6 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"BadUnitType", true, "friendlyTeam.startingUnits[1]: unknown unit type \"KNIGHT\""},
                     BrokenCase{"MissingStatue", true, "friendlyTeam.statue: no such resource"},
                     BrokenCase{"NoSuchLevel", true, "Levels/NoSuchLevel.json"},
+                    BrokenCase{"UnknownScenery", true, "Levels/UnknownScenery.json: scenery: no scenery \"Scenery/Meadw\""},
+                    BrokenCase{"SceneryOutsideItsFolder", true,
+                               "Levels/SceneryOutsideItsFolder.json: scenery: no scenery \"Units/Statue\""},
+                    BrokenCase{"SceneryNotAName", true, "Levels/SceneryNotAName.json: scenery: expected a string"},
+                    BrokenCase{"MisspeltSceneryLayer", true, "Scenery/Misspelt.json: forgroundTemplate: unknown field"},
+                    BrokenCase{"SceneryLayerNotAnObject", true,
+                               "Scenery/LayerNotAnObject.json: middlegroundTemplate: expected an object"},
                     BrokenCase{"Units/BadSkeleton", false, "Units/BadSkeleton.json: skeleton.skeleton: no skeleton"},
                     BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"}));
 

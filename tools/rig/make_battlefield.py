@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Writes the battlefield's art: the statue and the wall (skeletons and their templates' looks)
-and the scenery layers of the test levels.
+and the sceneries the levels name (content/Scenery/).
 
     python3 tools/rig/make_battlefield.py            # rewrite what is out of date
     python3 tools/rig/make_battlefield.py --check    # exit 1 if a file is not what the tool makes
 
-A template or level keeps every field but the ones this tool draws (a statue's `skeleton` and
-`children`, the wall's `children`, a level's three scenery layers) as it was written; the output is deterministic, so
-a rebuild without changes changes no byte.
+A template keeps every field but the ones this tool draws (a statue's `skeleton` and
+`children`, the wall's `children`) as it was written; a scenery file is all drawn. The output
+is deterministic, so a rebuild without changes changes no byte.
 """
 import os
 import sys
@@ -25,18 +25,19 @@ import scenery  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
 
-# Test level -> the length of its field (the battle's default 48 unless the level says else)
-# and the season of its scenery.
-LEVELS = {"Standard": (56, scenery.DAY), "Limited": (48, scenery.DAY), "GoldRush": (48, scenery.AUTUMN),
-          "Skirmish": (48, scenery.DAY), "LastManStanding": (48, scenery.WINTER), "Defence": (48, scenery.DUSK),
-          "Parade": (26, scenery.DAY)}
+# Scenery -> the length of the field its foreground sets, and its season. A level names the one
+# made for the length its balance needs ("scenery": "Scenery/Meadow"): 56 for Test/Standard,
+# 26 for Test/Parade, the battle's default 48 for the rest.
+SCENERIES = {"Meadow": (48, scenery.DAY), "MeadowLong": (56, scenery.DAY), "MeadowShort": (26, scenery.DAY),
+             "MeadowAutumn": (48, scenery.AUTUMN), "MeadowDusk": (48, scenery.DUSK),
+             "MeadowWinter": (48, scenery.WINTER)}
 
 
-def level_file(name):
-    path = os.path.join(CONTENT, "Levels", "Test", name + ".json")
-    text = open(path, encoding="utf-8").read()
-    length, season = LEVELS[name]
-    return path, jsontext.replace_members(text, scenery.layers(length, season))
+def scenery_file(name):
+    path = os.path.join(CONTENT, "Scenery", name + ".json")
+    length, season = SCENERIES[name]
+    note = {"comment": "Drawn by tools/rig/make_battlefield.py for a field %d long: change the drawing there." % length}
+    return path, jsontext.replace_members("{}", dict(note, **scenery.layers(length, season)))
 
 
 def skeleton_file(name, doc):
@@ -75,8 +76,8 @@ def outputs():
     yield skeleton_file("Wall", gate.skeleton_json())
     # The wall's look is its children at their depths; the root keeps no picture of its own.
     yield template_file("Wall", {"children": gate.template_children()}, drop=("skeleton",))
-    for name in sorted(LEVELS):
-        yield level_file(name)
+    for name in sorted(SCENERIES):
+        yield scenery_file(name)
 
 
 def main(argv):

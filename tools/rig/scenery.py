@@ -12,8 +12,8 @@ one would be stretched soft. All scenery sorts behind the
 units (negative sorting orders). The foreground's pictures lie exactly inside [0, length],
 because the foreground sets the length of the field.
 
-Levels cannot share a layer by reference, so every level carries its own copy: the drawings
-use few shapes with few points.
+Each scenery file is loaded whole by every battle that names it: the drawings use few shapes
+with few points.
 """
 import math
 import random
@@ -431,6 +431,6 @@ def foreground(length, p=DAY, seed=7):
 
 
 def layers(length, p=DAY):
-    """The three scenery fields of a level whose field is `length` long."""
+    """The three layer fields of a scenery for a field `length` long."""
     return {"backgroundTemplate": background(p), "middlegroundTemplate": middleground(length, p),
             "foregroundTemplate": foreground(length, p)}
