@@ -11,8 +11,8 @@ namespace {
 class BattleEnd : public testing::Test {
 protected:
     BattleEnd() : battle("LastManStanding") {
-        battle.game->hud->pauseMenu = &battle.engine.world().Create("PauseMenu");
-        battle.game->hud->pauseMenu->SetActive(false);
+        Hud::instance->pauseMenu = &battle.engine.world().Create("PauseMenu");
+        Hud::instance->pauseMenu->SetActive(false);
         battle.Start();
         battle.RunFixedSteps(1);
     }
@@ -74,15 +74,15 @@ TEST_F(BattleEnd, EscapeTogglesThePauseMenuOnlyWhileTheBattleIsUndecided) {
     input.SetKey(engine::Key::ESCAPE, true);
     battle.RunFixedSteps(1);
     input.SetKey(engine::Key::ESCAPE, false);
-    EXPECT_TRUE(battle.game->hud->pauseMenu->activeSelf());
+    EXPECT_TRUE(Hud::instance->pauseMenu->activeSelf());
     input.SetKey(engine::Key::ESCAPE, true);
     battle.RunFixedSteps(1);
     input.SetKey(engine::Key::ESCAPE, false);
-    EXPECT_FALSE(battle.game->hud->pauseMenu->activeSelf());
+    EXPECT_FALSE(Hud::instance->pauseMenu->activeSelf());
     battle.game->Win();
     input.SetKey(engine::Key::ESCAPE, true);
     battle.RunFixedSteps(1);
-    EXPECT_FALSE(battle.game->hud->pauseMenu->activeSelf());
+    EXPECT_FALSE(Hud::instance->pauseMenu->activeSelf());
 }
 
 TEST(BattleEndStatue, TheBeatenStatueFallsWithTheEffect) {

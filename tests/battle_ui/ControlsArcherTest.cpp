@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ControlsTestField.h"
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle_ui/ArcherControls.h"
 #include "platform/scene/LineRendererComponent.h"
 #include "platform/ui/Button.h"
