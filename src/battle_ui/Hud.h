@@ -3,7 +3,7 @@
 // the control panels of a directly steered unit, the item bar, the tip box and the pause, win
 // and defeat screens. Every screen piece is a direct child of the HUD's object, so the battle
 // can clear the screen at its end by hiding them all. Built by HudBuilder; tests may leave
-// pieces out, and the HUD then does without them.
+// pieces out, and the HUD then does without them. It is the battle's BattleView.
 #include <string>
 #include <vector>
 
