@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"

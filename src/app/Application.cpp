@@ -5,9 +5,9 @@
 #include <iostream>
 
 #include "app/BattleRunner.h"
+#include "app/BattleScene.h"
 #include "app/BuiltinScenes.h"
 #include "battle/BattleContentNames.h"
-#include "battle/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"

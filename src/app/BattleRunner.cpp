@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/Statue.h"

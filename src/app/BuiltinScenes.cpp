@@ -1,8 +1,8 @@
 #include "app/BuiltinScenes.h"
 
 #include "app/Application.h"
+#include "app/BattleScene.h"
 #include "app/MenuStubScene.h"
-#include "battle/BattleScene.h"
 #include "app/SandboxScene.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"

@@ -1,7 +1,7 @@
 #include "app/MenuStubScene.h"
 
-#include "app/LoadingScreen.h"
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
+#include "app/core/LoadingScreen.h"
 #include "battle/Game.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudIcons.h"

@@ -7,7 +7,6 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
-#include "battle_ui/UserInterface.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -62,7 +61,7 @@ bool Ai::Charge() {
 }
 
 bool Ai::CanFollow(const Unit* leader) const {
-    return leader && leader != UserInterface::SelectedUnit() && leader->ai && leader->ai->IsInTheFormation();
+    return leader && !leader->IsSelectedByUser() && leader->ai && leader->ai->IsInTheFormation();
 }
 
 bool Ai::KeepFormation() {
@@ -175,7 +174,7 @@ void Ai::FaceDirection(float direction) {
 }
 
 bool Ai::NeedsToRunAway() {
-    if (unit == UserInterface::SelectedUnit()) return false;
+    if (unit->IsSelectedByUser()) return false;
     const Team& team = *unit->team;
     if (team.stance == Team::Stance::GARRISON && unit->formationGroup != Formation::Group::GIANTS) return true;
     float limit = 21;

@@ -1,6 +1,6 @@
 #include "battle/BlockTick.h"
 
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
 #include "platform/Time.h"
 

@@ -2,19 +2,16 @@
 
 #include <cmath>
 
-#include "app/AssetCache.h"
-#include "app/LoadingScreen.h"
-#include "app/SoundManager.h"
+#include "app/core/LoadingScreen.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/Level.h"
 #include "battle/LevelFactory.h"
 #include "battle/Mine.h"
 #include "battle/Statue.h"
 #include "battle/StatueDeath.h"
 #include "battle/Team.h"
-#include "battle_ui/ControlsIcons.h"
-#include "battle_ui/Hud.h"
-#include "battle_ui/UserInterface.h"
-#include "economy/ShopData.h"
+#include "economy/core/ShopData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -44,14 +41,10 @@ engine::Bounds EdgeBounds(const engine::GameObject* edge) {
     return {edge->transform().position().xy(), {0, 0}};
 }
 
-void Show(engine::GameObject* screen) {
-    if (screen) screen->SetActive(true);
-}
-
 }  // namespace
 
 Game::Game(const Game& other)
-    : engine::ComponentOf<Game>(other), hud(other.hud), screenEdgeLeft(other.screenEdgeLeft),
+    : engine::ComponentOf<Game>(other), view(other.view), screenEdgeLeft(other.screenEdgeLeft),
       screenEdgeRight(other.screenEdgeRight), tutorialMessage(other.tutorialMessage), assetCache(other.assetCache),
       defaultVolumeProfile(other.defaultVolumeProfile), mainCamera(other.mainCamera),
       screenSpaceCanvas(other.screenSpaceCanvas), hudBoundary(other.hudBoundary),
@@ -157,7 +150,7 @@ void Game::Start() {
     InitMines();
     level.LoadAi();
     if (tutorialMessage) tutorialMessage->SetActive(false);
-    if (hud) hud->UpdateHud();
+    if (view) view->Refresh();
     SetUpScrollRect();
     SetCameraPosition(screenEdgeLeft->transform().position().x, 1);
 }
@@ -261,8 +254,7 @@ void Game::FixedUpdate() {
 
 void Game::Update() {
     const bool escape = engine::Engine::Current().input().GetKeyDown(engine::Key::ESCAPE);
-    if (escape && !winningTeam && !isShopOpen && hud && hud->pauseMenu)
-        hud->pauseMenu->SetActive(!hud->pauseMenu->activeSelf());
+    if (escape && !winningTeam && !isShopOpen && view) view->TogglePauseMenu();
     KeepMusicInStepWithTime();
 }
 
@@ -278,7 +270,6 @@ void Game::OnDestroy() {
 }
 
 void Game::RemapReferences(const engine::CloneMap& map) {
-    hud = map.Map(hud);
     screenEdgeLeft = map.Map(screenEdgeLeft);
     screenEdgeRight = map.Map(screenEdgeRight);
     tutorialMessage = map.Map(tutorialMessage);
@@ -327,7 +318,7 @@ engine::Routine Game::DelayedWin() {
     if (CampaignData::isCampaignFinished) {
         engine::Time::SetTimeScale(0);
         HideAllMenus();
-        Show(hud ? hud->winScreen : nullptr);
+        ShowEnd(BattleView::EndScreen::WIN);
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
     } else {
         CampaignData::NextLevel();
@@ -336,10 +327,10 @@ engine::Routine Game::DelayedWin() {
         engine::Time::SetTimeScale(0);
         HideAllMenus();
         if (CampaignData::isCampaignFinished) {
-            Show(hud ? hud->winCampaignMenu : nullptr);
+            ShowEnd(BattleView::EndScreen::CAMPAIGN_WON);
             ShopData::GiveGems(CAMPAIGN_WIN_GEMS, GEMS_ACHIEVEMENT, false, "Gems");
         } else {
-            Show(hud ? hud->winScreen : nullptr);
+            ShowEnd(BattleView::EndScreen::WIN);
             gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
         }
     }
@@ -351,25 +342,21 @@ engine::Routine Game::DelayedLose() {
     engine::Time::SetTimeScale(0);
     HideAllMenus();
     if (IsCampaign()) {
-        Show(hud ? hud->defeatScreen : nullptr);
+        ShowEnd(BattleView::EndScreen::DEFEAT);
         CampaignData::totalTime += SinceSceneLoad();
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, false);
         CampaignData::Save();
     } else if (IsSiege()) {
-        Show(hud ? hud->siegeDefeatMenu : nullptr);
+        ShowEnd(BattleView::EndScreen::SIEGE_DEFEAT);
     }
 }
 
 void Game::HideAllMenus() {
-    if (!hud) return;
-    for (const auto& child : hud->gameObject().Children()) {
-        if (child->name != "GameAds") {
-            child->SetActive(false);
-            continue;
-        }
-        child->SetActive(true);
-        for (const auto& ad : child->Children()) ad->SetActive(false);
-    }
+    if (view) view->HideAllMenus();
+}
+
+void Game::ShowEnd(BattleView::EndScreen screen) {
+    if (view) view->ShowEnd(screen);
 }
 
 void Game::GiveGemsAgain() {
@@ -441,7 +428,7 @@ void Game::SetCameraPosition(float position, float lerp) {
 }
 
 void Game::ScrollRectMove(engine::Vec2 position) {
-    if (UserInterface::SelectedUnit() || winningTeam) return;
+    if ((friendlyTeam && friendlyTeam->userControlledUnit) || winningTeam) return;
     scrollNormalizedPosition = position.x;
     MoveCameraTo(cameraBounds.min().x + position.x * cameraBounds.size.x);
     if (Level::instance) Level::instance->UpdateBackgroundParallax();
@@ -453,10 +440,10 @@ void Game::MoveCameraTo(float x) {
     camera.SetPosition({x, at.y, at.z});
 }
 
-engine::GameObject& Game::CreateStar(const std::string& name, bool friendly) {
+engine::GameObject& Game::CreateStar(const std::string& name, bool friendly) const {
     engine::GameObject& marker = World().Create(name);
     auto& picture = marker.AddComponent<engine::SpriteRenderer>();
-    picture.SetShape(ControlsIcons::SelectionStar(friendly));
+    if (view) picture.SetShape(view->SelectionStar(friendly));
     // Over the units, and in depth order with the health bars the star sits above.
     picture.sortingLayer = "Effects";
     marker.SetActive(false);

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "campaign/CampaignData.h"
+#include "battle/BattleView.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Bounds.h"
+#include "platform/ui/UiEvent.h"
 
+class Arrow;
 class AssetCache;
 namespace engine {
 class AudioSourceComponent;
@@ -20,7 +23,6 @@ class CameraComponent;
 class RectTransform;
 class ScrollRect;
 }
-class Hud;
 class Level;
 class Mine;
 class Statue;
@@ -45,8 +47,8 @@ public:
     static constexpr float WIN_DELAY = 4;
     static constexpr float LOSE_DELAY = 3;
 
-    // Set by the scene.
-    Hud* hud = nullptr;
+    // Set by the scene. The view is a scene piece outside any copied tree, so it is never remapped.
+    BattleView* view = nullptr;
     engine::GameObject* screenEdgeLeft = nullptr;
     engine::GameObject* screenEdgeRight = nullptr;
     engine::GameObject* tutorialMessage = nullptr;
@@ -65,6 +67,8 @@ public:
     // for the computer's. The touch controller moves and hides them.
     engine::GameObject* star = nullptr;
     engine::GameObject* enemyStar = nullptr;
+    // Each arrow or spear the player's unit shoots; the archer panel lets the camera follow it.
+    engine::UiEvent<Arrow&> shotByPlayer;
     // The invisible full-screen scroll view behind the HUD: dragging it moves the camera, its
     // horizontal position is the camera's place between the camera bounds. Set by the scene.
     engine::ScrollRect* backgroundScrollRect = nullptr;
@@ -154,12 +158,13 @@ public:
     void ScrollRectMove(engine::Vec2 position);
     void MoveCameraTo(float x);
     const engine::Bounds& CameraBounds() const { return cameraBounds; }
-    static engine::GameObject& CreateStar(const std::string& name, bool friendly);
+    engine::GameObject& CreateStar(const std::string& name, bool friendly) const;
 
 private:
     engine::Routine DelayedWin();
     engine::Routine DelayedLose();
     void DecideEnd(Team* winner, engine::Routine screen);
+    void ShowEnd(BattleView::EndScreen screen);
     void StopAllSounds();
     void KeepMusicInStepWithTime();
     void LoadScene(const std::string& scene);

@@ -1,6 +1,6 @@
 #include "battle/IncomeText.h"
 
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

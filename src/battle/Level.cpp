@@ -7,8 +7,7 @@
 #include "battle/Team.h"
 #include "battle/TemplateReader.h"
 #include "battle/Unit.h"
-#include "battle_ui/Hud.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 
@@ -151,7 +150,7 @@ void Level::LoadLevel() {
     LoadBackground();
     PlaceStatuesAndWalls();
     Game& game = *Game::instance;
-    if (game.hud) game.hud->UpdateHudForLockedUnits();
+    if (game.view) game.view->ShowOfferedUnits();
     game.difficultyModifers = CampaignData::GetDifficultyModifier();
 }
 

@@ -5,20 +5,13 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "battle/UtilsLocale.h"
-#include "battle_ui/Hud.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Toggle.h"
 
 namespace {
 
 engine::GameObject* TipBox() { return Game::instance ? Game::instance->tutorialMessage : nullptr; }
-
-void SetInteractable(engine::Selectable* control, bool interactable) {
-    if (control) control->interactable = interactable;
-}
 
 }  // namespace
 
@@ -87,16 +80,8 @@ engine::Routine Level::HideTipsLater(float seconds) {
 void Level::HideTips() { HideTutorialMessage(); }
 
 void Level::SetAllInteractions(bool interactable) {
-    Hud* hud = Game::instance ? Game::instance->hud : nullptr;
-    if (!hud) return;
-    SetInteractable(hud->defendButton, interactable);
-    SetInteractable(hud->attackButton, interactable);
-    SetInteractable(hud->garrisonButton, interactable);
-    for (engine::Button* button : hud->unitBuildButtons) {
-        SetInteractable(button, interactable);
-        if (interactable && button) button->SetEnabled(true);
-    }
-    SetInteractable(hud->inventoryToggle, interactable);
+    BattleView* view = Game::instance ? Game::instance->view : nullptr;
+    if (view) view->SetControlsInteractable(interactable);
 }
 
 void Level::DisableAllInteractions() { SetAllInteractions(false); }

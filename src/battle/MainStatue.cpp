@@ -7,8 +7,9 @@
 #include "battle/IncomeText.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "campaign/CampaignData.h"
-#include "economy/SkinData.h"
+#include "battle/UnitSkin.h"
+#include "campaign/core/CampaignData.h"
+#include "economy/core/SkinData.h"
 #include "platform/Time.h"
 
 bool MainStatue::IsAllSameSkinSet(const std::array<std::string, 5>& setNames, const std::string& emptySetName) {
@@ -59,7 +60,7 @@ void MainStatue::SetupSkinSash() {
     constexpr std::array<UnitType, 5> KINDS = {UnitType::MINER, UnitType::ARCHER, UnitType::BERSERKER,
                                                UnitType::VALKYRIE, UnitType::DRUID};
     std::array<std::string, 5> sets;
-    for (size_t i = 0; i < KINDS.size(); ++i) sets[i] = SkinData::GetCurrentSkin(KINDS[i]).name;
+    for (size_t i = 0; i < KINDS.size(); ++i) sets[i] = UnitSkin::CurrentOf(KINDS[i]).name;
     isAllSameSkin = IsAllSameSkinSet(sets, SkinData::none.name);
     for (const SashSkin& sash : sashSkins)
         if (sash.sprite) sash.sprite->SetActive(isAllSameSkin && sash.name == sets.front());

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/IncomeText.h"
@@ -11,8 +11,7 @@
 #include "battle/MinerAi.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "battle_ui/UserInterface.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -204,7 +203,7 @@ bool Miner::CanRun() const {
     if (!skeletonAnimation || !Current(0)) return true;
     if (IsAttacking(false)) return false;
     if (!IsMining()) return true;
-    return team && team->stance == Team::Stance::GARRISON && UserInterface::SelectedUnit() != this;
+    return team && team->stance == Team::Stance::GARRISON && !IsSelectedByUser();
 }
 
 void Miner::Kill(bool isHeadShot, int dir, bool isSpearHeadShot) {

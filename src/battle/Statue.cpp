@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/IncomeText.h"
 #include "battle/RuleHelpers.h"
 #include "battle/StatueAi.h"
 #include "battle/Team.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"

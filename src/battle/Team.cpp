@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/Ai.h"
+#include "battle/CastleGuard.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Statue.h"
 #include "battle/Unit.h"
-#include "battle_ui/Hud.h"
-#include "battle_ui/UserInterface.h"
-#include "economy/SkinData.h"
+#include "battle/UnitSkin.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "units/CastleArchers.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ namespace {
 float BuildTimeFor(const Unit& data, bool isFriendly) {
     const float buildTime = static_cast<float>(data.buildTime);
     if (!isFriendly) return buildTime;
-    const Kelvora::Skin& skin = SkinData::GetCurrentSkin(data.templateType);
+    const Kelvora::Skin& skin = UnitSkin::CurrentOf(data.templateType);
     if (skin.hasDoubleIncreasedBuildSpeed) return buildTime * 0.8f;
     if (skin.hasIncreasedBuildSpeed) return buildTime * 0.9f;
     return buildTime;
@@ -41,7 +39,7 @@ Team::Team(engine::GameObject* castle_, engine::GameObject* wall_, int direction
     for (int t = 0; t < UNIT_TYPE_COUNT; ++t) numberOfUnitsInBuildQueues[static_cast<UnitType>(t)] = 0;
     for (Formation::Group group : Formation::ALL_GROUPS) formations[group] = Formation();
     if (wall) Game::SetRenderLayer(*wall, wall->transform().position().y);
-    castleArchers = std::make_unique<CastleArchers>(this);
+    castleGuard = CastleGuard::Make(*this);
 }
 
 Team::~Team() = default;
@@ -61,9 +59,9 @@ bool Team::QueueUnit(UnitType type) {
     const bool tooExpensive = price > static_cast<float>(gold);
     const bool noRoom = population + data->population > Game::POPULATION_LIMIT;
     if (friendly && (tooExpensive || noRoom)) {
-        if (Hud::instance) {
-            if (tooExpensive) Hud::instance->ShakeGold();
-            else Hud::instance->ShakePopulation();
+        if (BattleView* view = Game::instance->view) {
+            if (tooExpensive) view->RefusedForGold();
+            else view->RefusedForPopulation();
         }
         SoundManager::PlayRandomSound("Error", Game::CameraPosition(), 0.25f, false, 0,
                                       SoundManager::MIXER_GROUP::UI);
@@ -176,7 +174,7 @@ void Team::Update() {
     for (auto& [group, formation] : formations) formation.Update();
     UpdateAverageMilitaryPosition();
     UpdateBuildQueues();
-    castleArchers->Update();
+    if (castleGuard) castleGuard->Update();
     UpdateBehaviours();
     if (stance == Stance::GARRISON) return;
     const float goal = GetFormationPositionX();
@@ -201,7 +199,7 @@ void Team::UpdateBehaviours() {
     mostForwardUnit = nullptr;
     if (Game::instance->winningTeam) return;
     const Level* level = Level::instance;
-    const Unit* selected = UserInterface::SelectedUnit();
+    const Unit* selected = userControlledUnit;
     // A behaviour may take units out of the team; the step works on the units it started with.
     stepUnits = units;
     const float d = static_cast<float>(direction);

@@ -9,14 +9,13 @@
 #include "battle/Formation.h"
 #include "battle/Level.h"
 #include "battle/UnitType.h"
-#include "economy/ShopData.h"
+#include "economy/core/ShopData.h"
 #include "platform/GameObject.h"
 
+class CastleGuard;
 class Spell;
 class Statue;
 class Unit;
-
-class CastleArchers;
 
 class Team {
 public:
@@ -33,8 +32,8 @@ public:
     // Every live unit, the statue included; sorted by type after each build.
     std::vector<Unit*> units;
     std::map<Formation::Group, Formation> formations;
-    // The archers behind the wall; they step up while units are garrisoned.
-    std::unique_ptr<CastleArchers> castleArchers;
+    // The guard behind the wall (the castle archers, who step up while units are garrisoned).
+    std::unique_ptr<CastleGuard> castleGuard;
     int population = 0;
     int militaryPopulation = 0;
     int direction;
@@ -54,6 +53,9 @@ public:
     int unitsBuilt = 0;
     int goldMined = 0;
     std::map<ShopData::Item, Spell*> spells;
+    // The unit the player steers: the touch controller sets it as it takes or lets go a unit,
+    // so only the player's team has one. The rules ask Unit::IsSelectedByUser.
+    Unit* userControlledUnit = nullptr;
 
     Team(engine::GameObject* castle, engine::GameObject* wall, int direction, Statue* statue,
          Level::TeamVariables& teamVariables);

@@ -4,22 +4,22 @@
 #include <cmath>
 #include <optional>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/RuleHelpers.h"
-#include "platform/scene/SkeletonAnimation.h"
 #include "battle/Team.h"
-#include "battle_ui/UserInterface.h"
-#include "campaign/CampaignData.h"
-#include "economy/SkinData.h"
+#include "battle/UnitSkin.h"
+#include "campaign/core/CampaignData.h"
+#include "economy/core/SkinData.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 const std::vector<Unit::Type> Unit::formationOrder = {
     Type::VORLASH_GENERAL, Type::GIANT,  Type::MINION, Type::QUENRIK_DRAVOS, Type::VALKYRIE,
@@ -117,7 +117,7 @@ int Unit::FormationOrderPosition(Type type) {
 int Unit::GetCost(bool isOwnedByUser) const {
     float c = static_cast<float>(cost);
     if (isOwnedByUser) {
-        const Kelvora::Skin& skinOfType = SkinData::GetCurrentSkin(templateType);
+        const Kelvora::Skin& skinOfType = UnitSkin::CurrentOf(templateType);
         if (skinOfType.hasBuildCostDecrease) c *= 0.9f;
         if (skinOfType.hasDoubleBuildCostDecrease) c *= 0.8f;
     }
@@ -204,7 +204,7 @@ void Unit::Init(Team* newTeam) {
     team = newTeam;
     SetToSetupPose();
     const bool friendly = team->IsFriendly();
-    currentSkin = friendly ? &SkinData::GetCurrentSkin(type) : &SkinData::none;
+    currentSkin = friendly ? &UnitSkin::CurrentOf(type) : &SkinData::none;
     if (skeletonAnimation) {
         SetSlots(skeletonAnimation->skeleton());
         if (friendly) SetSlotsFromCampaignData(skeletonAnimation->skeleton());
@@ -249,7 +249,7 @@ void Unit::SetSlots(engine::Skeleton& s) {
     SetSlot(s, SLOT_WEAPON, slot_weapon);
     SetSlot(s, SLOT_BAG, slot_bag);
     SetSlot(s, SLOT_QUIVER, slot_quiver);
-    const std::optional<Kelvora::Skin::SkinableUnit> family = SkinData::FamilyOf(type);
+    const std::optional<Kelvora::Skin::SkinableUnit> family = UnitSkin::FamilyOf(type);
     if (!family) return;
     const std::string& skinName = GetCurrentSkin().name;
     for (const Equipment& piece : EquipmentOf(*family)) {
@@ -359,7 +359,7 @@ bool Unit::IsGarrisoned() const {
     return X() * d < team->wall->transform().position().x * d;
 }
 
-bool Unit::IsSelectedByUser() const { return this == UserInterface::SelectedUnit(); }
+bool Unit::IsSelectedByUser() const { return team && team->userControlledUnit == this; }
 
 bool Unit::IsTeamSelected() const { return team && team->UnitSelected() == this; }
 
@@ -374,7 +374,7 @@ void Unit::FixedUpdate() {
     if (IsFrozen()) return;
     const float d = static_cast<float>(team->direction);
     if (isBeingReaped && !Game::instance->winningTeam) BaseRun(1000 * d, 0, true);
-    if (!UserInterface::instance) return;
+    if (!Game::instance) return;
     KeepInsideCastleRules();
 
     const float now = Now();
@@ -413,7 +413,7 @@ void Unit::KeepInsideCastleRules() {
 // ---- the frame ----
 
 void Unit::Update() {
-    if (!UserInterface::instance || EndOfGameAnimationUpdate() || IsDead()) return;
+    if (!Game::instance || EndOfGameAnimationUpdate() || IsDead()) return;
     if (engine::Time::timeScale() == 0) {
         PhysicsDragAndBounds();
         return;
@@ -551,7 +551,7 @@ bool Unit::EndOfGameAnimationUpdate() {
 }
 
 void Unit::UpdateHealthBar() {
-    if (!UserInterface::instance || !healthBar) return;
+    if (!Game::instance || !healthBar) return;
     healthBar->UpdateStatus(*this);
     engine::GameObject& bar = healthBar->gameObject();
     const float fraction = health / maxHealth;
@@ -721,7 +721,7 @@ void Unit::SelectedUnit() {
 }
 
 const Kelvora::Skin& Unit::GetCurrentSkin() const {
-    return currentSkin ? *currentSkin : SkinData::GetCurrentSkin(templateType);
+    return currentSkin ? *currentSkin : UnitSkin::CurrentOf(templateType);
 }
 
 // ---- template numbers ----

@@ -20,7 +20,7 @@
 #include "battle/InstanceOwned.h"
 #include "battle/Level.h"
 #include "battle/UnitType.h"
-#include "economy/Skin.h"
+#include "economy/core/Skin.h"
 #include "platform/Component.h"
 #include "platform/ContentReader.h"
 #include "platform/Math.h"
@@ -63,11 +63,11 @@ public:
     static constexpr float BLOCK_COOLDOWN = 0.5f;
     // The collision category of every unit collider; units' colliders ignore each other.
     static constexpr int UNIT_COLLISION_CATEGORY = 2;
-    static constexpr const char* SLOT_ARROW = "Arrow1";
-    static constexpr const char* SLOT_QUIVER = "Quiver1";
-    static constexpr const char* SLOT_BAG = "bag";
-    static constexpr const char* SLOT_WEAPON = "weapon";
-    static constexpr const char* SLOT_HELMET = "helm";
+    static constexpr const char* SLOT_ARROW = Kelvora::Skin::SLOT_ARROW;
+    static constexpr const char* SLOT_QUIVER = Kelvora::Skin::SLOT_QUIVER;
+    static constexpr const char* SLOT_BAG = Kelvora::Skin::SLOT_BAG;
+    static constexpr const char* SLOT_WEAPON = Kelvora::Skin::SLOT_WEAPON;
+    static constexpr const char* SLOT_HELMET = Kelvora::Skin::SLOT_HELMET;
     static constexpr const char* SLOT_HEAD = "head";
     static constexpr float healthRegenPerSecondWhenUserControlled = 2;
     static constexpr float healthRegenTimePeriod = 5;
@@ -307,11 +307,11 @@ public:
     void RemoveTheSwoosh();
     // Takes out the arrows stuck in this unit, so they don't fall with it.
     void RemoveAllArrows();
+    // The unit the player steers directly through the touch controller.
+    bool IsSelectedByUser() const;
 
 protected:
     bool hasInited = false;
-    // The unit the player steers directly through the touch controller.
-    bool IsSelectedByUser() const;
     // The unit is its own team's directly controlled unit.
     bool IsTeamSelected() const;
     engine::TrackEntry* Current(int track) const;

@@ -4,22 +4,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/BlockTick.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
 #include "battle/RuleHelpers.h"
+#include "battle/StuckProjectile.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
-#include "battle_ui/UserInterface.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SkeletonAnimation.h"
-#include "units/Arrow.h"
 
 namespace {
 
@@ -417,7 +416,7 @@ engine::Routine Unit::DelayedDeath() {
 void Unit::Remove() { gameObject().SetActive(false); }
 
 void Unit::RemoveAllArrows() {
-    for (Arrow* arrow : gameObject().GetComponentsInChildren<Arrow>()) arrow->SetInActive();
+    for (StuckProjectile* shot : gameObject().GetComponentsInChildren<StuckProjectile>()) shot->SetInActive();
 }
 
 void Unit::RemoveTheSwoosh() {

@@ -62,6 +62,7 @@ void ControlsBuilder::Build(engine::World& world, Hud& hud, Game& game) {
         hud.deselectButton->onClick.AddListener([] {
             if (UserInterface::instance) UserInterface::instance->DeselectUnit();
         });
+    game.shotByPlayer.AddListener([](Arrow& shot) { ArcherControls::TakeArrow(shot); });
     // A HUD without the area does without the panels.
     if (!hud.controlsArea) return;
     engine::GameObject& area = hud.controlsArea->gameObject();

@@ -1,12 +1,13 @@
 #include "battle_ui/Hud.h"
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle/UtilsLocale.h"
 #include "battle_ui/Controls.h"
+#include "battle_ui/ControlsIcons.h"
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudUnitButton.h"
 #include "platform/Time.h"
@@ -35,6 +36,10 @@ int BuildButtonIndex(UnitType type) {
     for (int i = 0; i < Hud::BUILD_BUTTON_COUNT; ++i)
         if (Hud::BUILD_BUTTON_TYPES[i] == type) return i;
     return -1;
+}
+
+void SetInteractable(engine::Selectable* control, bool interactable) {
+    if (control) control->interactable = interactable;
 }
 
 void ShowOn(engine::Selectable* control, bool shouldBeOn) {
@@ -227,3 +232,44 @@ engine::Routine Hud::HideNoticeLater() {
     co_await engine::WaitForSecondsRealtime(NOTICE_SECONDS);
     if (tutorialMessage) tutorialMessage->SetActive(false);
 }
+
+// ---- the battle's view ----
+
+void Hud::SetControlsInteractable(bool interactable) {
+    SetInteractable(defendButton, interactable);
+    SetInteractable(attackButton, interactable);
+    SetInteractable(garrisonButton, interactable);
+    for (engine::Button* button : unitBuildButtons) {
+        SetInteractable(button, interactable);
+        if (interactable && button) button->SetEnabled(true);
+    }
+    SetInteractable(inventoryToggle, interactable);
+}
+
+void Hud::TogglePauseMenu() {
+    if (pauseMenu) pauseMenu->SetActive(!pauseMenu->activeSelf());
+}
+
+void Hud::HideAllMenus() {
+    for (const auto& child : gameObject().Children()) {
+        if (child->name != "GameAds") {
+            child->SetActive(false);
+            continue;
+        }
+        child->SetActive(true);
+        for (const auto& ad : child->Children()) ad->SetActive(false);
+    }
+}
+
+void Hud::ShowEnd(EndScreen screen) {
+    engine::GameObject* shown = nullptr;
+    switch (screen) {
+        case EndScreen::WIN: shown = winScreen; break;
+        case EndScreen::CAMPAIGN_WON: shown = winCampaignMenu; break;
+        case EndScreen::DEFEAT: shown = defeatScreen; break;
+        case EndScreen::SIEGE_DEFEAT: shown = siegeDefeatMenu; break;
+    }
+    if (shown) shown->SetActive(true);
+}
+
+engine::VectorShape Hud::SelectionStar(bool friendly) const { return ControlsIcons::SelectionStar(friendly); }

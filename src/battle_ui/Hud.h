@@ -3,10 +3,11 @@
 // the control panels of a directly steered unit, the item bar, the tip box and the pause, win
 // and defeat screens. Every screen piece is a direct child of the HUD's object, so the battle
 // can clear the screen at its end by hiding them all. Built by HudBuilder; tests may leave
-// pieces out, and the HUD then does without them.
+// pieces out, and the HUD then does without them. It is the battle's BattleView.
 #include <string>
 #include <vector>
 
+#include "battle/BattleView.h"
 #include "battle/UnitType.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -24,7 +25,7 @@ class Toggle;
 class Controls;
 class HudInventory;
 
-class Hud : public engine::ComponentOf<Hud> {
+class Hud : public engine::ComponentOf<Hud>, public BattleView {
 public:
     static Hud* instance;
     // A battle entered from a HUD button or the stand-in menu starts at once, as there is no
@@ -108,6 +109,18 @@ public:
     void QuitButton();
     // A short message of the HUD's own in the tip box (a term), gone after a few seconds.
     void ShowNotice(const std::string& term);
+
+    // ---- the battle's view ----
+    void RefusedForGold() override { ShakeGold(); }
+    void RefusedForPopulation() override { ShakePopulation(); }
+    void Refresh() override { UpdateHud(); }
+    void ShowOfferedUnits() override { UpdateHudForLockedUnits(); }
+    void SetControlsInteractable(bool interactable) override;
+    void TogglePauseMenu() override;
+    // Every screen piece but the advert holder, which stays with its adverts hidden.
+    void HideAllMenus() override;
+    void ShowEnd(EndScreen screen) override;
+    engine::VectorShape SelectionStar(bool friendly) const override;
 
 private:
     engine::Routine HideNoticeLater();

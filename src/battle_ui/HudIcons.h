@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "battle/UnitType.h"
-#include "economy/ShopData.h"
+#include "economy/core/ShopData.h"
 #include "platform/render/VectorShape.h"
 
 class HudIcons {

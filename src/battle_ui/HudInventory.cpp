@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/Game.h"
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudIcons.h"

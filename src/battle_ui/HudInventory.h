@@ -4,7 +4,7 @@
 // shop button that blinks when the player taps an item they have none of.
 #include <map>
 
-#include "economy/ShopData.h"
+#include "economy/core/ShopData.h"
 #include "platform/Component.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "battle_ui/HudUnitButton.h"
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"

@@ -76,7 +76,9 @@ void UserInterface::OnDestroy() {
 
 void UserInterface::SetUnitSelected(Unit* unit) {
     selectedUnit = unit;
-    if (Game::instance && Game::instance->friendlyTeam) Game::instance->friendlyTeam->SetUnitSelected(unit);
+    if (!Game::instance || !Game::instance->friendlyTeam) return;
+    Game::instance->friendlyTeam->SetUnitSelected(unit);
+    Game::instance->friendlyTeam->userControlledUnit = unit;
 }
 
 void UserInterface::DeselectUnit() { SetUnitSelected(nullptr); }

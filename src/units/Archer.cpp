@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "battle_ui/ArcherControls.h"
-#include "battle_ui/UserInterface.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -138,7 +136,7 @@ void Archer::SpawnArrow() {
     arrow->transform().SetPosition(Arrow::LaunchPoint(*this));
     const float angle = currentAim * (0.9f + 0.2f * engine::Random::Value()) * engine::mathf::DEG_TO_RAD;
     arrow->Init({std::cos(angle) * directionToShootArrow, std::sin(angle)}, drawPower, this);
-    if (IsSelectedByUser()) ArcherControls::TakeArrow(*arrow);
+    if (IsSelectedByUser() && Game::instance) Game::instance->shotByPlayer.Invoke(*arrow);
     team->lastProjectileLaunchTime = Now();
 }
 
@@ -158,7 +156,7 @@ void Archer::AttachFire(Arrow& arrow) const {
 // ---- the frame ----
 
 void Archer::Update() {
-    if (!UserInterface::instance) return;
+    if (!Game::instance) return;
     if (EndOfGameAnimationUpdate()) {
         ClearBowTrack();
         return;

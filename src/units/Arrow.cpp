@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/Ai.h"
+#include "battle/AssetCache.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"

@@ -3,6 +3,7 @@
 // under gravity, hurts the first enemy it meets near its own ground line (a head hit when it
 // strikes the top of the body), and then sticks in what it hit or in the ground for a while
 // before it goes back to its pool. A castle archer's arrow carries a fire trail.
+#include "battle/StuckProjectile.h"
 #include "platform/Component.h"
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
@@ -15,7 +16,7 @@ class Rigidbody2D;
 class Team;
 class Unit;
 
-class Arrow : public engine::ComponentOf<Arrow> {
+class Arrow : public engine::ComponentOf<Arrow>, public StuckProjectile {
 public:
     static constexpr float DAMAGE_REDUCTION_TO_STATUE = 0.3f;
     // A hit on the upper part of the body, as a fraction of its height, is a head hit.
@@ -45,7 +46,7 @@ public:
 
     void Init(engine::Vec2 arrowVector, float drawPower, Unit* inflictor);
     void StopProjectile(engine::Transform* stuckInto, Unit* unit, bool shouldStick);
-    void SetInActive();
+    void SetInActive() override;
     void UpdateRotation();
 
     void Awake() override;

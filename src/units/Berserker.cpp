@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SkeletonAnimation.h"

@@ -4,10 +4,12 @@
 // team has units garrisoned: one for each three garrisoned units, all four from ten on.
 #include <vector>
 
+#include "battle/CastleGuard.h"
+
 class Archer;
 class Team;
 
-class CastleArchers {
+class CastleArchers : public CastleGuard {
 public:
     static constexpr int NUM_CASTLE_ARCHERS = 4;
     static constexpr int GARRISONED_UNITS_PER_ARCHER = 3;
@@ -17,7 +19,7 @@ public:
 
     explicit CastleArchers(Team* team);
 
-    void Update();
+    void Update() override;
     // Takes them all off the field without killing them.
     void Remove();
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -7,8 +7,7 @@
 #include "battle/HealthBar.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "battle_ui/UserInterface.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Random.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -108,7 +107,7 @@ bool Giant::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
 
 // A giant's bar shows exactly while it is hurt.
 void Giant::UpdateHealthBar() {
-    if (!UserInterface::instance || !healthBar) return;
+    if (!Game::instance || !healthBar) return;
     healthBar->UpdateStatus(*this);
     engine::GameObject& bar = healthBar->gameObject();
     const float fraction = health / maxHealth;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle/HealthBar.h"
 #include "battle/Team.h"
 #include "platform/physics/Collider2D.h"

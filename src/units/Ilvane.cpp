@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonAnimation.h"
-#include "units/IlvaneAi.h"
 #include "units/BattleEffect.h"
+#include "units/IlvaneAi.h"
 
 void Ilvane::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);

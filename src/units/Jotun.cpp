@@ -1,7 +1,7 @@
 #include "units/Jotun.h"
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonAnimation.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "economy/ShopData.h"
+#include "economy/core/ShopData.h"
 #include "platform/Component.h"
 
 namespace engine {

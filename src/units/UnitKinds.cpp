@@ -4,6 +4,7 @@
 #include "units/Archer.h"
 #include "units/Arrow.h"
 #include "units/BattleEffect.h"
+#include "units/CastleArchers.h"
 #include "units/Berserker.h"
 #include "battle/BlockTick.h"
 #include "units/Druid.h"
@@ -45,6 +46,8 @@ void ReadSpearUpgradePicker(engine::GameObject& object, const engine::ContentRea
     object.AddComponent<SpearUpgradePicker>().ReadContent();
 }
 
+std::unique_ptr<CastleGuard> MakeCastleArchers(Team& team) { return std::make_unique<CastleArchers>(&team); }
+
 }  // namespace
 
 void UnitKinds::Register() {
@@ -63,4 +66,5 @@ void UnitKinds::Register() {
     TemplateReader::RegisterClass("GroundSlam", &ReadGroundSlam);
     TemplateReader::RegisterClass("BlockTick", &ReadBlockTick);
     TemplateReader::RegisterClass("SpearUpgradePicker", &ReadSpearUpgradePicker);
+    CastleGuard::RegisterMaker(&MakeCastleArchers);
 }

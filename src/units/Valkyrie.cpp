@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AssetCache.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/BattleContentNames.h"
+#include "battle/BlockTick.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
-#include "battle_ui/ArcherControls.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Arrow.h"
-#include "battle/BlockTick.h"
 #include "units/SpearUpgradePicker.h"
 #include "units/ValkyrieAi.h"
 
@@ -145,7 +144,7 @@ void Valkyrie::SpawnSpear() {
     spear->transform().SetPosition(Arrow::LaunchPoint(*this));
     const float lift = SPEAR_LIFT_DEGREES * engine::mathf::DEG_TO_RAD;
     spear->Init({directionFacing * std::cos(lift), std::sin(lift)}, 1, this);
-    if (IsSelectedByUser()) ArcherControls::TakeArrow(*spear);
+    if (IsSelectedByUser() && Game::instance) Game::instance->shotByPlayer.Invoke(*spear);
     team->lastProjectileLaunchTime = Now();
     if (auto* picker = object->GetComponentInChildren<SpearUpgradePicker>(true)) picker->SetSpear(1);
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "app/BattleRunner.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SilentAudioDevice.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/audio/AudioEngine.h"

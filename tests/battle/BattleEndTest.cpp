@@ -11,8 +11,8 @@ namespace {
 class BattleEnd : public testing::Test {
 protected:
     BattleEnd() : battle("LastManStanding") {
-        battle.game->hud->pauseMenu = &battle.engine.world().Create("PauseMenu");
-        battle.game->hud->pauseMenu->SetActive(false);
+        Hud::instance->pauseMenu = &battle.engine.world().Create("PauseMenu");
+        Hud::instance->pauseMenu->SetActive(false);
         battle.Start();
         battle.RunFixedSteps(1);
     }
@@ -74,15 +74,36 @@ TEST_F(BattleEnd, EscapeTogglesThePauseMenuOnlyWhileTheBattleIsUndecided) {
     input.SetKey(engine::Key::ESCAPE, true);
     battle.RunFixedSteps(1);
     input.SetKey(engine::Key::ESCAPE, false);
-    EXPECT_TRUE(battle.game->hud->pauseMenu->activeSelf());
+    EXPECT_TRUE(Hud::instance->pauseMenu->activeSelf());
     input.SetKey(engine::Key::ESCAPE, true);
     battle.RunFixedSteps(1);
     input.SetKey(engine::Key::ESCAPE, false);
-    EXPECT_FALSE(battle.game->hud->pauseMenu->activeSelf());
+    EXPECT_FALSE(Hud::instance->pauseMenu->activeSelf());
     battle.game->Win();
     input.SetKey(engine::Key::ESCAPE, true);
     battle.RunFixedSteps(1);
-    EXPECT_FALSE(battle.game->hud->pauseMenu->activeSelf());
+    EXPECT_FALSE(Hud::instance->pauseMenu->activeSelf());
+}
+
+TEST(UnseenBattle, RunsToItsEndWithoutAView) {
+    BattleFixture battle("LastManStanding");
+    battle.game->view = nullptr;
+    battle.Start();
+    battle.RunSeconds(1.5f);
+    battle.Friendly().gold = 0;
+    EXPECT_FALSE(battle.Friendly().QueueUnit(UnitType::BERSERKER)) << "refused, with nobody to tell";
+    engine::Input& input = battle.engine.input();
+    input.SetKey(engine::Key::ESCAPE, true);
+    battle.RunFixedSteps(1);
+    input.SetKey(engine::Key::ESCAPE, false);
+    for (Unit* unit : battle.Enemy().units)
+        if (unit->IsMilitaryUnit()) unit->TakeDamage(5000, 1, nullptr, false, false, Unit::DAMAGE_TYPE::NORMAL);
+    battle.RunFixedSteps(1);
+    EXPECT_EQ(battle.game->winningTeam, &battle.Friendly());
+    battle.RunSeconds(4.2f);
+    EXPECT_EQ(engine::Time::timeScale(), 0) << "the battle still ends";
+    ASSERT_NE(Hud::instance->winScreen, nullptr);
+    EXPECT_FALSE(Hud::instance->winScreen->activeSelf()) << "a HUD the battle was not given shows nothing";
 }
 
 TEST(BattleEndStatue, TheBeatenStatueFallsWithTheEffect) {

@@ -4,7 +4,7 @@
 // kinds the content names are registered as the game does.
 #include <string>
 
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/Team.h"

@@ -4,7 +4,6 @@
 #include "battle/HealthTick.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "battle/Statue.h"
-#include "battle_ui/UserInterface.h"
 
 namespace {
 
@@ -230,14 +229,14 @@ TEST_F(CombatTest, AControlledSplashHitDamagesAtMostFourOthersAtAFifth) {
     splash.hasUserControlledSplash = true;
     Unit& attacker = Sword(battle.Friendly(), {20, -3.5f});
     attacker.currentSkin = &splash;
-    UserInterface::instance->selectedUnit = &attacker;
+    battle.Friendly().userControlledUnit = &attacker;
     Unit& target = Sword(battle.Enemy(), {21, -3.5f});
     std::vector<Unit*> crowd;
     for (int i = 0; i < 6; ++i) crowd.push_back(&Sword(battle.Enemy(), {21.2f + 0.1f * static_cast<float>(i), -3.4f}));
     Unit& outside = Sword(battle.Enemy(), {23, -3.5f});
     attacker.directionFacing = 1;
     attacker.HitWithDamage(50);
-    UserInterface::instance->selectedUnit = nullptr;
+    battle.Friendly().userControlledUnit = nullptr;
     int splashed = 0;
     for (Unit* u : crowd) {
         if (u->health < 1000) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
 #include "battle/HealthTick.h"
 #include "battle/IncomeText.h"

@@ -4,7 +4,7 @@
 #include "battle/Statue.h"
 #include "battle/TeamAi.h"
 #include "battle_ui/Hud.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
 #include "platform/ui/Button.h"
@@ -178,7 +178,7 @@ TEST_F(LevelBehaviour, TheDefendTipComesAfterHalfAMinuteInTheCastle) {
 
 TEST_F(LevelBehaviour, InteractionsAreLockedAndUnlockedTogether) {
     BattleFixture battle("Plain");
-    Hud& hud = *battle.game->hud;
+    Hud& hud = *Hud::instance;
     engine::World& world = battle.engine.world();
     hud.defendButton = &world.Create("Defend").AddComponent<engine::Button>();
     hud.attackButton = &world.Create("Attack").AddComponent<engine::Button>();

@@ -6,7 +6,7 @@
 #include "battle/Miner.h"
 #include "battle/MinerAi.h"
 #include "battle/TemplateReader.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 
 namespace {
 

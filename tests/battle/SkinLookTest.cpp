@@ -5,8 +5,9 @@
 
 #include "BattleFixture.h"
 #include "battle/TemplateReader.h"
-#include "campaign/CampaignData.h"
-#include "economy/SkinData.h"
+#include "battle/UnitSkin.h"
+#include "campaign/core/CampaignData.h"
+#include "economy/core/SkinData.h"
 #include "platform/scene/SkeletonAnimation.h"
 
 namespace {
@@ -65,17 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AttachmentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SkinDataTest, TheFirstFreeSkinIsChosenAndCostlyOnesWaitForAPurchase) {
-    const Kelvora::Skin& miner = SkinData::GetCurrentSkin(UnitType::MINER);
+    const Kelvora::Skin& miner = SkinData::GetCurrentSkin(Family::MINER);
     EXPECT_EQ(miner.name, "minerPlain");
-    EXPECT_EQ(SkinData::currentSkinForEachUnit.at(UnitType::MINER), "minerPlain") << "the choice is recorded";
-    EXPECT_EQ(&SkinData::GetCurrentSkin(UnitType::ARCHER), &SkinData::none) << "every archer skin costs gems";
-    EXPECT_EQ(&SkinData::GetCurrentSkin(UnitType::GIANT), &SkinData::none) << "giants have no skins";
+    EXPECT_EQ(SkinData::currentSkinForEachUnit.at(Family::MINER), "minerPlain") << "the choice is recorded";
+    EXPECT_EQ(&SkinData::GetCurrentSkin(Family::ARCHER), &SkinData::none) << "every archer skin costs gems";
+    EXPECT_EQ(&UnitSkin::CurrentOf(UnitType::GIANT), &SkinData::none) << "giants have no skins";
 
-    EXPECT_FALSE(SkinData::SetSkin(UnitType::MINER, "minerGold", true)) << "not bought yet";
-    EXPECT_EQ(SkinData::GetCurrentSkin(UnitType::MINER).name, "minerPlain");
-    SkinData::purchasedSkins[UnitType::MINER].push_back("minerGold");
-    ASSERT_TRUE(SkinData::SetSkin(UnitType::MINER, "minerGold", true));
-    const Kelvora::Skin& gold = SkinData::GetCurrentSkin(UnitType::MINER);
+    EXPECT_FALSE(SkinData::SetSkin(Family::MINER, "minerGold", true)) << "not bought yet";
+    EXPECT_EQ(SkinData::GetCurrentSkin(Family::MINER).name, "minerPlain");
+    SkinData::purchasedSkins[Family::MINER].push_back("minerGold");
+    ASSERT_TRUE(SkinData::SetSkin(Family::MINER, "minerGold", true));
+    const Kelvora::Skin& gold = SkinData::GetCurrentSkin(Family::MINER);
     EXPECT_EQ(gold.name, "minerGold");
     EXPECT_TRUE(gold.hasBuildCostDecrease);
     EXPECT_EQ(gold.cost, 80);
@@ -141,7 +142,7 @@ TEST_F(SkinRecordTest, EverySkinAttachmentIsDrawnByItsFamilysSkeleton) {
         std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(path);
         const Unit* unit = original->GetComponent<Unit>();
         auto* skeleton = original->GetComponentInChildren<engine::SkeletonAnimation>(true);
-        const std::optional<Family> family = unit ? SkinData::FamilyOf(unit->type) : std::nullopt;
+        const std::optional<Family> family = unit ? UnitSkin::FamilyOf(unit->type) : std::nullopt;
         if (!family || !skeleton) continue;
         const engine::SkeletonData& data = *skeleton->skeletonData();
         for (const Kelvora::Skin* skin : SkinData::GetSkins(*family))
@@ -197,7 +198,7 @@ TEST_F(SkinnedUnitTest, EnemiesAndTheDefaultSkinKeepTheSkeletonsOwnLook) {
     EXPECT_EQ(Shown(enemy, "weapon"), "pickaxe0");
     EXPECT_EQ(Shown(enemy, "bag"), "bag0");
 
-    ASSERT_TRUE(SkinData::SetSkin(UnitType::MINER, SkinData::none.name, true));
+    ASSERT_TRUE(SkinData::SetSkin(Family::MINER, SkinData::none.name, true));
     const Unit& plain = battle.Place(battle.Friendly(), UnitType::MINER, {0, -3});
     EXPECT_EQ(Shown(plain, "weapon"), "pickaxe0");
     EXPECT_EQ(Shown(plain, "bag"), "bag0");

@@ -6,7 +6,7 @@
 #include "battle/MainStatue.h"
 #include "battle/Statue.h"
 #include "battle/TemplateReader.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
 
 namespace {

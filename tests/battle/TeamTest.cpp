@@ -2,7 +2,7 @@
 
 #include "BattleFixture.h"
 #include "battle/Ai.h"
-#include "economy/SkinData.h"
+#include "economy/core/SkinData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ControlsTestField.h"
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle_ui/ArcherControls.h"
 #include "platform/scene/LineRendererComponent.h"
 #include "platform/ui/Button.h"
@@ -131,6 +131,17 @@ TEST_F(ArcherControlsTest, TheLeftOfTheScreenSteers) {
 }
 
 // ---- following the arrow ----
+
+TEST_F(ArcherControlsTest, TheArrowThePlayersArcherShootsReachesThePanel) {
+    const engine::Vec2 pull{-0.3f * ScreenWidth(), 0};
+    PullAndHold(pull, 40);
+    field.Release(PULL_START + pull);
+    field.Seconds(0.25f);
+    const std::vector<Arrow*> shot = ArrowsOf(*archer);
+    ASSERT_EQ(shot.size(), 1u);
+    EXPECT_EQ(panel->arrow, shot.front());
+    EXPECT_TRUE(panel->arrowCam->gameObject().activeSelf()) << "the arrow cam offers to follow it";
+}
 
 TEST_F(ArcherControlsTest, HoldingTheArrowCamFollowsTheLastArrow) {
     Arrow& arrow = *AssetCache::GetEffect("Arrow")->GetComponent<Arrow>();

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"

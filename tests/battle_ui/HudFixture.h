@@ -9,11 +9,11 @@
 #include <string>
 
 #include "../battle/BattleFixture.h"
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "battle_ui/Hud.h"
-#include "campaign/CampaignData.h"
 #include "battle_ui/HudUnitButton.h"
-#include "economy/ShopData.h"
+#include "campaign/core/CampaignData.h"
+#include "economy/core/ShopData.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -34,7 +34,7 @@ public:
         CampaignData::time = CampaignData::totalTime = 0;
     }
 
-    Hud& hud() const { return *game->hud; }
+    Hud& hud() const { return *Hud::instance; }
     engine::Button& BuildButton(int index) const { return *hud().unitBuildButtons.at(static_cast<size_t>(index)); }
     HudUnitButton& UnitButton(int index) const { return *BuildButton(index).GetComponent<HudUnitButton>(); }
     // A frame, so per-frame displays catch up.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "HudFixture.h"
+#include "app/BattleScene.h"
 #include "app/MenuStubScene.h"
-#include "battle/BattleScene.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/MainStatue.h"
 #include "battle/Statue.h"

@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SilentAudioDevice.h"
 

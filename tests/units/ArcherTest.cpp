@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UnitField.h"
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Archer.h"
 #include "units/ArcherAi.h"

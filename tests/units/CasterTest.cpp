@@ -2,8 +2,7 @@
 
 #include "UnitField.h"
 #include "battle/Statue.h"
-#include "battle_ui/UserInterface.h"
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Druid.h"
 #include "units/Ilvane.h"
@@ -137,9 +136,9 @@ TEST_F(HealerTest, TheHealerThePlayerControlsHealsHalfAsMuchAgain) {
     healer->ai->target = wounded;
     healer->Hit();
     EXPECT_FLOAT_EQ(wounded->health, 540);
-    UserInterface::instance->selectedUnit = healer;
+    healer->team->userControlledUnit = healer;
     healer->Hit();
-    UserInterface::instance->selectedUnit = nullptr;
+    healer->team->userControlledUnit = nullptr;
     EXPECT_FLOAT_EQ(wounded->health, 600);
 }
 

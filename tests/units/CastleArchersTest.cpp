@@ -42,6 +42,15 @@ protected:
     UnitField field;
 };
 
+TEST_F(CastleArchersTest, EveryTeamsCastleIsGuardedByItsOwnFour) {
+    for (Team* team : {&field.Friendly(), &field.Enemy()}) {
+        const auto* castle = dynamic_cast<const CastleArchers*>(team->castleGuard.get());
+        ASSERT_NE(castle, nullptr) << "the unit kinds register the castle archers as the guard";
+        EXPECT_EQ(castle->team, team);
+        EXPECT_EQ(castle->archers.size(), 4u);
+    }
+}
+
 TEST_F(CastleArchersTest, FourWaitBehindTheWallOutsideTheTeamsList) {
     CastleArchers castle(&field.Friendly());
     ASSERT_EQ(castle.archers.size(), 4u);

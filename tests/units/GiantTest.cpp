@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitField.h"
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle/Statue.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/BattleEffect.h"

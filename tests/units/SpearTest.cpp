@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitField.h"
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 #include "battle/BlockTick.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "UnitField.h"
-#include "battle_ui/UserInterface.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Berserker.h"
 #include "units/BerserkerAi.h"
@@ -81,7 +80,7 @@ TEST_F(SwordTest, AJumpAttackWaitsOutItsCoolDownUnlessTheUnitIsSelected) {
     sword.JumpAttack();
     EXPECT_TRUE(sword.IsInJumpAttack()) << "more than 10 s after the last one";
     field.RunSeconds(2);
-    UserInterface::instance->selectedUnit = &sword;
+    sword.team->userControlledUnit = &sword;
     sword.JumpAttack();
     EXPECT_TRUE(sword.IsInJumpAttack()) << "the player's unit has no cool-down";
 }

@@ -4,7 +4,7 @@
 // where a test wants them.
 #include <string>
 
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/Team.h"

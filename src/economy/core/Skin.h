@@ -17,6 +17,13 @@ public:
     enum class SkinableUnit { MINER = 0, VORLASH = 1, ARCHER = 2, QUENRIK = 3, CASTLE_ARCHER = 4,
                               GIANT = 5, ZENDRITH = 6, STATUE = 7 };
 
+    // The equipment slots of the unit skeletons that a skin dresses.
+    static constexpr const char* SLOT_WEAPON = "weapon";
+    static constexpr const char* SLOT_BAG = "bag";
+    static constexpr const char* SLOT_HELMET = "helm";
+    static constexpr const char* SLOT_QUIVER = "Quiver1";
+    static constexpr const char* SLOT_ARROW = "Arrow1";
+
     // One equipment slot of the unit skeletons and its attachment per upgrade level.
     struct SlotMapping {
         std::string slotName;

@@ -1,4 +1,4 @@
-#include "app/LoadingScreen.h"
+#include "app/core/LoadingScreen.h"
 
 #include "platform/Engine.h"
 

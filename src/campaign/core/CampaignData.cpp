@@ -1,4 +1,4 @@
-#include "campaign/CampaignData.h"
+#include "campaign/core/CampaignData.h"
 
 int CampaignData::level = 1;
 int CampaignData::difficulty = 0;

@@ -1,4 +1,4 @@
-#include "economy/ShopData.h"
+#include "economy/core/ShopData.h"
 
 #include <array>
 

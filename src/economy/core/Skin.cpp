@@ -1,8 +1,7 @@
-#include "economy/Skin.h"
+#include "economy/core/Skin.h"
 
 #include <cctype>
 
-#include "battle/Unit.h"
 #include "platform/ContentReader.h"
 
 namespace Kelvora {
@@ -18,8 +17,8 @@ constexpr engine::ContentReader::EnumArray<Skin::SkinableUnit, 8> FAMILIES = {
 
 // The slot names in the order GetAllSlotMappings gives them.
 const std::vector<std::string>& SlotNames() {
-    static const std::vector<std::string> names = {Unit::SLOT_WEAPON, Unit::SLOT_BAG, Unit::SLOT_HELMET,
-                                                   Unit::SLOT_QUIVER, Unit::SLOT_ARROW};
+    static const std::vector<std::string> names = {Skin::SLOT_WEAPON, Skin::SLOT_BAG, Skin::SLOT_HELMET,
+                                                   Skin::SLOT_QUIVER, Skin::SLOT_ARROW};
     return names;
 }
 

@@ -1,4 +1,4 @@
-#include "economy/SkinData.h"
+#include "economy/core/SkinData.h"
 
 #include <algorithm>
 #include <deque>
@@ -10,8 +10,8 @@
 using Kelvora::Skin;
 
 Skin SkinData::none;
-std::map<UnitType, std::string> SkinData::currentSkinForEachUnit;
-std::map<UnitType, std::vector<std::string>> SkinData::purchasedSkins;
+std::map<Skin::SkinableUnit, std::string> SkinData::currentSkinForEachUnit;
+std::map<Skin::SkinableUnit, std::vector<std::string>> SkinData::purchasedSkins;
 
 struct SkinData::Library {
     // A deque keeps the records where the units' pointers found them.
@@ -49,26 +49,10 @@ const SkinData::Library& SkinData::Loaded() {
     return *libraries.emplace(root, std::move(library)).first->second;
 }
 
-std::optional<Skin::SkinableUnit> SkinData::FamilyOf(UnitType unit) {
-    switch (unit) {
-        case UnitType::BERSERKER: return Skin::SkinableUnit::VORLASH;
-        case UnitType::ARCHER: return Skin::SkinableUnit::ARCHER;
-        case UnitType::VALKYRIE: return Skin::SkinableUnit::QUENRIK;
-        case UnitType::DRUID: return Skin::SkinableUnit::ZENDRITH;
-        case UnitType::MINER: return Skin::SkinableUnit::MINER;
-        default: return std::nullopt;
-    }
-}
-
 const SkinData::SkinList& SkinData::GetSkins(Skin::SkinableUnit unit) {
     const Library& library = Loaded();
     auto found = library.skinsForUnit.find(unit);
     return found == library.skinsForUnit.end() ? NoSkins() : found->second;
-}
-
-const SkinData::SkinList& SkinData::GetSkins(UnitType unit) {
-    const std::optional<Skin::SkinableUnit> family = FamilyOf(unit);
-    return family ? GetSkins(*family) : NoSkins();
 }
 
 const Skin& SkinData::GetSkinFromName(const SkinList& skins, const std::string& name) {
@@ -77,24 +61,24 @@ const Skin& SkinData::GetSkinFromName(const SkinList& skins, const std::string& 
     return none;
 }
 
-bool SkinData::IsPurchased(UnitType unit, const std::string& skinName) {
+bool SkinData::IsPurchased(Skin::SkinableUnit unit, const std::string& skinName) {
     if (GetSkinFromName(GetSkins(unit), skinName).cost == 0) return true;
     auto bought = purchasedSkins.find(unit);
     return bought != purchasedSkins.end() &&
            std::find(bought->second.begin(), bought->second.end(), skinName) != bought->second.end();
 }
 
-const Skin& SkinData::GetCurrentSkin(UnitType type) {
-    const SkinList& skins = GetSkins(type);
-    if (auto chosen = currentSkinForEachUnit.find(type); chosen != currentSkinForEachUnit.end())
+const Skin& SkinData::GetCurrentSkin(Skin::SkinableUnit unit) {
+    const SkinList& skins = GetSkins(unit);
+    if (auto chosen = currentSkinForEachUnit.find(unit); chosen != currentSkinForEachUnit.end())
         return GetSkinFromName(skins, chosen->second);
     auto free = std::find_if(skins.begin(), skins.end(), [](const Skin* skin) { return skin->cost == 0; });
     if (free == skins.end()) return none;
-    SetSkin(type, (*free)->name, false);
+    SetSkin(unit, (*free)->name, false);
     return **free;
 }
 
-bool SkinData::SetSkin(UnitType unit, const std::string& skinName, bool /*isUserAction*/) {
+bool SkinData::SetSkin(Skin::SkinableUnit unit, const std::string& skinName, bool /*isUserAction*/) {
     if (!IsPurchased(unit, skinName)) return false;
     currentSkinForEachUnit[unit] = skinName;
     return true;

@@ -1,4 +1,4 @@
-#include "app/SoundManager.h"
+#include "app/core/SoundManager.h"
 
 #include <algorithm>
 

@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/UnitType.h"
-#include "economy/Skin.h"
+#include "economy/core/Skin.h"
 
 class SkinData {
 public:
@@ -21,23 +20,19 @@ public:
 
     // The default skin: what enemies wear, and a family without a chosen or free skin.
     static Kelvora::Skin none;
-    // The player's record: chosen skin name per unit type; bought skin names per unit type.
-    static std::map<UnitType, std::string> currentSkinForEachUnit;
-    static std::map<UnitType, std::vector<std::string>> purchasedSkins;
+    // The player's record: chosen skin name per family; bought skin names per family. Which
+    // family a unit type wears is the unit's business (UnitSkin).
+    static std::map<Kelvora::Skin::SkinableUnit, std::string> currentSkinForEachUnit;
+    static std::map<Kelvora::Skin::SkinableUnit, std::vector<std::string>> purchasedSkins;
 
     // A family's skins in load order; none for a family without records.
-    // The family whose skins a unit type wears: miners, swordsmen, archers, the plain spear
-    // type and the caster; none for every other type.
-    static std::optional<Kelvora::Skin::SkinableUnit> FamilyOf(UnitType unit);
     static const SkinList& GetSkins(Kelvora::Skin::SkinableUnit unit);
-    // The skins of the family a unit type stands for; none for types without skins.
-    static const SkinList& GetSkins(UnitType unit);
     // The first skin of the list with that name, else the default skin.
     static const Kelvora::Skin& GetSkinFromName(const SkinList& skins, const std::string& name);
-    static bool IsPurchased(UnitType unit, const std::string& skinName);
-    static const Kelvora::Skin& GetCurrentSkin(UnitType type);
+    static bool IsPurchased(Kelvora::Skin::SkinableUnit unit, const std::string& skinName);
+    static const Kelvora::Skin& GetCurrentSkin(Kelvora::Skin::SkinableUnit unit);
     // Chooses an owned skin; false, changing nothing, for a skin the player does not own.
-    static bool SetSkin(UnitType unit, const std::string& skinName, bool isUserAction);
+    static bool SetSkin(Kelvora::Skin::SkinableUnit unit, const std::string& skinName, bool isUserAction);
     // The attachment a skin shows in an equipment slot at an upgrade level: none when the
     // family has no skins or the slot is not an equipment slot; "" when the skin lists nothing
     // for the slot (the skeleton's own attachment stays); else the entry at the level, the last

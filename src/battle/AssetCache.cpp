@@ -1,4 +1,4 @@
-#include "app/AssetCache.h"
+#include "battle/AssetCache.h"
 
 #include "battle/BattleContentNames.h"
 #include "battle/HealthTick.h"

@@ -1,8 +1,8 @@
-#include "battle/BattleScene.h"
+#include "app/BattleScene.h"
 
-#include "app/AssetCache.h"
-#include "battle/Game.h"
+#include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
+#include "battle/Game.h"
 #include "battle_ui/ControlsBuilder.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudBuilder.h"
@@ -42,7 +42,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     object.AddComponent<engine::AudioSourceComponent>().music = true;
     AssetCache& cache = object.AddComponent<AssetCache>();
     Game& game = object.AddComponent<Game>();
-    game.hud = &hud;
+    game.view = &hud;
     game.screenEdgeLeft = &left;
     game.screenEdgeRight = &right;
     game.tutorialMessage = hud.tutorialMessage;
