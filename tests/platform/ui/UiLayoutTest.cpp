@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/ContentError.h"
 #include "platform/Localization.h"
@@ -220,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutError{R"({"name": "A", "image": {"drawing": "dot"}})", "image.drawing"},
         LayoutError{R"({"name": "A", "image": {"drawing": "dot", "shapes": []}})", "image.drawing"},
         LayoutError{R"({"name": "A", "toggle": {"style": "game"}})", "toggle.style"},
-        LayoutError{R"({"name": "A", "children": [{"name": "B", "behaviours": ["faded"]}]})", "children[0].behaviours[0]"}));
+        LayoutError{R"({"name": "A", "children": [{"name": "B", "behaviours": ["faded"]}]})",
+                    "children[0].behaviours[0]"}),
+    [](const auto& info) { return casenames::CaseName(info.index, info.param.field); });
 
 }  // namespace
 }  // namespace engine
