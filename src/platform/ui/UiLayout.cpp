@@ -248,16 +248,18 @@ void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
 void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
     reader.AllowOnly({"color", "shape", "cornerRadius", "shapes", "drawing", "texture", "fill", "fillAmount",
                       "fillFromEnd", "fillClockwise", "preserveAspect", "raycastTarget"});
-    if (reader.Has("shapes") && reader.Has("drawing")) throw reader.Error("drawing", "an image has either shapes or a drawing");
+    if (reader.Has("shapes") && reader.Has("drawing"))
+        throw reader.Error("drawing", "an image has either shapes or a drawing");
     auto& image = object.AddComponent<Image>();
     image.color = ReadColor(reader, "color", image.color);
-    const ImageShape inferred = reader.Has("texture")                              ? ImageShape::TEXTURE
+    const ImageShape inferred = reader.Has("texture")                           ? ImageShape::TEXTURE
                                 : reader.Has("shapes") || reader.Has("drawing") ? ImageShape::VECTOR
-                                                                                  : ImageShape::RECTANGLE;
+                                                                                : ImageShape::RECTANGLE;
     image.shape = reader.Enum("shape", IMAGE_SHAPES, inferred);
     if (image.shape == ImageShape::VECTOR)
-        image.vectorShape = reader.Has("drawing") ? style->RequireDrawing(reader, "drawing")
-                                                  : std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
+        image.vectorShape = reader.Has("drawing")
+                                ? style->RequireDrawing(reader, "drawing")
+                                : std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
     if (image.shape == ImageShape::TEXTURE) image.texture = LoadTexture(reader);
     image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius);
     image.fillMethod = reader.Enum("fill", FILL_METHODS, image.fillMethod);

@@ -41,8 +41,8 @@ const T& UiStyle::Require(const Table<T>& table, const ContentReader& reader, st
     if (const auto found = table.find(name); found != table.end()) return found->second;
     std::string known;
     for (const auto& entry : table) known += (known.empty() ? "" : ", ") + entry.first;
-    throw reader.Error(field, "unknown " + std::string(kind) + " \"" + name + "\" (the style has: " +
-                                  (known.empty() ? "none" : known) + ")");
+    throw reader.Error(field, "unknown " + std::string(kind) + " \"" + name +
+                                  "\" (the style has: " + (known.empty() ? "none" : known) + ")");
 }
 
 }  // namespace engine
