@@ -85,25 +85,12 @@ void RestartAndLeave(engine::GameObject& panel, Hud& hud, const std::string& lea
 }  // namespace
 
 void HudScreens::Build(engine::GameObject& hudRoot, Hud& hud) {
-    hud.pauseMenu = &PauseMenu(hudRoot, hud);
+    hud.pauseMenu = &HudPauseMenu::Build(hudRoot, hud).gameObject();
     hud.winScreen = &WinScreen(hudRoot, hud);
     hud.winCampaignMenu = &WinCampaignMenu(hudRoot, hud);
     hud.defeatScreen = &DefeatScreen(hudRoot, hud);
     for (engine::GameObject* screen : {hud.pauseMenu, hud.winScreen, hud.winCampaignMenu, hud.defeatScreen})
         screen->SetActive(false);
-}
-
-engine::GameObject& HudScreens::PauseMenu(engine::GameObject& root, Hud& hud) {
-    auto& menu = ScriptedScreen<HudPauseMenu>(root, "Pause Menu", {440, 384}, "Battle/Paused", GOLD);
-    engine::GameObject& panel = PanelOf(menu.gameObject());
-    const float width = 320;
-    Choice(panel, "Resume", "Battle/Resume", HudIcons::Resume(), FRIENDLY, {0, 192}, width)
-        .onClick.AddListener([&menu] { menu.Resume(); });
-    Choice(panel, "Restart", "Battle/Restart", HudIcons::Restart(), PANEL_RAISED, {0, 112}, width)
-        .onClick.AddListener([&hud] { hud.RestartButton(); });
-    Choice(panel, "Quit", "Battle/Quit", HudIcons::Quit(), PANEL_RAISED, {0, 32}, width)
-        .onClick.AddListener([&hud] { hud.QuitButton(); });
-    return menu.gameObject();
 }
 
 engine::GameObject& HudScreens::WinScreen(engine::GameObject& root, Hud& hud) {

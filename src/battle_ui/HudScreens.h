@@ -1,7 +1,8 @@
 #pragma once
-// Builds the screens the battle shows over everything: the pause menu, the win screen with the
-// battle's gem reward, the campaign-won screen and the defeat screen with the level's tip. Each
-// is a full-screen dimmer that catches every tap, with a panel that pops in when shown.
+// Builds the screens the battle shows over everything: the pause menu (from its layout file),
+// the win screen with the battle's gem reward, the campaign-won screen and the defeat screen
+// with the level's tip. Each is a full-screen dimmer that catches every tap, with a panel that
+// pops in when shown.
 #include "platform/GameObject.h"
 
 class Hud;
@@ -11,7 +12,6 @@ public:
     static void Build(engine::GameObject& hudRoot, Hud& hud);
 
 private:
-    static engine::GameObject& PauseMenu(engine::GameObject& root, Hud& hud);
     static engine::GameObject& WinScreen(engine::GameObject& root, Hud& hud);
     static engine::GameObject& WinCampaignMenu(engine::GameObject& root, Hud& hud);
     static engine::GameObject& DefeatScreen(engine::GameObject& root, Hud& hud);

@@ -81,12 +81,18 @@ constexpr float GLYPH_ROOM = 60;
 
 void Tint(engine::Selectable& control, engine::Graphic& target) {
     control.targetGraphic = &target;
-    control.colors.pressed = HudStyle::PRESSED_TINT;
-    control.colors.highlighted = HudStyle::Hex(0xf0f3f7);
-    control.colors.disabled = HudStyle::Hex(0x8a929c, 0.55f);
+    control.colors = HudWidgets::ControlTints();
 }
 
 }  // namespace
+
+engine::ColorBlock HudWidgets::ControlTints() {
+    engine::ColorBlock tints;
+    tints.pressed = HudStyle::PRESSED_TINT;
+    tints.highlighted = HudStyle::Hex(0xf0f3f7);
+    tints.disabled = HudStyle::Hex(0x8a929c, 0.55f);
+    return tints;
+}
 
 engine::Button& HudWidgets::MakeButton(engine::GameObject& object, engine::Graphic& target) {
     auto& button = object.AddComponent<engine::Button>();

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -50,6 +51,8 @@ public:
     // The same, showing a localization term.
     static engine::Text& Term(engine::GameObject& object, const std::string& term, float size, engine::Color color,
                               bool bold = false);
+    // The tints of every control of the battle screen, by state.
+    static engine::ColorBlock ControlTints();
     // A control tinted through `target` when pressed, shrinking under the finger.
     static engine::Button& MakeButton(engine::GameObject& object, engine::Graphic& target);
     static engine::Toggle& MakeToggle(engine::GameObject& object, engine::Graphic& target, engine::Graphic& check);

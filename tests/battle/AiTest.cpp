@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/Statue.h"
 #include "platform/Time.h"
@@ -33,7 +34,11 @@ TEST_P(AgroRange, CoversFiveUnitsAheadAndEverythingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, AgroRange,
                          testing::Values(AgroCase{4.9f, true}, AgroCase{5, false}, AgroCase{8, false},
-                                         AgroCase{-2, true}, AgroCase{-30, true}));
+                                         AgroCase{-2, true}, AgroCase{-30, true}),
+                         [](const auto& info) {
+                             return casenames::CaseName("Ahead", info.param.enemyAhead,
+                                                        info.param.inRange ? "InRange" : "OutOfRange");
+                         });
 
 TEST_F(AiTest, AgroRangeLooksTheOtherWayForTheEnemy) {
     Unit& unit = Sword(battle.Enemy(), {30, -3.5f});

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
@@ -103,13 +104,20 @@ TEST_P(NumberLooks, DrawTheMessageInItsColourOverItsDarkCopies) {
     }
 }
 
+// A case named by the kind of number it shows.
+std::string KindName(const testing::TestParamInfo<LookCase>& info) {
+    constexpr const char* KINDS[] = {"Normal", "Fire", "Poison", "Crit", "Healing"};
+    return KINDS[static_cast<int>(info.param.type)];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberLooks,
     testing::Values(LookCase{HealthTick::DisplayType::NORMAL, "20", "20", HealthTick::NORMAL_COLOR},
                     LookCase{HealthTick::DisplayType::FIRE, "10", "10", HealthTick::FIRE_COLOR},
                     LookCase{HealthTick::DisplayType::POISON, "3", "3", HealthTick::POISON_COLOR},
                     LookCase{HealthTick::DisplayType::CRIT, "45", "45", HealthTick::CRIT_COLOR},
-                    LookCase{HealthTick::DisplayType::HEALING, "12", "+12", engine::Color{0, 1, 0, 1}}));
+                    LookCase{HealthTick::DisplayType::HEALING, "12", "+12", engine::Color{0, 1, 0, 1}}),
+    KindName);
 
 TEST_F(FloatingTextTest, ADrawnNumberMovesWithItsObjectAndFades) {
     HealthTick& tick = Number();
@@ -216,8 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadStyles,
                          testing::Values(StyleError{R"({"class": "HealthTick", "fontSize": 0})", "fontSize"},
                                          StyleError{R"({"class": "HealthTick", "shadowCount": -1})", "shadowCount"},
                                          StyleError{R"({"class": "IncomeText", "shadowOffset": -0.1})", "shadowOffset"},
-                                         StyleError{R"({"class": "IncomeText", "shadowColor": "black"})", "shadowColor"},
-                                         StyleError{R"({"class": "IncomeText", "bold": 1})", "bold"}));
+                                         StyleError{R"({"class": "IncomeText", "shadowColor": "black"})",
+                                                    "shadowColor"},
+                                         StyleError{R"({"class": "IncomeText", "bold": 1})", "bold"}),
+                         [](const auto& info) { return casenames::CaseName(info.param.field); });
 
 TEST(FloatingTextLooks, TheShippedEffectsReadTheirOutlines) {
     engine::Resources::SetRoot(CONTENT_ROOT);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/Formation.h"
 
@@ -19,8 +20,8 @@ TEST_P(FormatTimeTest, PadsMinutesBelowTenAndSecondsBelowTen) {
 INSTANTIATE_TEST_SUITE_P(Cases, FormatTimeTest,
                          testing::Values(TimeCase{0, "00:00"}, TimeCase{9, "00:09"}, TimeCase{10, "00:10"},
                                          TimeCase{75, "01:15"}, TimeCase{599, "09:59"}, TimeCase{600, "10:00"},
-                                         TimeCase{3600, "60:00"}, TimeCase{5999, "99:59"},
-                                         TimeCase{6000, "100:00"}));
+                                         TimeCase{3600, "60:00"}, TimeCase{5999, "99:59"}, TimeCase{6000, "100:00"}),
+                         [](const auto& info) { return casenames::CaseName(info.param.seconds, "Seconds"); });
 
 TEST(LayerOrder, RoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(Game::layerOrder(-2.125f), 212);

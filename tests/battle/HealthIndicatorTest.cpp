@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
@@ -66,7 +67,11 @@ TEST_P(BarEasing, MovesTheFillAShareOfTheWay) {
 INSTANTIATE_TEST_SUITE_P(Cases, BarEasing,
                          testing::Values(EaseCase{1, 0.5f, 1, 0.5f}, EaseCase{1, 0.5f, 0.1f, 0.95f},
                                          EaseCase{1, 0.5f, 3, 0.5f}, EaseCase{1, 0.5f, -1, 1},
-                                         EaseCase{0.2f, 0.6f, 0.5f, 0.4f}));
+                                         EaseCase{0.2f, 0.6f, 0.5f, 0.4f}),
+                         [](const auto& info) {
+                             return casenames::CaseName("From", info.param.from, "To", info.param.to, "Share",
+                                                        info.param.share);
+                         });
 
 class Indicators : public testing::Test {
 protected:
@@ -112,11 +117,18 @@ TEST_P(TickColours, FollowTheDisplayType) {
     EXPECT_EQ(tick.displayType, GetParam().type);
 }
 
+// A case named by the kind of number it shows.
+std::string KindName(const testing::TestParamInfo<ColourCase>& info) {
+    constexpr const char* KINDS[] = {"Normal", "Fire", "Poison", "Crit", "Healing"};
+    return KINDS[static_cast<int>(info.param.type)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TickColours,
                          testing::Values(ColourCase{HealthTick::DisplayType::NORMAL, HealthTick::NORMAL_COLOR},
                                          ColourCase{HealthTick::DisplayType::FIRE, HealthTick::FIRE_COLOR},
                                          ColourCase{HealthTick::DisplayType::POISON, HealthTick::POISON_COLOR},
-                                         ColourCase{HealthTick::DisplayType::CRIT, HealthTick::CRIT_COLOR}));
+                                         ColourCase{HealthTick::DisplayType::CRIT, HealthTick::CRIT_COLOR}),
+                         KindName);
 
 TEST_F(Indicators, AHealingNumberHasAPlusInFrontOfEveryCopyInTheHealingColour) {
     HealthTick& tick = Tick();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/LevelFactory.h"
 #include "battle/TemplateReader.h"
@@ -124,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"SceneryLayerNotAnObject", true,
                                "Scenery/LayerNotAnObject.json: middlegroundTemplate: expected an object"},
                     BrokenCase{"Units/BadSkeleton", false, "Units/BadSkeleton.json: skeleton.skeleton: no skeleton"},
-                    BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"}));
+                    BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"}),
+    [](const auto& info) { return casenames::CaseName(info.param.path); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/IncomeText.h"
 #include "battle/Mine.h"
@@ -197,7 +198,10 @@ TEST_P(MiningReach, CountsTheHeightDifferenceTwice) {
 INSTANTIATE_TEST_SUITE_P(Cases, MiningReach,
                          testing::Values(ReachCase{1.49f, 0, true}, ReachCase{-1.51f, 0, false},
                                          ReachCase{0, 1.06f, true}, ReachCase{0, -1.07f, false},
-                                         ReachCase{1, 0.8f, false}, ReachCase{1, 0.55f, true}));
+                                         ReachCase{1, 0.8f, false}, ReachCase{1, 0.55f, true}),
+                         [](const auto& info) {
+                             return casenames::CaseName("Dx", info.param.dx, "Dy", info.param.dy);
+                         });
 
 struct ChoiceCase {
     float laterMineFartherBy;  // fraction of the first mine's distance
@@ -221,7 +225,10 @@ TEST_P(MineChoice, ALaterMineUpToTwentyPercentFartherStillWins) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MineChoice,
                          testing::Values(ChoiceCase{0.1f, true}, ChoiceCase{0.19f, true}, ChoiceCase{0.25f, false},
-                                         ChoiceCase{-0.2f, true}));
+                                         ChoiceCase{-0.2f, true}),
+                         [](const auto& info) {
+                             return casenames::CaseName("FartherBy", info.param.laterMineFartherBy);
+                         });
 
 TEST_F(MinerTest, AMinerFillsItsBagCarriesItHomeAndDropsItOffAtTheWall) {
     Miner& miner = *static_cast<Miner*>(battle.Friendly().BuildUnit(UnitType::MINER, true));

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/HealthTick.h"
 #include "battle/Statue.h"
@@ -65,7 +66,8 @@ TEST(SkirmishFights, TheArmiesMeetAndFightWithBlocksAndBackHits) {
 
 // Seeds where survivors end a little ahead of their places, facing forward.
 class SkirmishSeeds : public ::testing::TestWithParam<int> {};
-INSTANTIATE_TEST_SUITE_P(SkirmishFights, SkirmishSeeds, ::testing::Values(1, 7, 11));
+INSTANTIATE_TEST_SUITE_P(SkirmishFights, SkirmishSeeds, ::testing::Values(1, 7, 11),
+                         [](const auto& info) { return casenames::CaseName("Seed", info.param); });
 
 TEST_P(SkirmishSeeds, SurvivorsGoBackToTheirFormationPlaces) {
     Skirmish skirmish(GetParam());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/Ai.h"
 #include "economy/core/SkinData.h"
@@ -46,7 +47,8 @@ TEST_P(PopulationLimit, CountsQueuedPopulationAgainstForty) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PopulationLimit,
                          testing::Values(PopulationCase{38, true}, PopulationCase{39, false}, PopulationCase{40, false},
-                                         PopulationCase{0, true}));
+                                         PopulationCase{0, true}),
+                         [](const auto& info) { return casenames::CaseName("Population", info.param.population); });
 
 TEST(QueueUnit, TheEnemyPaysTheDifficultyCostFactorButIsRefundedThePlainCost) {
     BattleFixture battle("Plain");

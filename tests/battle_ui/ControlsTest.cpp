@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "../CaseNames.h"
 #include "ControlsTestField.h"
+#include "battle/BattleContentNames.h"
 #include "battle/Miner.h"
 #include "battle/MinerAi.h"
 #include "battle/Mine.h"
@@ -45,7 +47,10 @@ TEST_P(PanelShown, GiantsAndHealersHaveNoBlockButton) {
 INSTANTIATE_TEST_SUITE_P(Kinds, PanelShown,
                          testing::Values(PanelCase{UnitType::BERSERKER, true}, PanelCase{UnitType::GIANT, false},
                                          PanelCase{UnitType::ILVANE, false}, PanelCase{UnitType::VALKYRIE, true},
-                                         PanelCase{UnitType::GIANT_BOSS, true}));
+                                         PanelCase{UnitType::GIANT_BOSS, true}),
+                         [](const auto& info) {
+                             return casenames::CaseName(BattleContentNames::Name(info.param.type));
+                         });
 
 // ---- the stick and its wall ----
 
@@ -141,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Angles, DirectionMemory,
                          testing::Values(DirectionCase{-45, 1}, DirectionCase{-55, 1}, DirectionCase{-5, 2},
                                          DirectionCase{0, 2}, DirectionCase{10, 0}, DirectionCase{-135, 3},
                                          DirectionCase{179, 4}, DirectionCase{-170, 4}, DirectionCase{-90, 0},
-                                         DirectionCase{60, 0}));
+                                         DirectionCase{60, 0}),
+                         [](const auto& info) { return casenames::CaseName(info.param.degrees, "Degrees"); });
 
 // ---- the sword's leap ----
 
@@ -168,7 +174,10 @@ TEST_P(LeapGesture, DownRightThenRightWithAttackHeldLeapsWithinSevenTenths) {
     EXPECT_EQ(sword.IsInJumpAttack(), GetParam().leaps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Timing, LeapGesture, testing::Values(GestureCase{18, true}, GestureCase{48, false}));
+INSTANTIATE_TEST_SUITE_P(Timing, LeapGesture, testing::Values(GestureCase{18, true}, GestureCase{48, false}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.framesToTheSide, "FramesToTheSide");
+                         });
 
 TEST(ControlsTest, FLeapsOnTheKeyboard) {
     ControlsField field(false);

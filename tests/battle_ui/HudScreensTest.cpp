@@ -5,6 +5,11 @@
 #include "HudFixture.h"
 #include "app/BattleScene.h"
 #include "app/MenuStubScene.h"
+#include "battle_ui/HudIcons.h"
+#include "battle_ui/HudPopIn.h"
+#include "battle_ui/HudPressFeedback.h"
+#include "battle_ui/HudStyle.h"
+#include "platform/ui/Image.h"
 
 namespace {
 
@@ -29,6 +34,32 @@ TEST(HudPause, ABuildTapBehindThePauseMenuBuildsNothing) {
     battle.BuildButton(0).Press();
     EXPECT_TRUE(battle.Friendly().buildQueue.empty());
     EXPECT_FALSE(battle.sounds.Contains("unitBuildButton"));
+}
+
+TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenu) {
+    HudBattle battle("MinersAndSwords");
+    BattleScene::Register(battle.engine.scenes());
+    const int first = battle.game->gameObject().instanceId();
+    battle.hud().Pause();
+    battle.Frame();
+    battle.ButtonAt("Pause Menu/Panel/Restart").Press();
+    battle.engine.RunFrames(3);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_NE(Game::instance->gameObject().instanceId(), first);
+    EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The menu is the layout UI/PauseMenu; it must look and answer like the screens built in code.
+TEST(HudPause, TheLayoutsButtonsHaveTheHudsLook) {
+    HudBattle battle;
+    EXPECT_NE(battle.Part("Pause Menu/Panel").GetComponent<HudPopIn>(), nullptr);
+    for (const char* name : {"Resume", "Restart", "Quit"}) {
+        engine::GameObject& button = battle.Part(std::string("Pause Menu/Panel/") + name);
+        EXPECT_NE(button.GetComponent<HudPressFeedback>(), nullptr) << name;
+        EXPECT_EQ(button.GetComponent<engine::Button>()->colors.pressed, HudStyle::PRESSED_TINT) << name;
+    }
+    EXPECT_EQ(battle.Part("Pause Menu/Panel/Quit/Glyph").GetComponent<engine::Image>()->vectorShape, HudIcons::Quit());
 }
 
 TEST(HudPause, ThereIsNoPauseOnceTheBattleIsDecided) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "../CaseNames.h"
 #include "HudFixture.h"
+#include "battle/BattleContentNames.h"
 #include "battle_ui/Controls.h"
 #include "battle_ui/HudBuilder.h"
 #include "platform/ui/Animator.h"
@@ -40,7 +42,10 @@ TEST_P(Counters, ShowTheFriendlyGoldAndPopulationOutOfTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Counters,
                          testing::Values(CounterCase{0, 0, "0", "0/40"}, CounterCase{345, 12, "345", "12/40"},
-                                         CounterCase{12000, 40, "12000", "40/40"}, CounterCase{7, 43, "7", "43/40"}));
+                                         CounterCase{12000, 40, "12000", "40/40"}, CounterCase{7, 43, "7", "43/40"}),
+                         [](const auto& info) {
+                             return casenames::CaseName("Gold", info.param.gold, "Population", info.param.population);
+                         });
 
 // ---- building ----
 
@@ -282,7 +287,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlPanels,
                          testing::Values(PanelCase{UnitType::BERSERKER, 0}, PanelCase{UnitType::MINER, 1},
                                          PanelCase{UnitType::VALKYRIE, 2}, PanelCase{UnitType::ARCHER, 3},
                                          PanelCase{UnitType::DRUID, 4}, PanelCase{UnitType::GIANT, 0},
-                                         PanelCase{UnitType::ILVANE, 0}, PanelCase{UnitType::THOR, 0}));
+                                         PanelCase{UnitType::ILVANE, 0}, PanelCase{UnitType::THOR, 0}),
+                         [](const auto& info) {
+                             return casenames::CaseName(BattleContentNames::Name(info.param.type));
+                         });
 
 // ---- layout ----
 

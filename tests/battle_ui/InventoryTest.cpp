@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "../CaseNames.h"
 #include "HudFixture.h"
 #include "battle_ui/HudInventory.h"
 #include "battle_ui/InventoryCard.h"
@@ -220,6 +221,9 @@ TEST_P(PowerClock, RunsFromOneToZeroAndStaysThere) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PowerClock,
                          testing::Values(RatioCase{0, 1}, RatioCase{1, 0.75f}, RatioCase{4, 0}, RatioCase{9, 0},
-                                         RatioCase{-2, 1}));
+                                         RatioCase{-2, 1}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.secondsAfterCast, "SecondsAfterCast");
+                         });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../CaseNames.h"
 #include "ControlsTestField.h"
 #include "battle/HealthBar.h"
 #include "battle/Statue.h"
@@ -86,7 +87,11 @@ TEST_P(DragOverAUnit, OnlyASlowDragEndingOverAUnitSelectsIt) {
     EXPECT_FALSE(field.Touch().isScreenMoveSwipe) << "the next touch starts afresh";
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, DragOverAUnit, testing::Values(DragCase{5, true}, DragCase{7, false}, DragCase{60, false}));
+INSTANTIATE_TEST_SUITE_P(Speeds, DragOverAUnit,
+                         testing::Values(DragCase{5, true}, DragCase{7, false}, DragCase{60, false}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.pixelsPerFrame, "PixelsPerFrame");
+                         });
 
 TEST(UserInterfaceTest, TapsOnAControlOfTheScreenSelectNothing) {
     ControlsField field(true);
@@ -151,7 +156,8 @@ TEST_P(DoubleTap, TwoReleasesOnTheFieldWithinSixTenthsOfASecondLetGo) {
     EXPECT_EQ(UserInterface::SelectedUnit() == nullptr, GetParam().releases);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTap, testing::Values(DoubleTapCase{30, true}, DoubleTapCase{42, false}));
+INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTap, testing::Values(DoubleTapCase{30, true}, DoubleTapCase{42, false}),
+                         [](const auto& info) { return casenames::CaseName(info.param.framesBetween, "FramesApart"); });
 
 TEST(UserInterfaceTest, TheDeselectButtonAndAWinLetGo) {
     ControlsField field(false);

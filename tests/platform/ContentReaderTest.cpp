@@ -8,6 +8,8 @@
 #include <functional>
 #include <iterator>
 
+#include "../CaseNames.h"
+
 namespace engine {
 namespace {
 
@@ -207,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentReaderErrorTest, testing::Values(
             "Levels/Level3.json: points[0].y: required field is missing"},
     BadCase{R"({"shapes": [{}, {}]})",
             [](const ContentReader& r) { throw r.Array("shapes")[1].Error("draws nothing"); },
-            "Levels/Level3.json: shapes[1]: draws nothing"}));
+            "Levels/Level3.json: shapes[1]: draws nothing"}),
+    [](const auto& info) {
+        const std::string_view message = info.param.message;  // the file's name, then the field and problem
+        return casenames::CaseName(info.index, message.substr(message.find(": ") + 2));
+    });
 
 TEST(ContentReaderTest, ErrorCarriesFieldPathForCallers) {
     json document = json::parse(R"({"teams": [{"gold": "lots"}]})");
@@ -279,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentReaderParseTest, testing::Values(
     R"(["", "plain ~ text", "a\"b\\c\/d\n\u00e9\ud83d\ude00", "é", "\u0000"])",
     " \t\r\n{ \"a\" :\n[ 1 ,2\t] }\r\n ",
     "\xEF\xBB\xBF{\"bom\": 1}",
-    "\"top\"", "7", "-2.5", "true", "null"));
+    "\"top\"", "7", "-2.5", "true", "null"),
+    [](const auto& info) { return casenames::CaseName(info.index, info.param); });
 
 class ContentReaderParseErrorTest : public testing::TestWithParam<const char*> {};
 
@@ -298,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentReaderParseErrorTest, testing::Values(
     "", "  ", R"({"a": 1,})", "[01]", R"({"a" 1})", "tru", "nul", "[1 2]", R"({"a": 1} x)", "1e400", "-",
     "[-]", "1.", ".5", "1e", "+1", R"({"a": "b)", "[1, 2", "{'a': 1}", "\"tab\there\"", "{\"a\": 1}\x01",
     R"({"a": 1 // note
-})"));
+})"),
+    [](const auto& info) { return casenames::CaseName(info.index, info.param); });
 
 TEST(ContentReaderTest, ParsesEveryContentFileAsNlohmannDoes) {
     int files = 0;

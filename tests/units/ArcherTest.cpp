@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../CaseNames.h"
 #include "UnitField.h"
 #include "battle/AssetCache.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -110,7 +111,8 @@ TEST_P(AimAngles, TheLowAngleThatReachesTheDistanceUnderTheWorldsGravity) {
 // With g = 9.81 and v = 15 no shot reaches past v² / g = 22.94.
 INSTANTIATE_TEST_SUITE_P(Distances, AimAngles,
                          testing::Values(AimCase{0, true, 0}, AimCase{10, true, -12.93f}, AimCase{22.9f, true, -43.40f},
-                                         AimCase{23, false, 0}, AimCase{30, false, 0}));
+                                         AimCase{23, false, 0}, AimCase{30, false, 0}),
+                         [](const auto& info) { return casenames::CaseName("Distance", info.param.distance); });
 
 TEST_F(ArcherTest, AnUnreachableTargetMakesTheArcherLowerItsBow) {
     Archer& archer = Bowman(field.Friendly(), {10, -3.5f});

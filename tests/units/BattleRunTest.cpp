@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "../CaseNames.h"
 #include "UnitField.h"
 #include "units/Arrow.h"
 
@@ -35,7 +36,8 @@ TEST_P(BattleRunTest, MixedArmiesOfEveryKindFightToAWinner) {
     EXPECT_GT(loser.unitsLost, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BattleRunTest, testing::Values(3u, 19u));
+INSTANTIATE_TEST_SUITE_P(Seeds, BattleRunTest, testing::Values(3u, 19u),
+                         [](const auto& info) { return casenames::CaseName("Seed", info.param); });
 
 TEST(ArcherDuel, ArrowsFlyAcrossAndLandInBothArmies) {
     UnitField field("Test/Skirmish", GAME_CONTENT, 5);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "UnitField.h"
 #include "battle/Statue.h"
 #include "campaign/core/CampaignData.h"
@@ -39,7 +40,11 @@ TEST_P(MinionLimits, ByUpgradeForThePlayerAndByDifficultyForTheComputer) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MinionLimits,
                          testing::Values(LimitCase{true, 0, 0, 2}, LimitCase{true, 2, 0, 4}, LimitCase{false, 0, 0, 3},
-                                         LimitCase{false, 0, 1, 4}, LimitCase{false, 3, 2, 4}));
+                                         LimitCase{false, 0, 1, 4}, LimitCase{false, 3, 2, 4}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.friendly ? "Friendly" : "Enemy", "Summon",
+                                                        info.param.summonLevel, "Difficulty", info.param.difficulty);
+                         });
 
 TEST_F(CasterTest, AComputerCasterOnHardKeepsFourMinions) {
     CampaignData::difficulty = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "UnitField.h"
 #include "units/Archer.h"
 #include "units/Arrow.h"
@@ -20,8 +21,9 @@ TEST_P(CastleArcherCounts, OneStepsUpForEachThreeGarrisonedUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Garrisons, CastleArcherCounts,
-                         testing::Values(CountCase{0, 0}, CountCase{1, 1}, CountCase{3, 1}, CountCase{4, 2}, CountCase{6, 2},
-                                         CountCase{7, 3}, CountCase{10, 4}, CountCase{12, 4}));
+                         testing::Values(CountCase{0, 0}, CountCase{1, 1}, CountCase{3, 1}, CountCase{4, 2},
+                                         CountCase{6, 2}, CountCase{7, 3}, CountCase{10, 4}, CountCase{12, 4}),
+                         [](const auto& info) { return casenames::CaseName(info.param.garrisoned, "Garrisoned"); });
 
 class CastleArchersTest : public testing::Test {
 protected:

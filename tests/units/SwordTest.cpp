@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../CaseNames.h"
 #include "UnitField.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Berserker.h"
@@ -39,7 +40,8 @@ TEST_P(SwordUpgrades, DamageGrowsByAFifthPerLevelRoundedDown) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, SwordUpgrades,
                          testing::Values(UpgradeCase{0, 10, 25}, UpgradeCase{2, 14, 35}, UpgradeCase{3, 16, 40},
-                                         UpgradeCase{1, 12, 30}));
+                                         UpgradeCase{1, 12, 30}),
+                         [](const auto& info) { return casenames::CaseName("Level", info.param.swordLevel); });
 
 TEST_F(SwordTest, ReInitialisingAPooledUnitStartsAgainFromTheTemplateNumbers) {
     Berserker& sword = Sword(field.Friendly(), {10, -3.5f});

@@ -88,20 +88,26 @@ Vec2 ReadScale(const ContentReader& element) {
 
 }  // namespace
 
-GameObject& UiLayout::Build(const ContentReader& element, GameObject& parent) {
-    return UiLayout().BuildTree(element, &parent, nullptr);
+GameObject& UiLayout::Build(const ContentReader& element, GameObject& parent, const UiStyle& style) {
+    return UiLayout(style).BuildTree(element, &parent, nullptr);
 }
 
-GameObject& UiLayout::Build(const ContentReader& element, World& world) {
-    return UiLayout().BuildTree(element, nullptr, &world);
+GameObject& UiLayout::Build(const ContentReader& element, World& world, const UiStyle& style) {
+    return UiLayout(style).BuildTree(element, nullptr, &world);
 }
 
-GameObject& UiLayout::Load(std::string_view resourcePath, GameObject& parent) {
-    return Build(Resources::Load(resourcePath)->Reader(), parent);
+GameObject& UiLayout::Load(std::string_view resourcePath, GameObject& parent, const UiStyle& style) {
+    return Build(Resources::Load(resourcePath)->Reader(), parent, style);
 }
 
-GameObject& UiLayout::Load(std::string_view resourcePath, World& world) {
-    return Build(Resources::Load(resourcePath)->Reader(), world);
+GameObject& UiLayout::Load(std::string_view resourcePath, World& world, const UiStyle& style) {
+    return Build(Resources::Load(resourcePath)->Reader(), world, style);
+}
+
+ContentError UiLayout::MissingPart(std::string_view resourcePath, std::string_view path, bool found) {
+    const std::string problem = found ? "this element lacks the component the screen's code needs"
+                                      : "the screen's code needs this element";
+    return ContentError(Resources::Load(resourcePath)->fileName, std::string(path), problem);
 }
 
 GameObject& UiLayout::BuildTree(const ContentReader& element, GameObject* parent, World* world) {
@@ -121,7 +127,7 @@ GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* par
     element.AllowOnly({"name", "tag", "active", "anchor", "anchorMin", "anchorMax", "pivot", "position",
                        "size", "scale", "rotation", "children", "canvas", "canvasGroup", "mask",
                        "image", "text", "button", "toggle", "toggleGroup", "slider", "scrollRect",
-                       "pagedScrollRect", "animator", "eventSystem"});
+                       "pagedScrollRect", "animator", "eventSystem", "behaviours"});
     const std::string name = element.RequireString("name");
     GameObject& object = parent ? parent->CreateChild(name) : world->Create(name);
     if (!root) {
@@ -195,6 +201,17 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
         auto& events = object.AddComponent<EventSystem>();
         events.pixelDragThreshold = reader.Int("dragThreshold", events.pixelDragThreshold);
     }
+    AddBehaviours(element, object);
+}
+
+void UiLayout::AddBehaviours(const ContentReader& element, GameObject& object) {
+    for (const ContentReader& entry : element.Array("behaviours")) style->RequireBehaviour(entry)(object);
+}
+
+Color UiLayout::ReadColor(const ContentReader& reader, std::string_view field, Color fallback) const {
+    const bool named = reader.Has(field) && reader.Json().at(field).is_string() &&
+                       !reader.Json().at(field).get_ref<const std::string&>().starts_with('#');
+    return named ? style->RequireColor(reader, field) : reader.Color(field, fallback);
 }
 
 void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
@@ -229,15 +246,20 @@ void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
 }
 
 void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
-    reader.AllowOnly({"color", "shape", "cornerRadius", "shapes", "texture", "fill", "fillAmount",
+    reader.AllowOnly({"color", "shape", "cornerRadius", "shapes", "drawing", "texture", "fill", "fillAmount",
                       "fillFromEnd", "fillClockwise", "preserveAspect", "raycastTarget"});
+    if (reader.Has("shapes") && reader.Has("drawing"))
+        throw reader.Error("drawing", "an image has either shapes or a drawing");
     auto& image = object.AddComponent<Image>();
-    image.color = reader.Color("color", image.color);
-    const ImageShape inferred = reader.Has("texture") ? ImageShape::TEXTURE
-                                : reader.Has("shapes") ? ImageShape::VECTOR
-                                                       : ImageShape::RECTANGLE;
+    image.color = ReadColor(reader, "color", image.color);
+    const ImageShape inferred = reader.Has("texture")                           ? ImageShape::TEXTURE
+                                : reader.Has("shapes") || reader.Has("drawing") ? ImageShape::VECTOR
+                                                                                : ImageShape::RECTANGLE;
     image.shape = reader.Enum("shape", IMAGE_SHAPES, inferred);
-    if (image.shape == ImageShape::VECTOR) image.vectorShape = std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
+    if (image.shape == ImageShape::VECTOR)
+        image.vectorShape = reader.Has("drawing")
+                                ? style->RequireDrawing(reader, "drawing")
+                                : std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
     if (image.shape == ImageShape::TEXTURE) image.texture = LoadTexture(reader);
     image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius);
     image.fillMethod = reader.Enum("fill", FILL_METHODS, image.fillMethod);
@@ -255,7 +277,7 @@ void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
     auto& text = object.AddComponent<Text>();
     text.fontSize = reader.Float("size", text.fontSize);
     if (text.fontSize <= 0) throw reader.Error("size", "must be above 0");
-    text.color = reader.Color("color", text.color);
+    text.color = ReadColor(reader, "color", text.color);
     const auto [horizontal, vertical] = reader.Enum("align", ALIGNMENTS, std::pair{text.horizontal, text.vertical});
     text.horizontal = horizontal;
     text.vertical = vertical;
@@ -267,24 +289,29 @@ void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
 
 void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, Selectable& control) {
     control.interactable = reader.Bool("interactable", control.interactable);
+    if (reader.Has("style")) {
+        const UiStyle::Control& look = style->RequireControl(reader, "style");
+        control.colors = look.colors;
+        if (look.extra) look.extra(object);
+    }
     const ContentReader colors = reader.Child("colors");
     colors.AllowOnly({"normal", "highlighted", "pressed", "disabled", "multiplier", "fadeDuration"});
-    control.colors.normal = colors.Color("normal", control.colors.normal);
-    control.colors.highlighted = colors.Color("highlighted", control.colors.highlighted);
-    control.colors.pressed = colors.Color("pressed", control.colors.pressed);
-    control.colors.disabled = colors.Color("disabled", control.colors.disabled);
+    control.colors.normal = ReadColor(colors, "normal", control.colors.normal);
+    control.colors.highlighted = ReadColor(colors, "highlighted", control.colors.highlighted);
+    control.colors.pressed = ReadColor(colors, "pressed", control.colors.pressed);
+    control.colors.disabled = ReadColor(colors, "disabled", control.colors.disabled);
     control.colors.colorMultiplier = colors.Float("multiplier", control.colors.colorMultiplier);
     control.colors.fadeDuration = colors.Float("fadeDuration", control.colors.fadeDuration);
     Refer<Graphic>(reader, "target", object, "an image or a text", [&control](Graphic* g) { control.targetGraphic = g; });
 }
 
 void UiLayout::AddButton(const ContentReader& reader, GameObject& object) {
-    reader.AllowOnly({"interactable", "colors", "target"});
+    reader.AllowOnly({"interactable", "style", "colors", "target"});
     ReadSelectable(reader, object, object.AddComponent<Button>());
 }
 
 void UiLayout::AddToggle(const ContentReader& reader, GameObject& object) {
-    reader.AllowOnly({"interactable", "colors", "target", "isOn", "graphic", "group"});
+    reader.AllowOnly({"interactable", "style", "colors", "target", "isOn", "graphic", "group"});
     auto& toggle = object.AddComponent<Toggle>();
     ReadSelectable(reader, object, toggle);
     toggle.SetIsOnWithoutNotify(reader.Bool("isOn", false));
@@ -293,7 +320,7 @@ void UiLayout::AddToggle(const ContentReader& reader, GameObject& object) {
 }
 
 void UiLayout::AddSlider(const ContentReader& reader, GameObject& object) {
-    reader.AllowOnly({"interactable", "colors", "target", "min", "max", "value", "wholeNumbers",
+    reader.AllowOnly({"interactable", "style", "colors", "target", "min", "max", "value", "wholeNumbers",
                       "direction", "fill", "handle"});
     auto& slider = object.AddComponent<Slider>();
     ReadSelectable(reader, object, slider);

@@ -3,15 +3,18 @@
 // object per element, with its RectTransform and the components the element lists. The tree
 // stays inactive while it is built, so every component wakes up fully set up and with its
 // references to other elements in place. Errors are ContentErrors naming the file and field.
+// Names of colours, drawings, control looks and behaviours are looked up in the given style.
 #include <functional>
 #include <string_view>
 #include <vector>
 
+#include "platform/ContentError.h"
 #include "platform/ContentReader.h"
+#include "platform/GameObject.h"
+#include "platform/ui/UiStyle.h"
 
 namespace engine {
 
-class GameObject;
 class World;
 class Selectable;
 class ScrollRect;
@@ -20,29 +23,44 @@ class RectTransform;
 class UiLayout {
 public:
     // Under `parent` (a live object or a template part).
-    static GameObject& Build(const ContentReader& element, GameObject& parent);
+    static GameObject& Build(const ContentReader& element, GameObject& parent, const UiStyle& style = UiStyle::Plain());
     // As a root object of the world.
-    static GameObject& Build(const ContentReader& element, World& world);
+    static GameObject& Build(const ContentReader& element, World& world, const UiStyle& style = UiStyle::Plain());
     // The same for a resource ("UI/PauseMenu").
-    static GameObject& Load(std::string_view resourcePath, GameObject& parent);
-    static GameObject& Load(std::string_view resourcePath, World& world);
+    static GameObject& Load(std::string_view resourcePath, GameObject& parent, const UiStyle& style = UiStyle::Plain());
+    static GameObject& Load(std::string_view resourcePath, World& world, const UiStyle& style = UiStyle::Plain());
+
+    // A part of a screen built from the resource that the screen's code works with: the
+    // component T of the element at `path` below `screen`. A layout without it is a content
+    // error naming the file and the path.
+    template <class T>
+    static T& Part(GameObject& screen, std::string_view path, std::string_view resourcePath) {
+        GameObject* part = screen.FindChild(path);
+        T* component = part ? part->GetComponent<T>() : nullptr;
+        if (!component) throw MissingPart(resourcePath, path, part != nullptr);
+        return *component;
+    }
 
 private:
-    UiLayout() = default;
+    static ContentError MissingPart(std::string_view resourcePath, std::string_view path, bool found);
+    explicit UiLayout(const UiStyle& style) : style(&style) {}
     GameObject& BuildTree(const ContentReader& element, GameObject* parent, World* world);
     GameObject& BuildElement(const ContentReader& element, GameObject* parent, World* world);
     void AddComponents(const ContentReader& element, GameObject& object);
     static void ReadRect(const ContentReader& element, GameObject& object);
     static void AddCanvas(const ContentReader& reader, GameObject& object);
     static void AddCanvasGroup(const ContentReader& reader, GameObject& object);
-    static void AddImage(const ContentReader& reader, GameObject& object);
-    static void AddText(const ContentReader& reader, GameObject& object);
+    void AddImage(const ContentReader& reader, GameObject& object);
+    void AddText(const ContentReader& reader, GameObject& object);
     void AddButton(const ContentReader& reader, GameObject& object);
     void AddToggle(const ContentReader& reader, GameObject& object);
     void AddSlider(const ContentReader& reader, GameObject& object);
     void ReadSelectable(const ContentReader& reader, GameObject& object, Selectable& control);
     void ReadScrollRect(const ContentReader& reader, GameObject& object, ScrollRect& scroll);
     static void AddAnimator(const ContentReader& reader, GameObject& object);
+    void AddBehaviours(const ContentReader& element, GameObject& object);
+    // A colour written out ("#rrggbb") or named by the style.
+    Color ReadColor(const ContentReader& reader, std::string_view field, Color fallback) const;
 
     // Points a component field at a component of another element once the tree is complete.
     template <class T>
@@ -50,6 +68,7 @@ private:
                std::function<void(T*)> set);
     GameObject* Resolve(std::string_view path, GameObject& from) const;
 
+    const UiStyle* style;
     GameObject* root = nullptr;
     std::vector<std::function<void()>> references;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "AudioTestSupport.h"
 #include "platform/ContentError.h"
 #include "platform/Log.h"
@@ -84,12 +85,14 @@ TEST_P(ChannelStealingTest, NewSoundTakesAFreeOrLessImportantChannel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChannelStealingTest,
-                         testing::Values(StealCase{{128, 128, 128}, 200, -1},
-                                         StealCase{{128, 128, 128}, 128, -1},
-                                         StealCase{{128, 128, 128}, 100, 0},
-                                         StealCase{{50, 200, 150}, 100, 1}, StealCase{{50, 150, 150}, 100, 1},
-                                         StealCase{{0, 0, 0}, 0, -1}, StealCase{{10, 20}, 255, 2},
-                                         StealCase{{}, 255, 0}));
+                         testing::Values(StealCase{{128, 128, 128}, 200, -1}, StealCase{{128, 128, 128}, 128, -1},
+                                         StealCase{{128, 128, 128}, 100, 0}, StealCase{{50, 200, 150}, 100, 1},
+                                         StealCase{{50, 150, 150}, 100, 1}, StealCase{{0, 0, 0}, 0, -1},
+                                         StealCase{{10, 20}, 255, 2}, StealCase{{}, 255, 0}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.index, "Priority", info.param.priority, "Channel",
+                                                        info.param.expectedChannel);
+                         });
 
 TEST_F(AudioEngineTest, AStaleHandleNeitherStopsNorReportsTheSoundThatReplacedIt) {
     const SoundHandle first = audio->Play("Long", 1, 1, MixerGroup::DEFAULT, 200);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "AudioTestSupport.h"
 #include "platform/ContentError.h"
 #include "platform/Log.h"
@@ -47,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
     FromMusicWithEffects, SnapshotBlendTest,
     testing::Values(BlendCase{"NoMusicNoEffects", 0, 1, 1}, BlendCase{"NoMusicNoEffects", 1, 0.5f, 0.5f},
                     BlendCase{"NoMusicNoEffects", 2, 0, 0}, BlendCase{"NoMusicNoEffects", 5, 0, 0},
-                    BlendCase{"EffectsWithNoMusic", 0.5f, 1, 0.75f},
-                    BlendCase{"MusicWithNoEffects", 1.5f, 0.25f, 1}, BlendCase{"MusicWithEffects", 1, 1, 1}));
+                    BlendCase{"EffectsWithNoMusic", 0.5f, 1, 0.75f}, BlendCase{"MusicWithNoEffects", 1.5f, 0.25f, 1},
+                    BlendCase{"MusicWithEffects", 1, 1, 1}),
+    [](const auto& info) { return casenames::CaseName(info.param.snapshot, "After", info.param.elapsed); });
 
 TEST(AudioMixerTest, ANewTransitionStartsFromTheLevelsHeardNow) {
     AudioMixer mixer;
@@ -144,11 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadMixer{R"({"snapshots": {"Half": {}}, "ducking": [{"under": ["DUCK1"]}]})", "ducking[0].group"},
         BadMixer{R"({"ducking": [{"group": "DUCK2", "under": ["DUCK2"]}]})", "ducking[0].under[0]"},
         BadMixer{R"({"ducking": [{"group": "DUCK2", "under": []}]})", "ducking[0].under"},
-        BadMixer{R"({"ducking": [{"group": "DUCK2", "under": ["DUCK1"], "volume": 2}]})",
-                 "ducking[0].volume"},
-        BadMixer{
-            R"({"ducking": [{"group": "DUCK2", "under": ["DUCK1"]}, {"group": "DUCK2", "under": ["UI"]}]})",
-            "ducking[1].group"},
-        BadMixer{R"({"snapshot": {}})", "snapshot"}));
+        BadMixer{R"({"ducking": [{"group": "DUCK2", "under": ["DUCK1"], "volume": 2}]})", "ducking[0].volume"},
+        BadMixer{R"({"ducking": [{"group": "DUCK2", "under": ["DUCK1"]}, {"group": "DUCK2", "under": ["UI"]}]})",
+                 "ducking[1].group"},
+        BadMixer{R"({"snapshot": {}})", "snapshot"}),
+    [](const auto& info) { return casenames::CaseName(info.param.field); });
 
 }  // namespace

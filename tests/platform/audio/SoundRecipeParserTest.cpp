@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "AudioTestSupport.h"
 
 using namespace engine;
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
             "tracks[0].notes[0][2]", "between"},
         BadRecipe{R"({"loop": true, "beats": 4, "instruments": {"keys": {}},
                       "tracks": [{"instrument": "keys", "notes": [[1, "C4", 1], [4, "C4", 1]]}]})",
-                  "tracks[0].notes[1][0]", "starts after the sound ends"}));
+                  "tracks[0].notes[1][0]", "starts after the sound ends"}),
+    [](const auto& info) { return casenames::CaseName(info.param.field, info.param.problem); });
 
 TEST(SoundRecipeParserTest, NoteNamesGiveEqualTemperedFrequencies) {
     const std::pair<const char*, float> cases[] = {{"A4", 440.0f},    {"A3", 220.0f},    {"C4", 261.626f},

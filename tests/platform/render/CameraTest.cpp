@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "platform/ContentError.h"
 #include "platform/render/Camera.h"
 
@@ -43,14 +44,16 @@ TEST_P(CameraEdges, WorldAndScreenCorrespond) {
 
 const float HALF_WIDTH = 5 * 1280.0f / 720.0f;
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, CameraEdges,
-    ::testing::Values(ScreenCase{{3, -1}, {640, 360}},                          // centre
-                      ScreenCase{{3 - HALF_WIDTH, -6}, {0, 0}},                 // bottom-left corner
-                      ScreenCase{{3 + HALF_WIDTH, 4}, {1280, 720}},             // top-right corner
-                      ScreenCase{{3, 4}, {640, 720}},                           // top edge
-                      ScreenCase{{4, -1}, {712, 360}},                          // one unit right
-                      ScreenCase{{3 + 2 * HALF_WIDTH, -11}, {1920, -360}}));  // beyond the view
+INSTANTIATE_TEST_SUITE_P(Points, CameraEdges,
+                         ::testing::Values(ScreenCase{{3, -1}, {640, 360}},                       // centre
+                                           ScreenCase{{3 - HALF_WIDTH, -6}, {0, 0}},              // bottom-left corner
+                                           ScreenCase{{3 + HALF_WIDTH, 4}, {1280, 720}},          // top-right corner
+                                           ScreenCase{{3, 4}, {640, 720}},                        // top edge
+                                           ScreenCase{{4, -1}, {712, 360}},                       // one unit right
+                                           ScreenCase{{3 + 2 * HALF_WIDTH, -11}, {1920, -360}}),  // beyond the view
+                         [](const auto& info) {
+                             return casenames::CaseName("Screen", info.param.screen.x, info.param.screen.y);
+                         });
 
 TEST(Camera, RoundTripIsStableAcrossTheScreen) {
     Camera camera = Battle();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "platform/ContentError.h"
 #include "platform/render/SortingLayers.h"
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, SortingLayersErrors,
                                            BadLayers{R"([])", "sortingLayers"},
                                            BadLayers{R"(["Default", 3])", "sortingLayers[1]"},
                                            BadLayers{R"(["Default", "UI", "UI"])", "sortingLayers[2]"},
-                                           BadLayers{R"(["Stage", "UI"])", "sortingLayers"}));
+                                           BadLayers{R"(["Stage", "UI"])", "sortingLayers"}),
+                         [](const auto& info) { return casenames::CaseName(info.index, info.param.json); });
 
 TEST(SortingLayers, UnknownLayerNameIsAContentError) {
     SortingLayers layers;

@@ -55,10 +55,19 @@ TEST_P(TextAlignment, DrawsInsideItsMeasuredBoxOnly) {
     EXPECT_EQ(outside, 0);
 }
 
+// A case named by where it puts the text: "TopLeft", "MiddleCentre", ...
+std::string AlignName(const ::testing::TestParamInfo<AlignCase>& info) {
+    constexpr const char* HORIZONTAL[] = {"Left", "Centre", "Right"};
+    constexpr const char* VERTICAL[] = {"Top", "Middle", "Bottom"};
+    return std::string(VERTICAL[static_cast<int>(info.param.vertical)]) +
+           HORIZONTAL[static_cast<int>(info.param.horizontal)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignment,
                          ::testing::Values(AlignCase{HorizontalAlign::LEFT, VerticalAlign::TOP},
                                            AlignCase{HorizontalAlign::CENTER, VerticalAlign::MIDDLE},
-                                           AlignCase{HorizontalAlign::RIGHT, VerticalAlign::BOTTOM}));
+                                           AlignCase{HorizontalAlign::RIGHT, VerticalAlign::BOTTOM}),
+                         AlignName);
 
 TEST(TextRendering, ColourAndWorldSizeApply) {
     SoftwareRenderer renderer(SmallScreen(200, 100));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../CaseNames.h"
 #include "SkeletonTestRig.h"
 #include "platform/Log.h"
 #include "platform/skeleton/AnimationState.h"
@@ -90,8 +91,12 @@ TEST_P(EventsFireOnce, WhateverTheStepSize) {
 INSTANTIATE_TEST_SUITE_P(Deltas, EventsFireOnce,
                          testing::Values(EventCase{true, 1 / 60.0f}, EventCase{true, 0.1f}, EventCase{true, 0.25f},
                                          EventCase{true, 0.3f}, EventCase{true, 1}, EventCase{true, 2.5f},
-                                         EventCase{true, 10}, EventCase{false, 1 / 60.0f},
-                                         EventCase{false, 0.25f}, EventCase{false, 2.5f}, EventCase{false, 10}));
+                                         EventCase{true, 10}, EventCase{false, 1 / 60.0f}, EventCase{false, 0.25f},
+                                         EventCase{false, 2.5f}, EventCase{false, 10}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.loop ? "Looping" : "Once", "Delta",
+                                                        info.param.delta);
+                         });
 
 TEST_F(AnimationStateTest, EventsAndCompletionsComeInTimeOrderAcrossAWrap) {
     AnimationState state(data);
@@ -182,7 +187,11 @@ TEST_P(QueueDelay, CountsFromTheEndWhenNotPositive) {
 INSTANTIATE_TEST_SUITE_P(Cases, QueueDelay,
                          testing::Values(DelayCase{false, 0.1f, 0, 1}, DelayCase{false, 0.1f, 0.3f, 0.3f},
                                          DelayCase{false, 0.1f, -0.25f, 0.75f}, DelayCase{true, 1.6f, 0, 2},
-                                         DelayCase{true, 1.6f, 2.5f, 2.5f}, DelayCase{true, 0.5f, -0.2f, 0.8f}));
+                                         DelayCase{true, 1.6f, 2.5f, 2.5f}, DelayCase{true, 0.5f, -0.2f, 0.8f}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.firstLoops ? "Looping" : "Once", "Played",
+                                                        info.param.firstPlayed, "Delay", info.param.delay);
+                         });
 
 TEST_F(AnimationStateTest, AddingToAnEmptyTrackWaitsTheDelay) {
     AnimationState state(data);
@@ -334,8 +343,10 @@ TEST_P(TimeScales, MultiplyIntoTheTrackTime) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeScales,
                          testing::Values(TimeScaleCase{1, 1, 1}, TimeScaleCase{2, 1, 2}, TimeScaleCase{1, 0.5f, 0.5f},
-                                         TimeScaleCase{2, 0.75f, 1.5f}, TimeScaleCase{0, 1, 0},
-                                         TimeScaleCase{1, 0, 0}));
+                                         TimeScaleCase{2, 0.75f, 1.5f}, TimeScaleCase{0, 1, 0}, TimeScaleCase{1, 0, 0}),
+                         [](const auto& info) {
+                             return casenames::CaseName("State", info.param.stateScale, "Entry", info.param.entryScale);
+                         });
 
 TEST_F(AnimationStateTest, AHeldEntryNeverReachesItsQueue) {
     AnimationState state(data);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "SkeletonTestRig.h"
 #include "platform/skeleton/AnimationState.h"
 
@@ -25,8 +26,9 @@ TEST_P(RotateKeys, InterpolateLinearlyHoldSteppedAndClampAtBothEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RotateKeys,
                          testing::Values(KeyCase{0, 0}, KeyCase{0.2f, 0}, KeyCase{0.6f, 5}, KeyCase{1, 10},
-                                         KeyCase{1.25f, 20}, KeyCase{1.5f, 30}, KeyCase{1.99f, 30},
-                                         KeyCase{2, 90}, KeyCase{7, 90}));
+                                         KeyCase{1.25f, 20}, KeyCase{1.5f, 30}, KeyCase{1.99f, 30}, KeyCase{2, 90},
+                                         KeyCase{7, 90}),
+                         [](const auto& info) { return casenames::CaseName("At", info.param.time); });
 
 TEST(Animation, KeysAreRelativeToTheSetupPose) {
     auto data = MakeArmRig();

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "../../CaseNames.h"
 #include "platform/ContentError.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
@@ -185,13 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadBoneKeys{R"({"translate": [{"curve": "bezier"}]})", "animations.Wave.bones.arm.translate[0].curve",
                     "expected \"linear\" or \"stepped\", got \"bezier\""},
         BadBoneKeys{R"({"translate": [{"curve": 1}]})", "animations.Wave.bones.arm.translate[0].curve",
-                    "expected a string"}));
+                    "expected a string"}),
+    [](const auto& info) { return casenames::CaseName(info.param.field, info.param.problem); });
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, BrokenSkeletonFile,
     testing::Values(
-        BadFile{"not_json.json", "", "invalid JSON"},
-        BadFile{"bones_not_array.json", "bones", "expected an array"},
+        BadFile{"not_json.json", "", "invalid JSON"}, BadFile{"bones_not_array.json", "bones", "expected an array"},
         BadFile{"no_bones.json", "bones", "required field is missing"},
         BadFile{"parent_after_child.json", "bones[0].parent", "no earlier bone is named \"root\""},
         BadFile{"rotation_not_number.json", "bones[1].rotation", "expected a number, got string"},
@@ -214,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"attachment_name_missing.json", "animations.Wave.slots.hand.attachment[1].name", "is required"},
         BadFile{"unknown_event.json", "animations.Wave.events[0].name", "unknown event \"Boom\""},
         BadFile{"duration_too_short.json", "animations.Wave.duration", "ends before the last key"},
-        BadFile{"missing_file.json", "", "cannot open"}));
+        BadFile{"missing_file.json", "", "cannot open"}),
+    [](const auto& info) { return casenames::CaseName(info.param.file); });
 
 }  // namespace
 }  // namespace engine

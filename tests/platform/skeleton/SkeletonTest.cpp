@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "../../CaseNames.h"
 #include "SkeletonTestRig.h"
 #include "platform/skeleton/AnimationState.h"
 
@@ -54,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SkeletonPlacement,
                          testing::Values(PlacementCase{{10, 0}, {1, 1}, false, {11, 2}},
                                          PlacementCase{{10, 0}, {1, 1}, true, {9, 2}},
                                          PlacementCase{{0, 0}, {0.5f, 0.5f}, false, {0.5f, 1}},
-                                         PlacementCase{{2, 3}, {0.5f, 2}, true, {1.5f, 7}}));
+                                         PlacementCase{{2, 3}, {0.5f, 2}, true, {1.5f, 7}}),
+                         [](const auto& info) {
+                             return casenames::CaseName("At", info.param.position.x, info.param.position.y, "Scale",
+                                                        info.param.scale.x, info.param.flipX ? "Flipped" : "Unflipped");
+                         });
 
 TEST(Skeleton, RotationOverrideBeatsAnimationUntilCleared) {
     auto data = MakeArmRig();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/ContentError.h"
 #include "platform/Log.h"
@@ -193,19 +194,22 @@ INSTANTIATE_TEST_SUITE_P(
                            "transitions": [{"from": "any", "to": "A", "when": {"Go": true}}]})",
                         "transitions[0].when.Go"},
         ControllerError{R"({"parameters": {"Go": "number"}, "states": [{"name": "A"}]})", "parameters.Go"},
-        ControllerError{R"({"states": [{"name": "A"}], "transitions": [{"from": "any", "to": "A"}]})", "transitions[0]"},
+        ControllerError{R"({"states": [{"name": "A"}], "transitions": [{"from": "any", "to": "A"}]})",
+                        "transitions[0]"},
         ControllerError{R"({"states": [{"name": "A", "tracks": [{"property": "glow", "keys": []}]}]})",
                         "states[0].tracks[0].property"},
         ControllerError{R"({"states": [{"name": "A", "tracks": [{"property": "alpha",
                            "keys": [{"time": 1, "value": 0}, {"time": 0.5, "value": 1}]}]}]})",
                         "states[0].tracks[0].keys[1].time"},
-        ControllerError{R"({"states": [{"name": "A", "tracks": [{"property": "color", "keys": [{"time": 0, "value": 1}]}]}]})",
-                        "states[0].tracks[0].keys[0].value"},
+        ControllerError{
+            R"({"states": [{"name": "A", "tracks": [{"property": "color", "keys": [{"time": 0, "value": 1}]}]}]})",
+            "states[0].tracks[0].keys[0].value"},
         ControllerError{R"({"states": [{"name": "A", "tracks": [{"property": "alpha",
                            "keys": [{"time": 0, "value": 1, "ease": "wobbly"}]}]}]})",
                         "states[0].tracks[0].keys[0].ease"},
         ControllerError{R"({"states": [{"name": "A", "duration": 0.1, "events": [{"time": 0.5, "name": "E"}]}]})",
-                        "states[0].duration"}));
+                        "states[0].duration"}),
+    [](const auto& info) { return casenames::CaseName(info.index, info.param.field); });
 
 }  // namespace
 }  // namespace engine

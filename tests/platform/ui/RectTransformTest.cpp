@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/render/Camera.h"
 
@@ -160,7 +161,11 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, ScaleToFit,
                                            ScreenCase{{640, 360}, 0.5f, 0.5f},
                                            ScreenCase{{2560, 720}, 0.5f, std::sqrt(2.0f)},
                                            ScreenCase{{1280, 1440}, 0.5f, std::sqrt(2.0f)},
-                                           ScreenCase{{2560, 720}, 0, 2}, ScreenCase{{2560, 720}, 1, 1}));
+                                           ScreenCase{{2560, 720}, 0, 2}, ScreenCase{{2560, 720}, 1, 1}),
+                         [](const auto& info) {
+                             return casenames::CaseName(info.param.screen.x, "By", info.param.screen.y, "Match",
+                                                        info.param.match);
+                         });
 
 TEST_F(RectTransformTest, ScreenPointsMapIntoAWorldCanvasThroughItsCamera) {
     Camera camera(1280, 720);  // 5 units of half height: 72 pixels per unit, origin at the centre

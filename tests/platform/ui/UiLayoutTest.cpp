@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/ContentError.h"
 #include "platform/Localization.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UiLayout.h"
+#include "platform/ui/UiStyle.h"
 
 namespace engine {
 namespace {
@@ -106,6 +108,74 @@ TEST_F(UiLayoutTest, ATemplateBuiltFromALayoutCopiesWithItsReferences) {
               &Part<RectTransform>(copy, "Panel/Volume/HandleArea/Handle"));
 }
 
+// A style as a game fills one: a colour, a drawing, a control look and a behaviour by name.
+class UiLayoutStyleTest : public UiLayoutTest {
+protected:
+    static constexpr Color GOLD{0.95f, 0.76f, 0.31f, 0.9f};
+
+    UiLayoutStyleTest() {
+        style.SetColor("gold", GOLD);
+        style.SetDrawing("dot", dot);
+        UiStyle::Control look;
+        look.colors.pressed = GOLD;
+        look.extra = [this](GameObject& control) { styledControls.push_back(control.name); };
+        style.SetControl("game", look);
+        style.SetBehaviour("faded", [](GameObject& object) { object.AddComponent<CanvasGroup>().alpha = 0.5f; });
+    }
+    GameObject& Build(const char* json) {
+        return UiLayout::Build(ContentReader(ContentReader::Parse(json, "UI/Styled.json"), "UI/Styled.json"),
+                               engine.world(), style);
+    }
+
+    UiStyle style;
+    std::shared_ptr<const VectorShape> dot = std::make_shared<const VectorShape>();
+    std::vector<std::string> styledControls;
+};
+
+TEST_F(UiLayoutStyleTest, NamesAreTakenFromTheStyle) {
+    GameObject& screen = Build(R"({"name": "Screen", "image": {"color": "gold"}, "children": [
+        {"name": "Icon", "image": {"drawing": "dot", "color": "#ff0000"}},
+        {"name": "Play", "image": {}, "button": {"style": "game", "colors": {"normal": "gold"}}},
+        {"name": "Plain", "image": {}, "button": {}},
+        {"name": "Label", "text": {"text": "x", "color": "gold"}},
+        {"name": "Faded", "behaviours": ["faded"]}]})");
+    EXPECT_EQ(screen.GetComponent<Image>()->color, GOLD);
+    EXPECT_EQ(Part<Image>(screen, "Icon").shape, ImageShape::VECTOR);
+    EXPECT_EQ(Part<Image>(screen, "Icon").vectorShape, dot) << "the style's own drawing, not a copy";
+    EXPECT_EQ(Part<Image>(screen, "Icon").color, (Color{1, 0, 0, 1}));
+    const ColorBlock& tints = Part<Button>(screen, "Play").colors;
+    EXPECT_EQ(tints.pressed, GOLD) << "from the control look";
+    EXPECT_EQ(tints.normal, GOLD) << "the layout's own colours override the look";
+    EXPECT_EQ(Part<Button>(screen, "Plain").colors.pressed, ColorBlock{}.pressed);
+    EXPECT_EQ(styledControls, std::vector<std::string>{"Play"}) << "the look's extra, once, on its control only";
+    EXPECT_EQ(Part<Text>(screen, "Label").color, GOLD);
+    EXPECT_FLOAT_EQ(Part<CanvasGroup>(screen, "Faded").alpha, 0.5f);
+}
+
+TEST_F(UiLayoutStyleTest, AnUnknownNameListsTheStylesNames) {
+    try {
+        Build(R"({"name": "Screen", "children": [{"name": "A", "image": {"color": "grey"}}]})");
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.field(), "children[0].image.color");
+        EXPECT_NE(std::string(error.what()).find("\"grey\" (the style has: gold)"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(UiLayoutTest, APartTheCodeNeedsIsAContentErrorWhenTheLayoutLacksIt) {
+    GameObject& screen = UiLayout::Load("UI/TestScreen", engine.world());
+    EXPECT_EQ(&UiLayout::Part<Button>(screen, "Panel/Resume", "UI/TestScreen"), &Part<Button>(screen, "Panel/Resume"));
+    for (const char* path : {"Panel/Missing", "Panel/Title"}) {
+        try {
+            UiLayout::Part<Button>(screen, path, "UI/TestScreen");
+            FAIL() << path << " found";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.file(), "UI/TestScreen.json");
+            EXPECT_EQ(error.field(), path);
+        }
+    }
+}
+
 struct LayoutError {
     const char* json;
     const char* field;
@@ -145,7 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutError{R"({"name": "A", "children": [{"name": "T", "toggle": {"group": ".."}}]})",
                     "children[0].toggle.group"},
         LayoutError{R"({"name": "A", "slider": {"min": 5, "max": 5}})", "slider.max"},
-        LayoutError{R"({"name": "A", "animator": {"controller": {"states": []}}})", "animator.controller.states"}));
+        LayoutError{R"({"name": "A", "animator": {"controller": {"states": []}}})", "animator.controller.states"},
+        LayoutError{R"({"name": "A", "text": {"color": "gold"}})", "text.color"},
+        LayoutError{R"({"name": "A", "button": {"colors": {"pressed": "gold"}}})", "button.colors.pressed"},
+        LayoutError{R"({"name": "A", "image": {"drawing": "dot"}})", "image.drawing"},
+        LayoutError{R"({"name": "A", "image": {"drawing": "dot", "shapes": []}})", "image.drawing"},
+        LayoutError{R"({"name": "A", "toggle": {"style": "game"}})", "toggle.style"},
+        LayoutError{R"({"name": "A", "children": [{"name": "B", "behaviours": ["faded"]}]})",
+                    "children[0].behaviours[0]"}),
+    [](const auto& info) { return casenames::CaseName(info.index, info.param.field); });
 
 }  // namespace
 }  // namespace engine
