@@ -1,12 +1,10 @@
 #include "battle/PooledEffect.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
-void PooledEffect::ReadContent(const engine::ContentReader& reader) {
-    lifeTime = reader.Float("lifeTime", lifeTime);
-    if (lifeTime <= 0) throw reader.Error("lifeTime", "must be above 0");
-}
+void PooledEffect::Describe(engine::Fields& f) { f.number("lifeTime", lifeTime, {0.01f, 600}); }
 
 void PooledEffect::Update() {
     elapsedTime += engine::Time::deltaTime();

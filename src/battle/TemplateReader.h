@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ContentFields.h"
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
 
@@ -20,10 +21,14 @@ public:
     // The template of a resource, read once per content root and then shared.
     static std::shared_ptr<const engine::GameObject> Load(std::string_view resourcePath);
     static std::unique_ptr<engine::GameObject> Read(const engine::ContentReader& reader, const std::string& fallbackName);
-    // The usual class reader: adds the component and hands it the reader.
+    // The usual class reader: adds the component, reads its field list, then lets its own
+    // ReadContent (if it has one) read what the list cannot express.
     template <class T>
-    static void AddAndRead(engine::GameObject& object, const engine::ContentReader& reader) {
-        object.AddComponent<T>().ReadContent(reader);
+    static T& AddAndRead(engine::GameObject& object, const engine::ContentReader& reader) {
+        T& component = object.AddComponent<T>();
+        engine::ContentFields::Read(component, reader);
+        if constexpr (requires { component.ReadContent(reader); }) component.ReadContent(reader);
+        return component;
     }
     template <class T>
     static void RegisterUnitClass(const std::string& name) {

@@ -6,8 +6,8 @@
 #include "battle_ui/ControlsButton.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/UserInterface.h"
-#include "platform/CloneMap.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/scene/CameraComponent.h"
@@ -72,10 +72,11 @@ void ArcherControls::OnDisable() {
     if (engine::RectTransform* handle = Handle()) handle->anchoredPosition = attackButtonOrigin;
 }
 
-void ArcherControls::RemapReferences(const engine::CloneMap& map) {
-    Controls::RemapReferences(map);
-    pullBackLine = map.Map(pullBackLine);
-    arrowCam = map.Map(arrowCam);
+void ArcherControls::Describe(engine::Fields& f) {
+    Controls::Describe(f);
+    f.reference("pullBackLine", pullBackLine);
+    f.reference("arrowCam", arrowCam);
+    f.reference("arrow", arrow);
 }
 
 void ArcherControls::HidePullBack() {

@@ -46,7 +46,7 @@ public:
     void OnDisable() override;
     void FixedUpdate() override;
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
     // Bound to the arrow-cam button.
     void OnPointerDown() { arrowMouseDown = true; }

@@ -8,8 +8,8 @@
 #include "battle/Unit.h"
 #include "battle_ui/ControlsButton.h"
 #include "battle_ui/UserInterface.h"
-#include "platform/CloneMap.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/scene/CameraComponent.h"
@@ -68,14 +68,14 @@ void Controls::ShowKeyHints() {
     for (engine::GameObject* hint : keyHints) hint->SetActive(!HasTouchScreen());
 }
 
-void Controls::RemapReferences(const engine::CloneMap& map) {
-    for (engine::GameObject*& hint : keyHints) hint = map.Map(hint);
-    leapKeyHint = map.Map(leapKeyHint);
-    joystick = map.Map(joystick);
-    attackButton = map.Map(attackButton);
-    blockButton = map.Map(blockButton);
-    primaryCooldown = map.Map(primaryCooldown);
-    secondaryCooldown = map.Map(secondaryCooldown);
+void Controls::Describe(engine::Fields& f) {
+    f.reference("joystick", joystick);
+    f.reference("attackButton", attackButton);
+    f.reference("blockButton", blockButton);
+    f.reference("primaryCooldown", primaryCooldown);
+    f.reference("secondaryCooldown", secondaryCooldown);
+    f.references("keyHints", keyHints);
+    f.reference("leapKeyHint", leapKeyHint);
 }
 
 // ---- helpers ----

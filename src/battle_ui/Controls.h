@@ -55,7 +55,7 @@ public:
     void OnEnable() override;
     void FixedUpdate() override;
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
     // The stick went down to one side and then across to it, with attack held.
     bool IsFireBall();

@@ -1,6 +1,6 @@
 #include "battle_ui/ControlsButton.h"
 
-#include "platform/CloneMap.h"
+#include "platform/Fields.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AnimatorController.h"
 
@@ -53,4 +53,4 @@ void ControlsButton::Disabled() {
     keyHeld = false;
 }
 
-void ControlsButton::RemapReferences(const engine::CloneMap& map) { animator = map.Map(animator); }
+void ControlsButton::Describe(engine::Fields& f) { f.reference("animator", animator); }

@@ -32,7 +32,7 @@ public:
     void OnPointerDown(engine::PointerEventData& event) override;
     void OnPointerUp(engine::PointerEventData& event) override;
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
 protected:
     void Disabled() override;

@@ -10,6 +10,7 @@
 #include "battle_ui/ControlsIcons.h"
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudUnitButton.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
@@ -48,6 +49,34 @@ void ShowOn(engine::Selectable* control, bool shouldBeOn) {
 }
 
 }  // namespace
+
+void Hud::Describe(engine::Fields& f) {
+    f.reference("gold", gold);
+    f.reference("population", population);
+    f.reference("goldAnimator", goldAnimator);
+    f.reference("populationAnimator", populationAnimator);
+    f.reference("pauseMenu", pauseMenu);
+    f.reference("winScreen", winScreen);
+    f.reference("defeatScreen", defeatScreen);
+    f.reference("siegeDefeatMenu", siegeDefeatMenu);
+    f.reference("winCampaignMenu", winCampaignMenu);
+    f.reference("tutorialMessage", tutorialMessage);
+    f.references("unitBuildButtons", unitBuildButtons);
+    f.reference("defendButton", defendButton);
+    f.reference("attackButton", attackButton);
+    f.reference("garrisonButton", garrisonButton);
+    f.reference("inventoryToggle", inventoryToggle);
+    f.reference("inventoryHud", inventoryHud);
+    f.reference("vorlashControls", vorlashControls);
+    f.reference("minerControls", minerControls);
+    f.reference("quenrikControls", quenrikControls);
+    f.reference("archerControls", archerControls);
+    f.reference("zendrithControls", zendrithControls);
+    f.reference("currentControls", currentControls);
+    f.reference("controlsArea", controlsArea);
+    f.reference("selectedUnit", selectedUnit);
+    f.reference("deselectButton", deselectButton);
+}
 
 void Hud::Awake() { instance = this; }
 

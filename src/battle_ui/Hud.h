@@ -76,6 +76,7 @@ public:
     engine::GameObject* selectedUnit = nullptr;
     engine::Button* deselectButton = nullptr;
 
+    void Describe(engine::Fields& f) override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -2,8 +2,11 @@
 
 #include "battle/Level.h"
 #include "battle/UtilsLocale.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
+
+void HudDefeatScreen::Describe(engine::Fields& f) { f.reference("description", description); }
 
 void HudDefeatScreen::OnEnable() {
     if (!description) return;

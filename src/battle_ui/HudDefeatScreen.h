@@ -13,5 +13,6 @@ public:
 
     engine::Text* description = nullptr;
 
+    void Describe(engine::Fields& f) override;
     void OnEnable() override;
 };

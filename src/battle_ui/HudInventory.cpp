@@ -7,6 +7,7 @@
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/InventoryCard.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -32,6 +33,15 @@ bool IsShown(const ShopData::ItemData* data, int owned) {
 }
 
 }  // namespace
+
+void HudInventory::Describe(engine::Fields& f) {
+    f.reference("toggle", toggle);
+    f.reference("animator", animator);
+    f.reference("bar", bar);
+    f.reference("inventoryTemplate", inventoryTemplate);
+    f.reference("shopButtonAnimator", shopButtonAnimator);
+    for (auto& [item, card] : itemToButtons) f.reference("itemToButtons", card);
+}
 
 void HudInventory::Awake() { instance = this; }
 

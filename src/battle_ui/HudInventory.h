@@ -32,6 +32,7 @@ public:
     engine::Animator* shopButtonAnimator = nullptr;
     std::map<ShopData::Item, InventoryCard*> itemToButtons;
 
+    void Describe(engine::Fields& f) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

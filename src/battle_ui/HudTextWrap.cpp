@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -32,6 +33,12 @@ std::string HudTextWrap::Wrap(const std::string& text, int lettersPerLine) {
         }
     }
     return result;
+}
+
+void HudTextWrap::Describe(engine::Fields& f) {
+    f.reference("text", text);
+    f.reference("box", box);
+    f.number("padding", padding, {0, 1000});
 }
 
 void HudTextWrap::LateUpdate() {

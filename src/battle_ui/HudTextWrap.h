@@ -23,6 +23,7 @@ public:
     engine::RectTransform* box = nullptr;
     float padding = 0;
 
+    void Describe(engine::Fields& f) override;
     void LateUpdate() override;
     // Greedy by words; breaks already in the text stay.
     static std::string Wrap(const std::string& text, int lettersPerLine);

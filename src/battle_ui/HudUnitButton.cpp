@@ -5,6 +5,7 @@
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/HudStyle.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,14 @@ void Show(engine::GameObject* object, bool shown) {
 }
 
 }  // namespace
+
+void HudUnitButton::Describe(engine::Fields& f) {
+    f.reference("buildTimer", buildTimer);
+    f.reference("queueCount", queueCount);
+    f.reference("queueBadge", queueBadge);
+    f.reference("cancelButton", cancelButton);
+    f.reference("cost", cost);
+}
 
 void HudUnitButton::Update() {
     if (isUnavailable) return;

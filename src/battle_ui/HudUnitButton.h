@@ -23,6 +23,7 @@ public:
     bool hasLoadedUnitTypeBuildTime = false;
     int numToShow = 0;
 
+    void Describe(engine::Fields& f) override;
     void Update() override;
 
     void CancelButton();

@@ -5,9 +5,16 @@
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/UtilsLocale.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Text.h"
+
+void HudWinScreen::Describe(engine::Fields& f) {
+    f.reference("gemsText", gemsText);
+    f.reference("timeText", timeText);
+    f.reference("winMessageText", winMessageText);
+}
 
 void HudWinScreen::OnEnable() {
     shownGems = -1;

@@ -17,6 +17,7 @@ public:
     engine::Text* timeText = nullptr;
     engine::Text* winMessageText = nullptr;
 
+    void Describe(engine::Fields& f) override;
     void OnEnable() override;
     void Update() override;
 

@@ -1,6 +1,7 @@
 #include "battle_ui/InventoryCard.h"
 
 #include "battle_ui/HudAnimations.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -21,16 +22,13 @@ void InventoryCard::Update() {
     if (cooldownImage) cooldownImage->fillAmount = power ? power->GetCooldownRatioRemaining() : 0;
 }
 
-void InventoryCard::RemapReferences(const engine::CloneMap& map) {
-    activated = map.Map(activated);
-    cooldownImage = map.Map(cooldownImage);
-    picture = map.Map(picture);
-    count = map.Map(count);
-    button = map.Map(button);
-    animator = map.Map(animator);
-    // A copy of a card has cast nothing.
-    spell = nullptr;
-    spellLife.reset();
+void InventoryCard::Describe(engine::Fields& f) {
+    f.reference("activated", activated);
+    f.reference("cooldownImage", cooldownImage);
+    f.reference("picture", picture);
+    f.reference("count", count);
+    f.reference("button", button);
+    f.reference("animator", animator);
 }
 
 bool InventoryCard::CanCast() const {
@@ -39,9 +37,9 @@ bool InventoryCard::CanCast() const {
 }
 
 void InventoryCard::AttachSpell(Spell& power) {
-    spell = &power;
-    spellLife = power.Life();
+    cast.spell = &power;
+    cast.life = power.Life();
     if (activated) activated->SetActive(true);
 }
 
-Spell* InventoryCard::GetAttachedSpell() const { return spellLife.expired() ? nullptr : spell; }
+Spell* InventoryCard::GetAttachedSpell() const { return cast.life.expired() ? nullptr : cast.spell; }

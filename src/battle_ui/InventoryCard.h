@@ -23,10 +23,10 @@ public:
     engine::Button* button = nullptr;
     engine::Animator* animator = nullptr;
 
+    void Describe(engine::Fields& f) override;
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
     bool CanCast() const;
     void AttachSpell(Spell& power);
@@ -34,6 +34,14 @@ public:
     Spell* GetAttachedSpell() const;
 
 private:
-    Spell* spell = nullptr;
-    std::weak_ptr<const void> spellLife;
+    // The power last cast from the card; a copy of a card has cast nothing.
+    struct CastPower {
+        CastPower() = default;
+        CastPower(const CastPower&) {}
+        CastPower& operator=(const CastPower&) { return *this; }
+        Spell* spell = nullptr;
+        std::weak_ptr<const void> life;
+    };
+
+    CastPower cast;
 };

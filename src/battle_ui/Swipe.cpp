@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/CloneMap.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
@@ -94,8 +94,8 @@ void Swipe::ShowPages() {
     }
 }
 
-void Swipe::RemapReferences(const engine::CloneMap& map) {
-    scrollbar = map.Map(scrollbar);
-    imageContent = map.Map(imageContent);
-    takeTheBtn = map.Map(takeTheBtn);
+void Swipe::Describe(engine::Fields& f) {
+    f.reference("scrollbar", scrollbar);
+    f.reference("imageContent", imageContent);
+    f.reference("takeTheBtn", takeTheBtn);
 }

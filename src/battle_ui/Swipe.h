@@ -38,7 +38,7 @@ public:
     void WhichBtnClicked(engine::GameObject& button);
 
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
 private:
     int PageCount() const;

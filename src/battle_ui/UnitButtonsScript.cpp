@@ -1,5 +1,6 @@
 #include "battle_ui/UnitButtonsScript.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 
@@ -33,9 +34,20 @@ void UnitButtonsScript::Choose(int kind) {
     choosing = false;
 }
 
-void UnitButtonsScript::RemapReferences(const engine::CloneMap& map) {
-    for (engine::Button** button : {&peasant, &berserk, &archer, &valkyrie, &druid}) *button = map.Map(*button);
-    for (engine::GameObject** panel : {&peasantSkin1, &peasantSkin2, &berserkSkin1, &berserkSkin2, &archerSkin1,
-                                       &archerSkin2, &valkyrieSkin1, &valkyrieSkin2, &druidSkin1, &druidSkin2})
-        *panel = map.Map(*panel);
+void UnitButtonsScript::Describe(engine::Fields& f) {
+    f.reference("peasant", peasant);
+    f.reference("berserk", berserk);
+    f.reference("archer", archer);
+    f.reference("valkyrie", valkyrie);
+    f.reference("druid", druid);
+    f.reference("peasantSkin1", peasantSkin1);
+    f.reference("peasantSkin2", peasantSkin2);
+    f.reference("berserkSkin1", berserkSkin1);
+    f.reference("berserkSkin2", berserkSkin2);
+    f.reference("archerSkin1", archerSkin1);
+    f.reference("archerSkin2", archerSkin2);
+    f.reference("valkyrieSkin1", valkyrieSkin1);
+    f.reference("valkyrieSkin2", valkyrieSkin2);
+    f.reference("druidSkin1", druidSkin1);
+    f.reference("druidSkin2", druidSkin2);
 }

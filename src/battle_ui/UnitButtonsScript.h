@@ -35,7 +35,7 @@ public:
     void ValkyrieButton() { Choose(3); }
     void DruidButton() { Choose(4); }
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
 private:
     static constexpr int KINDS = 5;

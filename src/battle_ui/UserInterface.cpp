@@ -11,6 +11,7 @@
 #include "battle_ui/ArcherControls.h"
 #include "battle_ui/Hud.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
@@ -67,6 +68,8 @@ void KillEverythingButTheStatue(Team& team) {
 }
 
 }  // namespace
+
+void UserInterface::Describe(engine::Fields& f) { f.reference("selectedUnit", selectedUnit); }
 
 void UserInterface::Start() { instance = this; }
 

@@ -55,6 +55,7 @@ public:
     // The touch lies over a control of the screen layer (not the field's own scroll view).
     static bool WasJustADamnedButton(const engine::Touch& touch);
 
+    void Describe(engine::Fields& f) override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;

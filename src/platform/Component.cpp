@@ -1,9 +1,17 @@
 #include "platform/Component.h"
 
+#include <cstring>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace engine {
+
+void* ClearedMemory(size_t size) {
+    void* memory = ::operator new(size);
+    std::memset(memory, 0, size);
+    return memory;
+}
 
 Transform& Component::transform() const { return owner->transform(); }
 

@@ -3,8 +3,11 @@
 // Awake once (when the object is first active), OnEnable/OnDisable on every change of
 // "active and enabled", Start once before the first update, then Update per frame,
 // FixedUpdate per fixed step, LateUpdate after all frame updates, OnDestroy at the end.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "platform/CloneMap.h"
 #include "platform/Routine.h"
@@ -14,6 +17,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider2D;
+class Fields;
 
 // The per-frame calls the world makes to its components.
 enum class Phase : uint8_t { FIXED_UPDATE, UPDATE, LATE_UPDATE };
@@ -50,9 +54,16 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
 
+    // The component's one field list: designer fields with their ranges and references
+    // (platform/Fields.h). Content reading, reference remapping and validation walk it.
+    virtual void Describe(Fields& /*fields*/) {}
     // A copy of this component with its fields; the copy is not attached to any object yet.
     virtual std::unique_ptr<Component> Clone() const = 0;
-    // Called on a fresh copy, after the whole tree was copied, to repoint references.
+    // The bytes of the concrete class, for the check that a copy keeps no pointer into its
+    // template.
+    virtual size_t Footprint() const = 0;
+    // Called on a fresh copy, after the whole tree was copied, to repoint references that the
+    // field list does not name yet. Prefer listing them in Describe.
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
 private:
@@ -83,6 +94,24 @@ private:
     uint64_t joinOrder = 0;  // its place among the components of its world
 };
 
+// Heap memory cleared to zero, from a function the compiler cannot see into: a clear it could
+// see would be dropped as a store before the constructor, which owes padding nothing.
+void* ClearedMemory(size_t size);
+
+// Every component is made in cleared memory, so its padding holds no stale address that the
+// check of a copy for pointers into its template (CloneMap::CheckCopy) would take for one.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    void* memory = ClearedMemory(sizeof(T));
+    try {
+        return std::unique_ptr<T>(new (memory) T(std::forward<Args>(args)...));
+    } catch (...) {
+        ::operator delete(memory);
+        throw;
+    }
+}
+
 // Base for concrete components: supplies Clone() as a member-wise copy.
 // Derive as `class Unit : public ComponentOf<Unit>`, or from a component base as
 // `class Archer : public ComponentOf<Archer, Unit>`.
@@ -91,8 +120,9 @@ class ComponentOf : public Base {
 public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        return MakeComponent<Derived>(static_cast<const Derived&>(*this));
     }
+    size_t Footprint() const override { return sizeof(Derived); }
 };
 
 }  // namespace engine

@@ -28,7 +28,7 @@ std::string Joined(const Names& names) {
 }
 
 template <typename Number>
-std::string RangeProblem(Number min, Number max) {
+std::string DescribeRange(Number min, Number max) {
     std::ostringstream text;
     text << "must be between " << min << " and " << max;
     return text.str();
@@ -303,6 +303,10 @@ Vec2 ContentReader::Vec2(std::string_view field, engine::Vec2 fallback) const {
     const json* value = Find(field);
     return value ? ReadVec2(field, *value) : fallback;
 }
+
+std::string ContentReader::RangeProblem(float min, float max) { return DescribeRange(min, max); }
+
+std::string ContentReader::RangeProblem(int32_t min, int32_t max) { return DescribeRange(min, max); }
 
 float ContentReader::Float(std::string_view field, float fallback, float min, float max) const {
     const json* value = Find(field);

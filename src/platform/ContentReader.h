@@ -100,6 +100,10 @@ public:
         return FindEnum(field, std::span<const std::pair<std::string_view, E>>(table));
     }
 
+    // "must be between 0 and 10", the words of every ranged read.
+    static std::string RangeProblem(float min, float max);
+    static std::string RangeProblem(int32_t min, int32_t max);
+
     ContentError Error(std::string_view field, const std::string& problem) const;
     // An error about the value this reader stands on.
     ContentError Error(const std::string& problem) const;

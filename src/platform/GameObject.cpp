@@ -176,12 +176,15 @@ std::unique_ptr<GameObject> GameObject::CloneTree(CloneMap& map) const {
     copy->transform_.localPosition = transform_.localPosition;
     copy->transform_.localRotation = transform_.localRotation;
     copy->transform_.localScale = transform_.localScale;
-    map.Add(this, copy.get());
+    map.Add(this, sizeof(GameObject), copy.get());
     for (const auto& c : components) {
-        if (c->destroyed) continue;
+        if (c->destroyed) {
+            map.Add(c.get(), c->Footprint(), nullptr);
+            continue;
+        }
         std::unique_ptr<Component> cc = c->Clone();
         cc->owner = copy.get();
-        map.Add(c.get(), cc.get());
+        map.Add(c.get(), c->Footprint(), cc.get());
         copy->components.push_back(std::move(cc));
     }
     for (const auto& child : children) copy->Adopt(child->CloneTree(map));

@@ -16,6 +16,9 @@ class Component;
 class Collider2D;
 class World;
 
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
+
 class GameObject {
 public:
     // A detached template object; build it up, then instantiate copies into a world.
@@ -54,7 +57,7 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        std::unique_ptr<T> component = MakeComponent<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component));
         return added;

@@ -46,21 +46,37 @@ GameObject& World::Create(std::string name, GameObject* parent) {
 }
 
 GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
-    CloneMap map;
-    return Join(original.CloneTree(map), parent, map);
+    return Join(Copy(original), parent);
 }
 
 GameObject& World::Instantiate(const GameObject& original, Vec3 position, float rotation, GameObject* parent) {
-    CloneMap map;
-    std::unique_ptr<GameObject> copy = original.CloneTree(map);
+    std::unique_ptr<GameObject> copy = Copy(original);
     copy->transform_.localPosition = position;
     copy->transform_.localRotation = rotation;
-    return Join(std::move(copy), parent, map);
+    return Join(std::move(copy), parent);
 }
 
-// Puts a freshly copied tree into the world: every component is registered and repointed
-// before any of them wakes, so Awake sees a complete object.
-GameObject& World::Join(std::unique_ptr<GameObject> copy, GameObject* parent, const CloneMap& map) {
+// The copy's references are repointed at its own parts, then every copied component is
+// checked for a pointer left into the original: a few word compares per component, cheap
+// enough to run on every instantiation, and a copy that fails never joins the world.
+std::unique_ptr<GameObject> World::Copy(const GameObject& original) {
+    CloneMap map;
+    std::unique_ptr<GameObject> copy = original.CloneTree(map);
+    std::vector<Component*> copied;
+    ForEachInTree(*copy, [&](GameObject& o) {
+        for (auto& c : o.components) copied.push_back(c.get());
+    });
+    for (Component* c : copied) {
+        c->RemapReferences(map);
+        map.RemapListed(*c);
+    }
+    for (Component* c : copied) map.CheckCopy(*c);
+    return copy;
+}
+
+// Puts a freshly copied tree into the world: every component is registered before any of
+// them wakes, so Awake sees a complete object.
+GameObject& World::Join(std::unique_ptr<GameObject> copy, GameObject* parent) {
     GameObject& root = Place(std::move(copy), parent);
     root.JoinWorld(this);
     std::vector<GameObject*> tree;
@@ -70,8 +86,6 @@ GameObject& World::Join(std::unique_ptr<GameObject> copy, GameObject* parent, co
     });
     for (GameObject* o : tree)
         for (auto& c : o->components) Register(*c);
-    for (GameObject* o : tree)
-        for (auto& c : o->components) c->RemapReferences(map);
     for (GameObject* o : tree) {
         for (size_t i = 0; i < o->components.size(); ++i) {
             if (o->activeInHierarchy_ && !o->destroyed) o->Activate(*o->components[i]);

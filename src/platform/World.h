@@ -76,7 +76,8 @@ private:
     GameObject& AdoptRoot(std::unique_ptr<GameObject> root);
     std::unique_ptr<GameObject> DetachRoot(GameObject& root);
     GameObject& Place(std::unique_ptr<GameObject> object, GameObject* parent);
-    GameObject& Join(std::unique_ptr<GameObject> copy, GameObject* parent, const CloneMap& map);
+    static std::unique_ptr<GameObject> Copy(const GameObject& original);
+    GameObject& Join(std::unique_ptr<GameObject> copy, GameObject* parent);
     void TearDown(GameObject& object);
     void TearDown(Component& c);
     void Free(GameObject& object);

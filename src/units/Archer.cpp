@@ -10,6 +10,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -17,20 +18,22 @@
 #include "units/Arrow.h"
 #include "units/BattleEffect.h"
 
+void Archer::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("walkPower", walkPower, {0, 1000});
+    f.number("castleArcherAttackDamage", castleArcherAttackDamage, {0, 10000});
+    f.number("castleArcherUpgradePercentagePerLevel", castleArcherUpgradePercentagePerLevel, {0, 10});
+    f.number("archerDamageUpgradePercentagePerLevel", archerDamageUpgradePercentagePerLevel, {0, 10});
+    f.number("range", range, {0.1f, 100});
+    f.number("castleArcherRange", castleArcherRange, {0.1f, 100});
+    f.texts("castleArcherQuiverUpgrades", castleArcherQuiverUpgrades);
+    f.texts("castleArcherBowUpgrades", castleArcherBowUpgrades);
+    f.text("drawSound", drawSound);
+    f.text("shootSound", shootSound);
+}
+
 void Archer::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);
-    walkPower = reader.Float("walkPower", walkPower);
-    castleArcherAttackDamage = reader.Int("castleArcherAttackDamage", castleArcherAttackDamage);
-    castleArcherUpgradePercentagePerLevel =
-        reader.Float("castleArcherUpgradePercentagePerLevel", castleArcherUpgradePercentagePerLevel);
-    archerDamageUpgradePercentagePerLevel =
-        reader.Float("archerDamageUpgradePercentagePerLevel", archerDamageUpgradePercentagePerLevel);
-    range = reader.Float("range", range);
-    castleArcherRange = reader.Float("castleArcherRange", castleArcherRange);
-    castleArcherQuiverUpgrades = BattleContentNames::Strings(reader, "castleArcherQuiverUpgrades", castleArcherQuiverUpgrades);
-    castleArcherBowUpgrades = BattleContentNames::Strings(reader, "castleArcherBowUpgrades", castleArcherBowUpgrades);
-    drawSound = reader.String("drawSound", drawSound);
-    shootSound = reader.String("shootSound", shootSound);
     if (attackAnimations.empty()) throw reader.Error("attackAnimations", "an archer needs an attack animation to draw its bow");
 }
 

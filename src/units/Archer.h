@@ -44,6 +44,7 @@ public:
     std::string drawSound;
     std::string shootSound;
 
+    void Describe(engine::Fields& f) override;
     void ReadContent(const engine::ContentReader& reader) override;
 
     void Init(Team* team) override;

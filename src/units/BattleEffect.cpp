@@ -1,11 +1,13 @@
 #include "units/BattleEffect.h"
 
+#include "platform/Fields.h"
 #include "platform/scene/ParticleEmitter.h"
 
-void BattleEffect::ReadContent(const engine::ContentReader& reader) {
-    lifetime = reader.Float("lifetime", lifetime, 0, 1000);
-    lingerTime = reader.Float("lingerTime", lingerTime, 0, 1000);
-    canFollow = reader.Bool("canFollow", canFollow);
+void BattleEffect::Describe(engine::Fields& f) {
+    f.number("lifetime", lifetime, {0, 600});
+    f.number("lingerTime", lingerTime, {0, 60});
+    f.flag("canFollow", canFollow);
+    f.reference("followed", followed);
 }
 
 void BattleEffect::OnEnable() {

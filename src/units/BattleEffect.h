@@ -4,7 +4,6 @@
 // moving object, and its particle emitters (on it and on its first child) start and stop
 // together.
 #include "platform/Component.h"
-#include "platform/ContentReader.h"
 #include "platform/GameObject.h"
 
 class BattleEffect : public engine::ComponentOf<BattleEffect> {
@@ -16,7 +15,7 @@ public:
     // It may follow an object instead of staying where it was put.
     bool canFollow = false;
 
-    void ReadContent(const engine::ContentReader& reader);
+    void Describe(engine::Fields& f) override;
 
     void OnEnable() override;
     void LateUpdate() override;

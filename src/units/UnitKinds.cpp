@@ -22,7 +22,7 @@
 namespace {
 
 void ReadEffect(engine::GameObject& object, const engine::ContentReader& reader) {
-    object.AddComponent<BattleEffect>().ReadContent(reader);
+    TemplateReader::AddAndRead<BattleEffect>(object, reader);
     EffectComponents::Read(object, reader);
 }
 

@@ -68,6 +68,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnitTabs,
                                          TabCase{"Druid", 4, &UnitButtonsScript::DruidButton}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(TabScreen, ACopiedScreenSwitchesItsOwnPanels) {
+    engine::GameObject& copy = engine.world().Instantiate(tabs->gameObject());
+    copy.GetComponent<UnitButtonsScript>()->DruidButton();
+    EXPECT_TRUE(copy.FindChild("Second4")->activeSelf());
+    EXPECT_FALSE(copy.FindChild("Button0")->activeSelf());
+    EXPECT_FALSE(copy.FindChild("First0")->activeSelf());
+    EXPECT_TRUE(screenChild("First", 0).activeSelf()) << "the original screen keeps its tab";
+}
+
 TEST_F(TabScreen, AButtonThatChoosesItsOwnTabRunsOnce) {
     tabs->archer->onClick.AddListener([this] { tabs->ArcherButton(); });
     tabs->ArcherButton();

@@ -92,6 +92,13 @@ TEST_F(SwipeTest, AMarkerButtonJumpsToItsPage) {
     ExpectCurrent(2);
 }
 
+TEST_F(SwipeTest, ACopiedCarouselWatchesItsOwnScrollViewAndMarkers) {
+    engine::GameObject& copy = engine.world().Instantiate(*markers->parent());
+    const Swipe& copied = *copy.FindChild("View/Content")->GetComponent<Swipe>();
+    EXPECT_EQ(copied.scrollbar, copy.FindChild("View")->GetComponent<engine::ScrollRect>());
+    EXPECT_EQ(copied.imageContent, copy.FindChild("Markers"));
+}
+
 TEST_F(SwipeTest, LetGoBetweenPagesItSettlesOnTheNearest) {
     engine.input().SetMousePosition({400, 300});
     engine.input().SetMouseButton(0, true);

@@ -1,5 +1,6 @@
 #include "platform/ui/Animator.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -198,6 +199,11 @@ void Animator::Apply() const {
         if (moved.object != target) moved = FindDriven(*target, track.property);
         ApplyValue(moved, track.property, track.Sample(time));
     }
+}
+
+void Animator::Describe(Fields& f) {
+    f.flag("unscaledTime", useUnscaledTime);
+    f.number("speed", speed, {0, 100});
 }
 
 }  // namespace engine

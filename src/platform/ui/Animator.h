@@ -45,6 +45,7 @@ public:
     // The state's time over its duration (past 1 for a looping state that went round).
     float NormalizedTime() const;
 
+    void Describe(Fields& f) override;
     void OnEnable() override;
     void Update() override;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -18,6 +19,13 @@ bool CanvasGroup::AllowInteraction(const std::vector<const CanvasGroup*>& groups
         if (group->ignoreParentGroups) return true;
     }
     return true;
+}
+
+void CanvasGroup::Describe(Fields& f) {
+    f.number("alpha", alpha, {0, 1});
+    f.flag("interactable", interactable);
+    f.flag("blocksRaycasts", blocksRaycasts);
+    f.flag("ignoreParentGroups", ignoreParentGroups);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    void Describe(Fields& f) override;
+
     // The groups on and above the object, nearest first, enabled or not.
     static std::vector<const CanvasGroup*> GroupsOf(const GameObject& object);
     // Whether the enabled ones of these groups, nearest first, let controls respond.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/PointerHandler.h"
 
@@ -214,5 +215,7 @@ void EventSystem::Forget(const GameObject& object) {
         if (pointer.pointerEnter == &object) pointer.pointerEnter = nullptr;
     }
 }
+
+void EventSystem::Describe(Fields& f) { f.number("dragThreshold", pixelDragThreshold, {0, 1000}); }
 
 }  // namespace engine

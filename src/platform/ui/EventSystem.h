@@ -45,6 +45,7 @@ public:
     // A pointer that is down or hovering; nullptr otherwise.
     const PointerEventData* Pointer(int pointerId) const;
 
+    void Describe(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

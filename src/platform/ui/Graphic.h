@@ -16,6 +16,7 @@ public:
     // so the authored colour stays as set.
     Color tint;
 
+    void Describe(Fields& f) override;
     virtual void Submit(const UiDrawContext& context) = 0;
     // The colour to draw with under a canvas-group alpha.
     Color DrawnColor(float alpha) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Fields.h"
 #include "platform/ui/ImageGeometry.h"
 #include "platform/ui/RectMath.h"
 
@@ -149,6 +150,16 @@ const Texture& Image::RadiallyCutTexture() {
     cutAmount = amount;
     cutClockwise = fillClockwise;
     return *cutTexture;
+}
+
+// The shape and the fill are enums, read by the layout reader.
+void Image::Describe(Fields& f) {
+    Graphic::Describe(f);
+    f.number("cornerRadius", cornerRadius, {0, 10000});
+    f.number("fillAmount", fillAmount, {0, 1});
+    f.flag("fillFromEnd", fillFromEnd);
+    f.flag("fillClockwise", fillClockwise);
+    f.flag("preserveAspect", preserveAspect);
 }
 
 }  // namespace engine

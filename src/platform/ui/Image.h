@@ -31,6 +31,7 @@ public:
     void SetVectorShape(std::shared_ptr<const VectorShape> drawing);
     void SetTexture(std::shared_ptr<const Texture> picture);
 
+    void Describe(Fields& f) override;
     void Submit(const UiDrawContext& context) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Damping.h"
@@ -82,6 +83,12 @@ void PagedScrollRect::LateUpdate() {
         StopMovement();
     }
     ScrollRect::LateUpdate();
+}
+
+void PagedScrollRect::Describe(Fields& f) {
+    ScrollRect::Describe(f);
+    f.number("snapTime", snapTime, {0, 10});
+    f.number("flickSpeed", flickSpeed, {0, 100000});
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ public:
     float flickSpeed = 400;   // canvas units per second
     UiEvent<int> onPageChanged;
 
+    void Describe(Fields& f) override;
+
     int PageCount() const;
     int CurrentPage() const { return page; }
     // Slides to the page (clamped to the strip), or jumps there when not animated.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/ui/Damping.h"
 #include "platform/ui/RectMath.h"
@@ -192,9 +193,15 @@ void ScrollRect::Disabled() {
     speed = {};
 }
 
-void ScrollRect::RemapReferences(const CloneMap& map) {
-    content = map.Map(content);
-    viewport = map.Map(viewport);
+void ScrollRect::Describe(Fields& f) {
+    f.reference("content", content);
+    f.reference("viewport", viewport);
+    f.flag("horizontal", horizontal);
+    f.flag("vertical", vertical);
+    f.number("elasticity", elasticity, {0, 10});
+    f.flag("inertia", inertia);
+    f.number("decelerationRate", decelerationRate, {0, 1});
+    f.number("scrollSensitivity", scrollSensitivity, {0, 1000});
 }
 
 }  // namespace engine

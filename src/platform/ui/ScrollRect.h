@@ -53,7 +53,7 @@ public:
     void OnScroll(PointerEventData& event) override;
 
     void LateUpdate() override;
-    void RemapReferences(const CloneMap& map) override;
+    void Describe(Fields& f) override;
 
 protected:
     void Disabled() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -68,6 +69,10 @@ void Selectable::Disabled() {
     ApplyTint(INSTANT);
 }
 
-void Selectable::RemapReferences(const CloneMap& map) { targetGraphic = map.Map(targetGraphic); }
+// The colour block is a nested object of the layout format, read there.
+void Selectable::Describe(Fields& f) {
+    f.flag("interactable", interactable);
+    f.reference("target", targetGraphic);
+}
 
 }  // namespace engine

@@ -47,7 +47,7 @@ public:
 
     void OnEnable() override;
     void LateUpdate() override;
-    void RemapReferences(const CloneMap& map) override;
+    void Describe(Fields& f) override;
 
 protected:
     void Disabled() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Fields.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -86,10 +87,14 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
-void Slider::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    fillRect = map.Map(fillRect);
-    handleRect = map.Map(handleRect);
+// That max lies above min is a rule across fields, checked by the layout reader.
+void Slider::Describe(Fields& f) {
+    Selectable::Describe(f);
+    f.number("min", minValue, {-1e6f, 1e6f});
+    f.number("max", maxValue, {-1e6f, 1e6f});
+    f.flag("wholeNumbers", wholeNumbers);
+    f.reference("fill", fillRect);
+    f.reference("handle", handleRect);
 }
 
 }  // namespace engine

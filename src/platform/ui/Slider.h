@@ -35,7 +35,7 @@ public:
     void OnDrag(PointerEventData& event) override;
 
     void OnEnable() override;
-    void RemapReferences(const CloneMap& map) override;
+    void Describe(Fields& f) override;
 
 private:
     void Set(float value, bool sendCallback);

@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/Fields.h"
+
 namespace engine {
 
 Text::Text() { raycastTarget = false; }
@@ -51,6 +53,13 @@ void Text::Submit(const UiDrawContext& context) {
     style.bold = bold;
     style.color = drawnColor;
     context.list.AddText(value, context.SpaceFromLocal().Apply(AnchorPoint(rect)), style, context.key, context.space);
+}
+
+// The words go through SetText or SetTerm, which keep the translation in step.
+void Text::Describe(Fields& f) {
+    Graphic::Describe(f);
+    f.number("size", fontSize, {0.01f, 1000});
+    f.flag("bold", bold);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@ public:
     void SetTerm(std::string term, std::vector<std::string> replacements = {});
     void Retranslate();
 
+    void Describe(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void Submit(const UiDrawContext& context) override;

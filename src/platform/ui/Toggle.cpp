@@ -1,5 +1,6 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/Fields.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
 
@@ -62,11 +63,12 @@ void Toggle::ShowGraphic() {
     shownGraphic = graphic;
 }
 
-void Toggle::RemapReferences(const CloneMap& map) {
-    Selectable::RemapReferences(map);
-    graphic = map.Map(graphic);
-    shownGraphic = map.Map(shownGraphic);
-    group_ = map.Map(group_);
+void Toggle::Describe(Fields& f) {
+    Selectable::Describe(f);
+    f.flag("isOn", on);
+    f.reference("graphic", graphic);
+    f.reference("group", group_);
+    f.reference("shownGraphic", shownGraphic);
 }
 
 }  // namespace engine

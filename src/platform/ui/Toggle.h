@@ -28,7 +28,7 @@ public:
     // Catches a graphic set up after the toggle was added.
     void Start() override { ShowGraphic(); }
     void LateUpdate() override;
-    void RemapReferences(const CloneMap& map) override;
+    void Describe(Fields& f) override;
 
 protected:
     void Disabled() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Fields.h"
 #include "platform/ui/Toggle.h"
 
 namespace engine {
@@ -53,5 +54,7 @@ void ToggleGroup::OnDestroy() {
     for (Toggle* t : toggles) t->group_ = nullptr;
     toggles.clear();
 }
+
+void ToggleGroup::Describe(Fields& f) { f.flag("allowSwitchOff", allowSwitchOff); }
 
 }  // namespace engine

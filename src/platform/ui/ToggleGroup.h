@@ -17,6 +17,7 @@ public:
 
     bool allowSwitchOff = false;
 
+    void Describe(Fields& f) override;
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
     // Turns every other toggle off.

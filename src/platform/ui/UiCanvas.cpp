@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingLayers.h"
@@ -118,6 +119,14 @@ bool UiCanvas::ScreenToCanvas(Vec2 screen, Vec2& canvasPoint) const {
     if (!ScreenFromCanvas(screenFromCanvas)) return false;
     canvasPoint = screenFromCanvas.Inverse().Apply(screen);
     return true;
+}
+
+// The modes are enums and the sorting layer a name, read by the layout reader.
+void UiCanvas::Describe(Fields& f) {
+    f.number("match", matchWidthOrHeight, {0, 1});
+    f.number("scaleFactor", constantScaleFactor, {0.001f, 1000});
+    f.number("sortingOrder", sortingOrder, {-32768, 32767});
+    f.reference("worldCamera", worldCamera);
 }
 
 }  // namespace engine

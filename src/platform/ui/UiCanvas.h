@@ -42,6 +42,8 @@ public:
     // point reaches them. It must outlive its use here.
     const Camera* worldCamera = nullptr;
 
+    void Describe(Fields& f) override;
+
     // The size of the screen the canvas is shown on, in pixels (the UiRenderer keeps it in step
     // with the camera it draws with).
     Vec2 ScreenSize() const { return screenSize; }

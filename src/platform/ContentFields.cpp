@@ -1,0 +1,39 @@
+#include "platform/ContentFields.h"
+
+#include "platform/Component.h"
+
+namespace engine {
+
+void ContentFields::Read(Component& component, const ContentReader& reader) {
+    ContentFields fields(reader, component.gameObject());
+    component.Describe(fields);
+}
+
+void ContentFields::number(std::string_view name, float& value, Range range) {
+    value = reader.Float(name, value, range.min, range.max);
+}
+
+void ContentFields::number(std::string_view name, int32_t& value, IntRange range) {
+    value = reader.Int(name, value, range.min, range.max);
+}
+
+void ContentFields::flag(std::string_view name, bool& value) { value = reader.Bool(name, value); }
+
+void ContentFields::text(std::string_view name, std::string& value) { value = reader.String(name, value); }
+
+void ContentFields::texts(std::string_view name, std::vector<std::string>& values) {
+    if (!reader.Has(name)) return;
+    values.clear();
+    for (const ContentReader& element : reader.RequireArray(name)) values.push_back(element.AsString());
+}
+
+void ContentFields::color(std::string_view name, Color& value) { value = reader.Color(name, value); }
+
+void ContentFields::child(std::string_view name, GameObject*& found) {
+    if (!reader.Has(name)) return;
+    const std::string path = reader.RequireString(name);
+    found = object.FindChild(path);
+    if (!found) throw reader.Error(name, "no child object named \"" + path + "\"");
+}
+
+}  // namespace engine
