@@ -196,7 +196,9 @@ TEST_P(CopyCapTest, OnlyTheFirstCopiesOfANameStartInOneFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CopyCapTest,
     testing::Values(CapCase{"ThreeOfOneName", {"Hit", "Hit", "Hit"}, {true, true, true}},
-                    CapCase{"TheFourthAndFifthAreDropped", {"Hit", "Hit", "Hit", "Hit", "Hit"}, {true, true, true, false, false}},
+                    CapCase{"TheFourthAndFifthAreDropped",
+                            {"Hit", "Hit", "Hit", "Hit", "Hit"},
+                            {true, true, true, false, false}},
                     CapCase{"EachNameHasItsOwnCount",
                             {"Hit", "Mine", "Hit", "Mine", "Hit", "Mine", "Hit", "purchase"},
                             {true, true, true, true, true, true, false, true}}),

@@ -73,7 +73,8 @@ TEST_P(RecordedVoiceTest, IsMixedAtItsGainPanAndSpeed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordedVoiceTest,
                          testing::Values(VoiceCase{"Centred", 1, 1, 0, LEVEL, LEVEL, CLIP_SECONDS},
-                                         VoiceCase{"HalfVolumeLeaningLeft", 0.5f, 1, -0.5f, LEVEL / 2, LEVEL / 4, CLIP_SECONDS},
+                                         VoiceCase{"HalfVolumeLeaningLeft", 0.5f, 1, -0.5f, LEVEL / 2, LEVEL / 4,
+                                                   CLIP_SECONDS},
                                          VoiceCase{"AnOctaveUp", 1, 2, 0, LEVEL, LEVEL, CLIP_SECONDS / 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
