@@ -48,6 +48,8 @@ protected:
     void Play(const char* sound, int priority = 128, float x = 0, bool onlyIfOnScreen = false) {
         SoundManager::PlayRandomSound(sound, {x, -3, -3}, 1, onlyIfOnScreen, priority, Group::DEFAULT);
     }
+    // Requests of one frame are capped per name, so a test of anything else asks frame by frame.
+    void NextFrame() { engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS); }
     int BusyChannels() const {
         int busy = 0;
         for (int c = 0; c < CHANNELS; ++c) busy += silent->ChannelVoice(c) != nullptr;
@@ -98,6 +100,7 @@ TEST_F(SoundManagerTest, ASoundGoesToItsMixerGroupWithItsVolumeAndPriority) {
         EXPECT_EQ(played.voice.priority, priority);
         EXPECT_FLOAT_EQ(played.voice.volume, 0.4f);
         priority += 10;
+        NextFrame();
     }
     EXPECT_EQ(SoundManager::GetMixerGroup(static_cast<Group>(7)), engine::MixerGroup::NONE);
 }
@@ -123,6 +126,7 @@ TEST_F(SoundManagerTest, EachPlayPicksOneOfTheNamesRecordings) {
     for (int i = 0; i < 60; ++i) {
         Play("Hit");
         audio->Update(1);  // the sound ends, its source is free again
+        NextFrame();
         picked.insert(recording.Requests().back().clip);
     }
     for (const std::string& clip : picked) EXPECT_TRUE(clip == "Hit_1" || clip == "Hit_2" || clip == "Hit_3") << clip;
@@ -153,7 +157,10 @@ struct PoolCase {
 TEST_F(SoundManagerTest, AFullPoolGivesItsFirstSourceOnlyToAMoreImportantSound) {
     for (const PoolCase& c : {PoolCase{200, false}, PoolCase{128, false}, PoolCase{100, true}}) {
         SoundManager::Recording pool;
-        for (int s = 0; s < SoundManager::NUM_AUDIO_SOURCES; ++s) Play("Long", 128);
+        for (int s = 0; s < SoundManager::NUM_AUDIO_SOURCES; ++s) {
+            Play("Long", 128);
+            NextFrame();
+        }
         ASSERT_EQ(BusyChannels(), SoundManager::NUM_AUDIO_SOURCES);
         Play("purchase", c.priority);
         EXPECT_EQ(pool.Requests().back().clip == "purchase", c.plays) << "priority " << c.priority;
@@ -164,6 +171,62 @@ TEST_F(SoundManagerTest, AFullPoolGivesItsFirstSourceOnlyToAMoreImportantSound) 
             EXPECT_EQ(silent->ChannelVoice(channel)->clip->name(), "Long") << channel;
         audio->Update(10);
     }
+}
+
+struct CapCase {
+    const char* name;
+    std::vector<const char*> requests;  // in one frame
+    std::vector<bool> plays;
+};
+
+std::ostream& operator<<(std::ostream& out, const CapCase& cap) { return out << cap.name; }
+
+class CopyCapTest : public SoundManagerTest, public testing::WithParamInterface<CapCase> {};
+
+TEST_P(CopyCapTest, OnlyTheFirstCopiesOfANameStartInOneFrame) {
+    const CapCase& cap = GetParam();
+    ASSERT_EQ(SoundManager::MAX_COPIES_PER_FRAME, 3) << "the cases are written for three";
+    for (const char* sound : cap.requests) Play(sound);
+    ASSERT_EQ(recording.Requests().size(), cap.plays.size());
+    for (std::size_t r = 0; r < cap.plays.size(); ++r)
+        EXPECT_EQ(!recording.Requests()[r].clip.empty(), cap.plays[r]) << "request " << r << ", " << cap.requests[r];
+    EXPECT_EQ(BusyChannels(), static_cast<int>(std::count(cap.plays.begin(), cap.plays.end(), true)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CopyCapTest,
+    testing::Values(CapCase{"ThreeOfOneName", {"Hit", "Hit", "Hit"}, {true, true, true}},
+                    CapCase{"TheFourthAndFifthAreDropped",
+                            {"Hit", "Hit", "Hit", "Hit", "Hit"},
+                            {true, true, true, false, false}},
+                    CapCase{"EachNameHasItsOwnCount",
+                            {"Hit", "Mine", "Hit", "Mine", "Hit", "Mine", "Hit", "purchase"},
+                            {true, true, true, true, true, true, false, true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundManagerTest, TheCapStartsAgainEachFrame) {
+    for (int frame = 0; frame < 3; ++frame) {
+        SoundManager::Recording thisFrame;
+        for (int r = 0; r < 5; ++r) Play("Hit");
+        int played = 0;
+        for (const SoundManager::Request& request : thisFrame.Requests()) played += !request.clip.empty();
+        EXPECT_EQ(played, SoundManager::MAX_COPIES_PER_FRAME) << "frame " << frame;
+        NextFrame();
+    }
+}
+
+// Only what starts counts: copies a full pool turned away leave room for a later request.
+TEST_F(SoundManagerTest, ACopyTheFullPoolDroppedDoesNotCount) {
+    for (int s = 0; s < SoundManager::NUM_AUDIO_SOURCES; ++s) {
+        Play("Long", 128);
+        NextFrame();
+    }
+    SoundManager::Recording thisFrame;
+    for (int r = 0; r < 5; ++r) Play("purchase", 200);
+    for (int r = 0; r < 3; ++r) Play("purchase", 100);
+    ASSERT_EQ(thisFrame.Requests().size(), 8u);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(thisFrame.Requests()[r].clip, "") << r;
+    for (int r = 5; r < 8; ++r) EXPECT_EQ(thisFrame.Requests()[r].clip, "purchase") << r;
 }
 
 struct ScreenCase {
@@ -185,6 +248,7 @@ TEST_F(SoundManagerTest, OnlyIfOnScreenDropsSoundsOutsideTheMainCamerasView) {
         Play("purchase", 128, x, c.onlyIfOnScreen);
         EXPECT_EQ(recording.Requests().back().clip == "purchase", c.plays) << "x " << x << " flag " << c.onlyIfOnScreen;
         audio->Update(1);
+        NextFrame();
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/scene/AudioService.h"
@@ -147,6 +149,19 @@ engine::AudioSource* SoundManager::ChooseSource(int priority) {
     return nullptr;
 }
 
+int& SoundManager::CopiesThisFrame(const Clips& sound) {
+    const long frame = engine::Engine::HasCurrent() ? engine::Time::frameCount() : 0;
+    if (frame != copiesFrame) {
+        copiesFrame = frame;
+        copiesThisFrame.clear();
+    }
+    for (FrameCopies& entry : copiesThisFrame)
+        if (entry.sound == &sound) return entry.copies;
+    return copiesThisFrame.emplace_back(FrameCopies{&sound, 0}).copies;
+}
+
+// The recording is drawn before a drop for a busy pool or for the copy cap, so such a drop
+// leaves the recordings of later requests as they were.
 std::string SoundManager::Play(std::string_view sound, engine::Vec3 position, float volumeModifier,
                                bool onlyIfOnScreen, int priority, MIXER_GROUP mixerGroup) {
     const Clips* clips = Find(sound);
@@ -154,6 +169,8 @@ std::string SoundManager::Play(std::string_view sound, engine::Vec3 position, fl
     const engine::CameraComponent* camera = engine::CameraComponent::Main();
     if (onlyIfOnScreen && !IsInView(camera, position.x)) return "";
     const std::shared_ptr<const engine::AudioClip>& clip = Pick(*clips);
+    int& copies = CopiesThisFrame(*clips);
+    if (copies >= MAX_COPIES_PER_FRAME) return "";
     engine::AudioSource* source = ChooseSource(priority);
     if (!source) return "";
     source->position = {position.x, position.y, camera ? camera->transform().position().z : position.z};
@@ -162,7 +179,9 @@ std::string SoundManager::Play(std::string_view sound, engine::Vec3 position, fl
     source->volume = volumeModifier;
     source->clip = clip;
     source->Play();
-    return source->isPlaying() ? clip->name() : "";
+    if (!source->isPlaying()) return "";
+    ++copies;
+    return clip->name();
 }
 
 void SoundManager::PlayRandomSound(std::string_view sound, engine::Vec3 position, float volumeModifier,

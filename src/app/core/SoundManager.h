@@ -10,6 +10,10 @@
 // request is dropped. It meets a new engine on its first request after the engine changed and
 // reads that engine's clips then.
 //
+// At most MAX_COPIES_PER_FRAME copies of one name start in one frame; a request past that is
+// dropped as a full pool's is. Copies that start together add up instead of sounding like
+// more: a formation's spawn or a volley would otherwise come out as one much louder sound.
+//
 // Sound never changes a battle: the recording of a name is drawn from a stream of its own
 // (engine::Random's generator, swapped in for the draw and out again), so the game's random
 // sequence is the same with sound, without it, and with any number of recordings per name.
@@ -39,6 +43,7 @@ public:
     enum class MIXER_GROUP { UI = 0, DEFAULT = 1, DUCK1 = 2, DUCK2 = 3, DUCK3 = 4 };
 
     static constexpr int NUM_AUDIO_SOURCES = 20;
+    static constexpr int MAX_COPIES_PER_FRAME = 3;
 
     // Button clicks (see PlayButtonSound).
     static inline std::string buttons = "Click";
@@ -99,6 +104,10 @@ public:
 
 private:
     using Clips = std::vector<std::shared_ptr<const engine::AudioClip>>;
+    struct FrameCopies {
+        const Clips* sound;
+        int copies;
+    };
 
     explicit SoundManager(engine::AudioEngine& audio);
 
@@ -110,6 +119,8 @@ private:
     const Clips* Find(std::string_view sound) const;
     const std::shared_ptr<const engine::AudioClip>& Pick(const Clips& clips);
     engine::AudioSource* ChooseSource(int priority);
+    // The copies of the sound started in the current frame.
+    int& CopiesThisFrame(const Clips& sound);
     std::string Play(std::string_view sound, engine::Vec3 position, float volumeModifier, bool onlyIfOnScreen,
                      int priority, MIXER_GROUP mixerGroup);
 
@@ -118,4 +129,6 @@ private:
     std::vector<engine::AudioSource> audioSources;
     // The generator state of the recording choices, kept apart from the game's.
     uint64_t variantState;
+    long copiesFrame = -1;
+    std::vector<FrameCopies> copiesThisFrame;
 };

@@ -13,6 +13,19 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
         throw std::invalid_argument("AudioClip: a partial frame");
 }
 
+float AudioClip::SampleAt(double frame, int side) const {
+    const std::size_t frames = frameCount();
+    if (frames == 0) return 0;
+    const auto stride = static_cast<std::size_t>(channels_);
+    const auto first = std::min(static_cast<std::size_t>(std::max(frame, 0.0)), frames - 1);
+    const std::size_t second = std::min(first + 1, frames - 1);
+    const auto mix = static_cast<float>(std::clamp(frame - static_cast<double>(first), 0.0, 1.0));
+    const std::size_t c = std::min(static_cast<std::size_t>(side), stride - 1);
+    const float a = samples_[first * stride + c];
+    const float b = samples_[second * stride + c];
+    return a + (b - a) * mix;
+}
+
 std::vector<int16_t> AudioClip::ToInt16() const {
     std::vector<int16_t> out(samples_.size());
     std::transform(samples_.begin(), samples_.end(), out.begin(), [](float s) {

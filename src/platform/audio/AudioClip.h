@@ -21,6 +21,10 @@ public:
     std::size_t frameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
     float length() const { return static_cast<float>(frameCount()) / SAMPLE_RATE; }
 
+    // One side (0 left, 1 right; a mono clip gives its one channel to both) at a fractional
+    // frame, read linearly between its neighbours; past the end, the last frame.
+    float SampleAt(double frame, int side) const;
+
     // Interleaved signed 16-bit, each sample rounded and clamped.
     std::vector<int16_t> ToInt16() const;
 

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/Log.h"
@@ -7,6 +8,8 @@
 #include "platform/audio/SilentAudioDevice.h"
 
 namespace engine {
+
+StereoGains PanGains(float pan) { return {std::min(1.0f, 1.0f - pan), std::min(1.0f, 1.0f + pan)}; }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(bool headless, int channels) {
     if (headless) return std::make_unique<SilentAudioDevice>(channels);

@@ -21,6 +21,13 @@ struct Voice {
     MixerGroup group = MixerGroup::NONE;
 };
 
+// How loud a voice is on each side for its pan: full on its own side, fading out on the other.
+struct StereoGains {
+    float left = 1;
+    float right = 1;
+};
+StereoGains PanGains(float pan);
+
 class AudioDevice {
 public:
     virtual ~AudioDevice() = default;

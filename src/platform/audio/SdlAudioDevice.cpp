@@ -14,27 +14,21 @@ constexpr int OUTPUT_CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;  // about 23 ms: short enough for hits to land on time
 bool deviceOpen = false;
 
-// Interleaved 16-bit stereo at the given speed, as the device takes it.
-std::vector<int16_t> DevicePcm(const AudioClip& clip, float pitch) {
-    const std::vector<float>& in = clip.samples();
-    const std::size_t inFrames = clip.frameCount();
-    const std::size_t stride = static_cast<std::size_t>(clip.channels());
-    const auto outFrames = static_cast<std::size_t>(std::ceil(static_cast<float>(inFrames) / pitch));
-    std::vector<int16_t> out(outFrames * OUTPUT_CHANNELS);
-    for (std::size_t frame = 0; frame < outFrames && inFrames > 0; ++frame) {
-        const float at = static_cast<float>(frame) * pitch;
-        const auto first = std::min(static_cast<std::size_t>(at), inFrames - 1);
-        const std::size_t second = std::min(first + 1, inFrames - 1);
-        const float mix = at - static_cast<float>(first);
-        for (std::size_t side = 0; side < OUTPUT_CHANNELS; ++side) {
-            const std::size_t c = std::min(side, stride - 1);
-            const float a = in[first * stride + c];
-            const float b = in[second * stride + c];
-            const float sample = std::clamp(a + (b - a) * mix, -1.0f, 1.0f);
-            out[frame * OUTPUT_CHANNELS + side] = static_cast<int16_t>(std::lround(sample * 32767.0f));
-        }
-    }
+// Interleaved float stereo at the given speed, as the device takes it.
+std::vector<float> DevicePcm(const AudioClip& clip, float pitch) {
+    const auto frames = static_cast<std::size_t>(std::ceil(static_cast<float>(clip.frameCount()) / pitch));
+    std::vector<float> out(frames * OUTPUT_CHANNELS);
+    for (std::size_t frame = 0; frame < frames; ++frame)
+        for (int side = 0; side < OUTPUT_CHANNELS; ++side)
+            out[frame * OUTPUT_CHANNELS + side] =
+                std::clamp(clip.SampleAt(static_cast<double>(frame) * pitch, side), -1.0f, 1.0f);
     return out;
+}
+
+// SDL_mixer's post-mix hook: the whole mix, before the device's own conversion clips it.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * OUTPUT_CHANNELS);
+    static_cast<PeakLimiter*>(limiter)->Process(reinterpret_cast<float*>(stream), frames, OUTPUT_CHANNELS);
 }
 
 int MixerVolume(float gain) {
@@ -42,17 +36,15 @@ int MixerVolume(float gain) {
 }
 
 void SetPan(int channel, float pan) {
-    const float left = std::min(1.0f, 1.0f - pan);
-    const float right = std::min(1.0f, 1.0f + pan);
-    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(left * 255)),
-                   static_cast<Uint8>(std::lround(right * 255)));
+    const StereoGains gains = PanGains(pan);
+    Mix_SetPanning(channel, static_cast<Uint8>(std::lround(gains.left * 255)),
+                   static_cast<Uint8>(std::lround(gains.right * 255)));
 }
 
 }  // namespace
 
-SdlAudioDevice::Chunk::Chunk(std::vector<int16_t> pcm_) : pcm(std::move(pcm_)) {
-    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
-                              static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
+SdlAudioDevice::Chunk::Chunk(std::vector<float> pcm_) : pcm(std::move(pcm_)) {
+    chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * sizeof(float)));
 }
 
 SdlAudioDevice::Chunk::~Chunk() {
@@ -68,8 +60,10 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int channels, std::string& 
         error = SDL_GetError();
         return nullptr;
     }
-    // No format changes allowed: SDL converts, so every chunk can be built as 16-bit stereo.
-    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr,
+    // No format changes allowed: SDL converts, so every chunk can be built as float stereo.
+    // Float, because SDL_mixer sums float channels without clamping: the limiter then sees
+    // the true mix, and only the device's conversion after it could clip.
+    if (Mix_OpenAudioDevice(AudioClip::SAMPLE_RATE, AUDIO_F32SYS, OUTPUT_CHANNELS, BUFFER_FRAMES, nullptr,
                             0) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -82,9 +76,11 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int channels, std::string& 
 SdlAudioDevice::SdlAudioDevice(int channels)
     : channelCount(channels), pitchedChunks(static_cast<std::size_t>(channels)) {
     Mix_AllocateChannels(channelCount + 1);
+    Mix_SetPostMix(LimitMix, &limiter);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     pitchedChunks.clear();
     chunks.clear();

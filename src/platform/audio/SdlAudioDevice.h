@@ -1,14 +1,16 @@
 #pragma once
-// Sound through SDL_mixer. Clips are handed over as raw 16-bit stereo chunks converted once
+// Sound through SDL_mixer. Clips are handed over as raw float stereo chunks converted once
 // per clip; a pitched sound gets its own resampled copy, since SDL_mixer cannot change speed.
 // Music plays on one extra channel past the sound channels. SDL_mixer is process-wide, so
-// only one such device can be open at a time.
+// only one such device can be open at a time. The finished mix passes a PeakLimiter on the
+// audio thread, so a crowd of sounds gets quieter instead of clipping.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/PeakLimiter.h"
 
 struct Mix_Chunk;
 
@@ -41,14 +43,14 @@ private:
     // PCM in the device's format and the SDL_mixer chunk that points into it.
     class Chunk {
     public:
-        explicit Chunk(std::vector<int16_t> pcm);
+        explicit Chunk(std::vector<float> pcm);
         ~Chunk();
         Chunk(const Chunk&) = delete;
         Chunk& operator=(const Chunk&) = delete;
         Mix_Chunk* get() const { return chunk; }
 
     private:
-        std::vector<int16_t> pcm;
+        std::vector<float> pcm;
         Mix_Chunk* chunk;
     };
     struct CachedClip {
@@ -64,6 +66,8 @@ private:
     std::map<const AudioClip*, CachedClip> chunks;
     // The resampled copy each channel plays when its sound is pitched.
     std::vector<std::unique_ptr<Chunk>> pitchedChunks;
+    // Only the audio thread touches it once it is installed.
+    PeakLimiter limiter;
 };
 
 }  // namespace engine
