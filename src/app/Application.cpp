@@ -7,6 +7,7 @@
 #include "app/BattleRunner.h"
 #include "app/BattleScene.h"
 #include "app/BuiltinScenes.h"
+#include "app/core/DevMode.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
@@ -38,6 +39,7 @@ Application::Application(LaunchOptions options_)
     : options(std::move(options_)), seed(options.seed.value_or(DefaultSeed())) {}
 
 int Application::Run() {
+    DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();

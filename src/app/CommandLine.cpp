@@ -50,6 +50,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--seconds") o.screenshotSeconds = Seconds(a, Value(args, i));
         else if (a == "--data-dir") o.dataDir = Value(args, i);
         else if (a == "--content-dir") o.contentDir = Value(args, i);
+        else if (a == "--dev") o.dev = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
         else if (a == "--version") o.showVersion = true;
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
@@ -74,5 +75,6 @@ std::string CommandLine::Usage() {
            "  --control KIND      take direct control of the first own unit of KIND (\"BERSERKER\")\n"
            "  --data-dir DIR      where the preference store lives\n"
            "  --content-dir DIR   where the game data lives (default: the source tree's content/)\n"
+           "  --dev               the development keys and cheats work (1-6 spawn enemies, G gold, ...)\n"
            "  --help, --version\n";
 }

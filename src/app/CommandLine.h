@@ -1,6 +1,6 @@
 #pragma once
-// The desktop command line: what to open, how (window, headless, screenshot), and the run's
-// seed and data directory.
+// The desktop command line: what to open, how (window, headless, screenshot), the run's seed
+// and data directory, and whether the development keys work.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@ struct LaunchOptions {
     double screenshotSeconds = 1.0;  // --seconds S
     std::string dataDir;
     std::string contentDir;
+    bool dev = false;  // --dev: the development keys and cheats work
     bool showHelp = false;
     bool showVersion = false;
 };

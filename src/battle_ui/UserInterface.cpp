@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/core/DevMode.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/Team.h"
@@ -227,6 +228,7 @@ void UserInterface::UnitSelectedControlUpdates() {
 void UserInterface::UnitNotSelectedControlFixedUpdates() { DebugControls(); }
 
 void UserInterface::DebugControls() {
+    if (!DevMode::IsOn()) return;
     const engine::Input& input = Keys();
     if (debugKeyDown) {
         for (engine::Key key : DEBUG_KEYS)

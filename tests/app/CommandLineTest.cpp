@@ -20,6 +20,13 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.contentDir, "c");
 }
 
+TEST(CommandLineTest, DevIsOffUnlessGiven) {
+    EXPECT_FALSE(Parse({"--level", "Test/Standard"}).dev) << "a player's run has no development keys";
+    const LaunchOptions dev = Parse({"--dev", "--level", "Test/Standard"});
+    EXPECT_TRUE(dev.dev);
+    EXPECT_EQ(dev.level, "Test/Standard");
+}
+
 TEST(CommandLineTest, ScreenshotTakesItsTime) {
     LaunchOptions o = Parse({"--scene", "Sandbox", "--screenshot", "out.png", "--seconds", "2"});
     EXPECT_EQ(o.screenshot, "out.png");
@@ -42,6 +49,7 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--max-seconds", "-1"}, "--max-seconds"},
         {{"--level", "Level1", "--scene", "Map"}, "together"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+        {{"--dev=1"}, "--dev=1"},
     };
     for (const BadCase& c : cases) {
         try {
