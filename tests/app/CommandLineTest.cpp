@@ -20,11 +20,19 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.contentDir, "c");
 }
 
-TEST(CommandLineTest, DevIsOffUnlessGiven) {
-    EXPECT_FALSE(Parse({"--level", "Test/Standard"}).dev) << "a player's run has no development keys";
-    const LaunchOptions dev = Parse({"--dev", "--level", "Test/Standard"});
-    EXPECT_TRUE(dev.dev);
-    EXPECT_EQ(dev.level, "Test/Standard");
+TEST(CommandLineTest, DevAndVerboseAreOffUnlessGiven) {
+    const LaunchOptions plain = Parse({"--level", "Test/Standard"});
+    EXPECT_FALSE(plain.dev) << "a player's run has no development keys";
+    EXPECT_FALSE(plain.verbose);
+    const LaunchOptions both = Parse({"--dev", "--level", "Test/Standard", "--verbose"});
+    EXPECT_TRUE(both.dev);
+    EXPECT_TRUE(both.verbose);
+    EXPECT_EQ(both.level, "Test/Standard");
+}
+
+TEST(CommandLineTest, HelpListsTheDevFlagsAndTheDataFolder) {
+    for (const char* flag : {"--dev", "--verbose", "--data-dir"})
+        EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
 }
 
 TEST(CommandLineTest, ScreenshotTakesItsTime) {
