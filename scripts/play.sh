@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game and starts it; arguments go to the game (for example --level Test/Parade).
-# Without arguments it opens a battle, until the menus exist.
+# Builds the game (only the game: no tests, no benchmarks) and starts it; arguments go to the
+# game (for example --level Test/Parade, --dev). Without arguments it opens a battle, until the
+# menus exist.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/setup.sh
+build_dir="${BUILD_DIR:-build}"
+cmake -S . -B "$build_dir" -G Ninja >/dev/null
+cmake --build "$build_dir" --target statuefall --parallel "$(nproc)"
 if [ $# -eq 0 ]; then set -- --level Test/Standard; fi
-exec build/statuefall "$@"
+exec "$build_dir/statuefall" "$@"

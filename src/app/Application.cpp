@@ -7,6 +7,9 @@
 #include "app/BattleRunner.h"
 #include "app/BattleScene.h"
 #include "app/BuiltinScenes.h"
+#include "app/DataFolder.h"
+#include "app/RunLog.h"
+#include "app/core/DevMode.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
@@ -14,6 +17,7 @@
 #include "battle_ui/UserInterface.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioEngine.h"
@@ -38,6 +42,8 @@ Application::Application(LaunchOptions options_)
     : options(std::move(options_)), seed(options.seed.value_or(DefaultSeed())) {}
 
 int Application::Run() {
+    const RunLog log(DataFolder::For(options), options.verbose);
+    DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
@@ -142,7 +148,10 @@ int Application::RunWindow() {
     // The scene comes before the window, so a wrong name or bad content never flashes one.
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     engine::Window window;
-    if (!window.Open()) {
+    bool opened = false;
+    // The display libraries SDL probes talk on stderr too (Wayland without XDG_RUNTIME_DIR).
+    engine::Log::CatchStderr("[Window]", [&] { opened = window.Open(); });
+    if (!opened) {
         std::fprintf(stderr, "statuefall: cannot open the game window (no display?); "
                              "--headless and --screenshot FILE run without one\n");
         return EXIT_ERROR;
@@ -169,7 +178,12 @@ int Application::RunWindow() {
 }
 
 std::unique_ptr<engine::AudioEngine> Application::OpenAudio(bool silent) {
-    auto audio = std::make_unique<engine::AudioEngine>(engine::AudioDevice::Open(silent, engine::AudioEngine::DEFAULT_CHANNELS));
+    std::unique_ptr<engine::AudioDevice> device;
+    // alsa-lib reports every sound card it fails to find on stderr, and SDL tries it on
+    // machines without a sound server: that belongs in the log. A device that cannot open at
+    // all is logged by the device, and the game plays on without sound.
+    engine::Log::CatchStderr("[Audio]", [&] { device = engine::AudioDevice::Open(silent, engine::AudioEngine::DEFAULT_CHANNELS); });
+    auto audio = std::make_unique<engine::AudioEngine>(std::move(device));
     audio->LoadRecipes(engine::Resources::Root() / "sounds");
     return audio;
 }

@@ -50,6 +50,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--seconds") o.screenshotSeconds = Seconds(a, Value(args, i));
         else if (a == "--data-dir") o.dataDir = Value(args, i);
         else if (a == "--content-dir") o.contentDir = Value(args, i);
+        else if (a == "--dev") o.dev = true;
+        else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
         else if (a == "--version") o.showVersion = true;
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
@@ -72,7 +74,11 @@ std::string CommandLine::Usage() {
            "  --screenshot FILE   render offscreen and write a PNG after --seconds S (default 1)\n"
            "  --seconds S         game time before the screenshot is taken\n"
            "  --control KIND      take direct control of the first own unit of KIND (\"BERSERKER\")\n"
-           "  --data-dir DIR      where the preference store lives\n"
+           "  --data-dir DIR      where the preference store and the log (statuefall.log) live\n"
+           "                      (default: $XDG_DATA_HOME/statuefall, else ~/.local/share/statuefall;\n"
+           "                      --headless and --screenshot runs write nothing without it)\n"
            "  --content-dir DIR   where the game data lives (default: the source tree's content/)\n"
+           "  --dev               the development keys and cheats work (1-6 spawn enemies, G gold, ...)\n"
+           "  --verbose           copy the log to the terminal\n"
            "  --help, --version\n";
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop command line: what to open, how (window, headless, screenshot), and the run's
-// seed and data directory.
+// The desktop command line: what to open, how (window, headless, screenshot), the run's seed
+// and data directory, and whether the development keys work and the log shows on the terminal.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +16,10 @@ struct LaunchOptions {
     std::string screenshot;          // --screenshot FILE
     std::string control;             // --control KIND
     double screenshotSeconds = 1.0;  // --seconds S
-    std::string dataDir;
+    std::string dataDir;             // --data-dir DIR
     std::string contentDir;
+    bool dev = false;      // --dev: the development keys and cheats work
+    bool verbose = false;  // --verbose: the log is copied to the terminal
     bool showHelp = false;
     bool showVersion = false;
 };

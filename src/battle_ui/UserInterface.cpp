@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/core/DevMode.h"
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/Team.h"
@@ -230,6 +231,7 @@ void UserInterface::UnitSelectedControlUpdates() {
 void UserInterface::UnitNotSelectedControlFixedUpdates() { DebugControls(); }
 
 void UserInterface::DebugControls() {
+    if (!DevMode::IsOn()) return;
     const engine::Input& input = Keys();
     if (debugKeyDown) {
         for (engine::Key key : DEBUG_KEYS)

@@ -2,7 +2,7 @@
 // The touch controller: drags of the field move the camera, a quick tap takes direct control
 // of the nearest own unit, a double tap on the field lets it go. While a unit is controlled the
 // camera follows it (or the arrow it shot), a star floats over it and the HUD shows its kind's
-// control panel. Without a selection it also reads the development keys.
+// control panel. Without a selection, in a --dev run, it also reads the development keys.
 #include "platform/Component.h"
 
 namespace engine {

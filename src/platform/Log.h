@@ -17,6 +17,10 @@ public:
     static std::string Format(std::string_view pattern, const std::vector<std::string>& arguments);
     // Installs a sink and returns the previous one; an empty sink restores stderr.
     static Sink SetSink(Sink sink);
+    // Runs `action` with the process's standard error caught, then logs each line it printed
+    // after `tag`, followed by the lines the action logged itself. Libraries that talk on
+    // stderr (alsa-lib probing for a sound card) then speak in the log, not on the terminal.
+    static void CatchStderr(std::string_view tag, const std::function<void()>& action);
 };
 
 // Collects every line written while it lives; for tests.

@@ -20,6 +20,21 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_EQ(o.contentDir, "c");
 }
 
+TEST(CommandLineTest, DevAndVerboseAreOffUnlessGiven) {
+    const LaunchOptions plain = Parse({"--level", "Test/Standard"});
+    EXPECT_FALSE(plain.dev) << "a player's run has no development keys";
+    EXPECT_FALSE(plain.verbose);
+    const LaunchOptions both = Parse({"--dev", "--level", "Test/Standard", "--verbose"});
+    EXPECT_TRUE(both.dev);
+    EXPECT_TRUE(both.verbose);
+    EXPECT_EQ(both.level, "Test/Standard");
+}
+
+TEST(CommandLineTest, HelpListsTheDevFlagsAndTheDataFolder) {
+    for (const char* flag : {"--dev", "--verbose", "--data-dir"})
+        EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
+}
+
 TEST(CommandLineTest, ScreenshotTakesItsTime) {
     LaunchOptions o = Parse({"--scene", "Sandbox", "--screenshot", "out.png", "--seconds", "2"});
     EXPECT_EQ(o.screenshot, "out.png");
@@ -42,6 +57,7 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--max-seconds", "-1"}, "--max-seconds"},
         {{"--level", "Level1", "--scene", "Map"}, "together"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
+        {{"--dev=1"}, "--dev=1"},
     };
     for (const BadCase& c : cases) {
         try {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -69,6 +72,92 @@ TEST(HeadlessRunTest, ABattleWithOneSeedRepeatsItsSummary) {
 
 TEST(HeadlessRunTest, AnUnknownLevelIsABadContentError) {
     EXPECT_NE(RunGame("--headless --level NoSuchLevel --max-seconds 5").status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TerminalRun {
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Each run plays in a folder of its own that is also its home and its XDG data home, so a file
+// the game writes where it should not shows up there, and a player's folder is never touched.
+class LoggedRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("statuefall-log-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root);
+        fs::create_directories(Home());
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path Home() const { return root / "home"; }
+    fs::path DataDir() const { return root / "data"; }
+
+    TerminalRun Run(const std::string& arguments) const {
+        const fs::path errors = root / "stderr.txt";
+        const std::string command = "cd '" + Home().string() + "' && env HOME='" + Home().string() + "' XDG_DATA_HOME='" +
+                                    (Home() / "share").string() + "' " + STATUEFALL_BINARY + " " + arguments + " 2>'" +
+                                    errors.string() + "'";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+        std::string output;
+        char buffer[4096];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) output.append(buffer, n);
+        const int status = pclose(pipe.release());
+        return {WEXITSTATUS(status), output, ReadAll(errors)};
+    }
+
+    fs::path root;
+};
+
+const std::string BATTLE = "--headless --level Test/Skirmish --autopilot --seed 3 --max-seconds 20";
+
+TEST_F(LoggedRunTest, WithDataDirTheLogGoesThereAndTheTerminalGetsOnlyTheSummary) {
+    const TerminalRun run = Run(BATTLE + " --data-dir '" + DataDir().string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(nlohmann::json::parse(run.output)["level"], "Test/Skirmish");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_NE(ReadAll(DataDir() / "statuefall.log").find("There is no custom Jotun config"), std::string::npos);
+}
+
+TEST_F(LoggedRunTest, WithoutDataDirAHeadlessRunWritesNoFile) {
+    const TerminalRun run = Run(BATTLE);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    EXPECT_EQ(run.errors, "");
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Home()))
+        ADD_FAILURE() << "wrote " << entry.path();
+}
+
+TEST_F(LoggedRunTest, VerboseCopiesTheLogToStderrAndChangesNoBattle) {
+    const TerminalRun quiet = Run(BATTLE);
+    const TerminalRun verbose = Run(BATTLE + " --verbose --data-dir '" + DataDir().string() + "'");
+    ASSERT_EQ(verbose.status, 0) << verbose.errors;
+    EXPECT_NE(verbose.errors.find("There is no custom Jotun config"), std::string::npos) << verbose.errors;
+    EXPECT_EQ(verbose.errors, ReadAll(DataDir() / "statuefall.log"));
+    EXPECT_EQ(WithoutWallClock(nlohmann::json::parse(verbose.output)), WithoutWallClock(nlohmann::json::parse(quiet.output)));
+}
+
+TEST_F(LoggedRunTest, AnErrorThatStopsTheGameIsOneClearLineOnStderr) {
+    for (const std::string& arguments : {std::string("--headless --max-seconds never"), std::string("--headless --level NoSuchLevel")}) {
+        const TerminalRun run = Run(arguments);
+        EXPECT_NE(run.status, 0) << arguments;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_EQ(run.errors.rfind("statuefall: ", 0), 0u) << run.errors;
+    }
 }
 
 }  // namespace

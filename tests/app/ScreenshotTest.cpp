@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,10 +23,14 @@ struct Launch {
     std::string errors;
 };
 
+// Stands in for the player's data home, so a window run's log never lands in the real one.
+fs::path DataHome() { return fs::temp_directory_path() / "statuefall-screenshot-data-home"; }
+
 // Runs the built game binary with a clean environment for display and audio, collecting stderr.
 Launch RunGame(const std::string& arguments) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy timeout 120 " +
-                                std::string(STATUEFALL_BINARY) + " " + arguments + " 2>&1 >/dev/null";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                DataHome().string() + "' timeout 120 " + std::string(STATUEFALL_BINARY) + " " + arguments +
+                                " 2>&1 >/dev/null";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string errors;
     char buffer[4096];
@@ -106,10 +111,16 @@ TEST_F(ScreenshotTest, BadContentFailsNamingTheFile) {
 
 // The window needs a display; without one the game says so and stops instead of crashing.
 TEST(WindowLaunchTest, WithoutADisplayTheWindowModeExitsWithAMessage) {
+    fs::remove_all(DataHome());
     Launch run = RunGame("--scene Sandbox");
     ASSERT_TRUE(run.exited) << run.errors;
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.errors.find("--screenshot"), std::string::npos) << run.errors;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << "only the game's own line: " << run.errors;
+    std::ifstream log(DataHome() / "statuefall" / "statuefall.log");
+    const std::string logged{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_NE(logged.find("[Window]"), std::string::npos) << "a window run logs into the player's data folder";
+    fs::remove_all(DataHome());
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
 #include "../CaseNames.h"
 #include "ControlsTestField.h"
+#include "app/core/DevMode.h"
+#include "battle/Level.h"
 #include "battle/HealthBar.h"
 #include "battle/Statue.h"
 #include "platform/ui/Button.h"
@@ -254,6 +258,7 @@ TEST(UserInterfaceTest, StarsFloatOverTheSelectedUnitsOfBothTeamsAndHideWithoutO
 // ---- development keys ----
 
 TEST(UserInterfaceTest, DebugKeysActOnceWhileHeldAndNotWhileAUnitIsControlled) {
+    DevMode::Scope dev(true);
     ControlsField field(false);
     field.HoldKey(engine::Key::ALPHA1, 10);
     EXPECT_EQ(field.Enemy().NumberOfUnitsOfType(UnitType::BERSERKER), 1) << "one unit, however long the key is held";
@@ -275,5 +280,85 @@ TEST(UserInterfaceTest, DebugKeysActOnceWhileHeldAndNotWhileAUnitIsControlled) {
     for (const Unit* left : field.Friendly().units)
         EXPECT_TRUE(left->type == UnitType::STATUE || left->IsDead()) << static_cast<int>(left->type);
 }
+
+struct DevKeyCase {
+    std::string name;
+    engine::Key key;
+    std::function<void(ControlsField&)> setUp;  // what the key needs to act on
+    std::function<int(ControlsField&)> measure;  // what the key changes
+};
+
+void PrintTo(const DevKeyCase& value, std::ostream* out) { *out << value.name; }
+
+int LivingSoldiers(const Team& team) {
+    int count = 0;
+    for (const Unit* unit : team.units) count += unit->type != UnitType::STATUE && !unit->IsDead();
+    return count;
+}
+
+void Nothing(ControlsField&) {}
+
+// The enemy's general would set its own stance; sent away, only the key moves it.
+void WithoutTheEnemyGeneral(ControlsField&) { Level::instance->enemyAi.reset(nullptr); }
+
+class DevKey : public testing::TestWithParam<DevKeyCase> {};
+
+TEST_P(DevKey, DoesNothingWithoutDevAndActsWithIt) {
+    const DevKeyCase& c = GetParam();
+    ControlsField field(false);
+    c.setUp(field);
+    const int before = c.measure(field);
+    {
+        DevMode::Scope dev(false);
+        field.HoldKey(c.key, 2);
+    }
+    EXPECT_EQ(c.measure(field), before) << "a player's key press changes nothing";
+    {
+        DevMode::Scope dev(true);
+        field.HoldKey(c.key, 2);
+    }
+    EXPECT_NE(c.measure(field), before) << "with --dev the key acts";
+}
+
+int EnemiesOf(ControlsField& field, UnitType type) { return field.Enemy().NumberOfUnitsOfType(type); }
+int EnemyStance(ControlsField& field) { return static_cast<int>(field.Enemy().stance); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DevKey,
+    testing::Values(
+        DevKeyCase{"OneSpawnsAnEnemyBerserker", engine::Key::ALPHA1, Nothing,
+                   [](ControlsField& f) { return EnemiesOf(f, UnitType::BERSERKER); }},
+        DevKeyCase{"TwoSpawnsAnEnemyArcher", engine::Key::ALPHA2, Nothing,
+                   [](ControlsField& f) { return EnemiesOf(f, UnitType::ARCHER); }},
+        DevKeyCase{"ThreeSpawnsAnEnemyValkyrie", engine::Key::ALPHA3, Nothing,
+                   [](ControlsField& f) { return EnemiesOf(f, UnitType::VALKYRIE); }},
+        DevKeyCase{"FourSpawnsAnEnemyDruid", engine::Key::ALPHA4, Nothing,
+                   [](ControlsField& f) { return EnemiesOf(f, UnitType::DRUID); }},
+        DevKeyCase{"FiveSpawnsAnEnemyGiant", engine::Key::ALPHA5, Nothing,
+                   [](ControlsField& f) { return EnemiesOf(f, UnitType::GIANT); }},
+        DevKeyCase{"SixSpawnsAnEnemyGiantBoss", engine::Key::ALPHA6, Nothing,
+                   [](ControlsField& f) { return EnemiesOf(f, UnitType::GIANT_BOSS); }},
+        DevKeyCase{"GGivesGold", engine::Key::G, Nothing, [](ControlsField& f) { return f.Friendly().gold; }},
+        DevKeyCase{"USendsTheEnemyToAttack", engine::Key::U,
+                   [](ControlsField& f) {
+                       WithoutTheEnemyGeneral(f);
+                       f.Enemy().Defend();
+                   },
+                   EnemyStance},
+        DevKeyCase{"IHoldsTheEnemyBack", engine::Key::I,
+                   [](ControlsField& f) {
+                       WithoutTheEnemyGeneral(f);
+                       f.Enemy().Attack();
+                   },
+                   EnemyStance},
+        DevKeyCase{"OGarrisonsTheEnemy", engine::Key::O, WithoutTheEnemyGeneral, EnemyStance},
+        DevKeyCase{"KKillsTheOwnArmy", engine::Key::K,
+                   [](ControlsField& f) { f.Place(f.Friendly(), UnitType::BERSERKER, HERE); },
+                   [](ControlsField& f) { return LivingSoldiers(f.Friendly()); }},
+        DevKeyCase{"LKillsTheEnemyArmy", engine::Key::L,
+                   [](ControlsField& f) { f.Place(f.Enemy(), UnitType::BERSERKER, HERE); },
+                   [](ControlsField& f) { return LivingSoldiers(f.Enemy()); }},
+        DevKeyCase{"NWins", engine::Key::N, Nothing, [](ControlsField& f) { return int{f.game->HasEnded()}; }}),
+    [](const testing::TestParamInfo<DevKeyCase>& info) { return info.param.name; });
 
 }  // namespace
