@@ -56,6 +56,8 @@ public:
     // A reference to a child object that content names by its path below the component's
     // object ("madnessEffect": "Skeleton/Madness").
     virtual void child(std::string_view name, GameObject*& object) { reference(name, object); }
+    // Child objects that content names as a list of paths.
+    virtual void children(std::string_view name, std::vector<GameObject*>& objects) { references(name, objects); }
 
     // A pointer at a component, an object or a part of one, set by code.
     template <class T>
