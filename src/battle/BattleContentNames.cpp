@@ -49,23 +49,9 @@ Formation::Group BattleContentNames::GroupOf(const engine::ContentReader& reader
                           fallback);
 }
 
-std::vector<std::string> BattleContentNames::Strings(const engine::ContentReader& reader, std::string_view field,
-                                               std::vector<std::string> fallback) {
-    if (!reader.Has(field)) return fallback;
-    std::vector<std::string> names;
-    for (const engine::ContentReader& element : reader.RequireArray(field)) names.push_back(element.AsString());
-    return names;
-}
-
 engine::GameObject* BattleContentNames::RequireChild(const engine::ContentReader& reader, engine::GameObject& object,
                                                      std::string_view field, const std::string& name) {
     engine::GameObject* child = object.FindChild(name);
     if (!child) throw reader.Error(field, "no child object named \"" + name + "\"");
     return child;
-}
-
-engine::GameObject* BattleContentNames::OptionalChild(const engine::ContentReader& reader, engine::GameObject& object,
-                                                      std::string_view field) {
-    if (!reader.Has(field)) return nullptr;
-    return RequireChild(reader, object, field, reader.RequireString(field));
 }

@@ -19,15 +19,9 @@ public:
     static std::vector<UnitType> UnitTypes(const engine::ContentReader& reader, std::string_view field);
     static Formation::Group GroupOf(const engine::ContentReader& reader, std::string_view field,
                                     Formation::Group fallback);
-    // A missing list keeps the fallback.
-    static std::vector<std::string> Strings(const engine::ContentReader& reader, std::string_view field,
-                                            std::vector<std::string> fallback);
     // The child of `object` called `name`; an error at `field` when there is none.
     static engine::GameObject* RequireChild(const engine::ContentReader& reader, engine::GameObject& object,
                                             std::string_view field, const std::string& name);
-    // The child that `field` names, or null when the field is absent.
-    static engine::GameObject* OptionalChild(const engine::ContentReader& reader, engine::GameObject& object,
-                                             std::string_view field);
 
 private:
     static UnitType Parse(const engine::ContentReader& at, std::string_view field, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 
 void BlockTick::Show(const std::string& word, engine::Vec3 at) {
@@ -19,9 +20,6 @@ void BlockTick::ReadContent(const engine::ContentReader& reader) {
     const FloatingText::Style style = FloatingText::ReadStyle(reader, DEFAULT_STYLE);
     shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
     drawing.Build(gameObject(), style);
-    text = reader.String("text", text);
-    color = reader.Color("color", color);
-    riseSpeed = reader.Float("riseSpeed", riseSpeed);
 }
 
 void BlockTick::Update() {
@@ -34,4 +32,9 @@ void BlockTick::LateUpdate() {
     drawing.Draw(text, color, shadowTexts);
 }
 
-void BlockTick::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }
+void BlockTick::Describe(engine::Fields& f) {
+    f.text("text", text);
+    f.color("color", color);
+    f.number("riseSpeed", riseSpeed, {-100, 100});
+    drawing.Describe(f);
+}

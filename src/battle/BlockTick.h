@@ -20,11 +20,12 @@ public:
     // Takes a "BlockTick" effect from the asset cache and shows `word` at `at` (world).
     static void Show(const std::string& word, engine::Vec3 at);
 
-    // The text's look (FloatingText::ReadStyle), "text", "color", "riseSpeed".
+    // "text", "color", "riseSpeed" and the drawing's references.
+    void Describe(engine::Fields& f) override;
+    // The text's look (FloatingText::ReadStyle).
     void ReadContent(const engine::ContentReader& reader);
     void Update() override;
     void LateUpdate() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     FloatingText drawing;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ContentFields.h"
+#include "platform/Fields.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -32,16 +34,17 @@ void Show(engine::Text& label, const FloatingText::Label& shown) {
 
 }  // namespace
 
+void FloatingText::Style::Describe(engine::Fields& f) {
+    f.number("fontSize", fontSize, {0.01f, 10});
+    f.flag("bold", bold);
+    f.number("shadowCount", shadowCount, {0, 32});
+    f.number("shadowOffset", shadowOffset, {0, 1});
+    f.color("shadowColor", shadowColor);
+}
+
 FloatingText::Style FloatingText::ReadStyle(const engine::ContentReader& reader, const Style& defaults) {
-    Style style;
-    style.fontSize = reader.Float("fontSize", defaults.fontSize);
-    if (style.fontSize <= 0) throw reader.Error("fontSize", "must be above 0");
-    style.bold = reader.Bool("bold", defaults.bold);
-    style.shadowCount = reader.Int("shadowCount", defaults.shadowCount);
-    if (style.shadowCount < 0) throw reader.Error("shadowCount", "must not be negative");
-    style.shadowOffset = reader.Float("shadowOffset", defaults.shadowOffset);
-    if (style.shadowOffset < 0) throw reader.Error("shadowOffset", "must not be negative");
-    style.shadowColor = reader.Color("shadowColor", defaults.shadowColor);
+    Style style = defaults;
+    engine::ContentFields::ReadBlock(style, reader);
     return style;
 }
 
@@ -59,10 +62,10 @@ void FloatingText::Build(engine::GameObject& object, const Style& style) {
     text = &AddLabel(object, "Text", {0, 0}, style, {1, 1, 1, 1});
 }
 
-void FloatingText::RemapReferences(const engine::CloneMap& map) {
-    element = map.Map(element);
-    text = map.Map(text);
-    for (engine::Text*& shadow : shadowTexts) shadow = map.Map(shadow);
+void FloatingText::Describe(engine::Fields& f) {
+    f.reference("element", element);
+    f.reference("text", text);
+    f.references("shadowTexts", shadowTexts);
 }
 
 void FloatingText::Draw(const std::string& message, engine::Color color, const std::vector<Label>& shadows) {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CloneMap.h"
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 
 namespace engine {
+class Fields;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -31,6 +31,8 @@ public:
         int shadowCount = 4;
         float shadowOffset = 0.035f;
         engine::Color shadowColor{0, 0, 0, 1};
+
+        void Describe(engine::Fields& f);
     };
 
     // "fontSize", "bold", "shadowCount", "shadowOffset", "shadowColor", each over `defaults`.
@@ -38,7 +40,8 @@ public:
 
     // Makes `object` a canvas element with the shadow copies and then the text as children.
     void Build(engine::GameObject& object, const Style& style);
-    void RemapReferences(const engine::CloneMap& map);
+    // The drawing's references, for its component's field list.
+    void Describe(engine::Fields& f);
     // Shows the labels as they are now, the element where its object stands on the canvas.
     void Draw(const std::string& message, engine::Color color, const std::vector<Label>& shadows);
 

@@ -13,6 +13,7 @@
 #include "battle/Team.h"
 #include "economy/core/ShopData.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -269,16 +270,29 @@ void Game::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Game::RemapReferences(const engine::CloneMap& map) {
-    screenEdgeLeft = map.Map(screenEdgeLeft);
-    screenEdgeRight = map.Map(screenEdgeRight);
-    tutorialMessage = map.Map(tutorialMessage);
-    assetCache = map.Map(assetCache);
-    mainCamera = map.Map(mainCamera);
-    screenSpaceCanvas = map.Map(screenSpaceCanvas);
-    backgroundScrollRect = map.Map(backgroundScrollRect);
-    backgroundViewPort = map.Map(backgroundViewPort);
-    backgroundContent = map.Map(backgroundContent);
+void Game::Describe(engine::Fields& f) {
+    f.text("defaultVolumeProfile", defaultVolumeProfile);
+    f.text("globalVolumeProfile", globalVolumeProfile);
+    f.reference("screenEdgeLeft", screenEdgeLeft);
+    f.reference("screenEdgeRight", screenEdgeRight);
+    f.reference("tutorialMessage", tutorialMessage);
+    f.reference("assetCache", assetCache);
+    f.reference("mainCamera", mainCamera);
+    f.reference("screenSpaceCanvas", screenSpaceCanvas);
+    f.reference("backgroundMusic", backgroundMusic);
+    f.reference("star", star);
+    f.reference("enemyStar", enemyStar);
+    f.reference("backgroundScrollRect", backgroundScrollRect);
+    f.reference("backgroundViewPort", backgroundViewPort);
+    f.reference("backgroundContent", backgroundContent);
+    f.reference("friendlyTeam", friendlyTeam);
+    f.reference("enemyTeam", enemyTeam);
+    f.reference("friendlyWall", friendlyWall);
+    f.reference("enemyWall", enemyWall);
+    f.reference("friendlyStatue", friendlyStatue);
+    f.reference("enemyStatue", enemyStatue);
+    f.references("mines", mines);
+    f.reference("winningTeam", winningTeam);
 }
 
 // ---- the end ----

@@ -135,7 +135,8 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    // The scene's settings and every reference; a copy takes the settings only (above).
+    void Describe(engine::Fields& f) override;
 
     // ---- the end ----
     void Win();

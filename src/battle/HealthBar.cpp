@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "battle/Unit.h"
+#include "platform/Fields.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/VectorShape.h"
 #include "platform/ui/Image.h"
@@ -134,10 +135,12 @@ void HealthBar::Start() { ShowStatus(Status::NONE); }
 
 void HealthBar::LateUpdate() { Refresh(); }
 
-void HealthBar::RemapReferences(const engine::CloneMap& map) {
-    bar = map.Map(bar);
-    statusIndicator = map.Map(statusIndicator);
-    statusPicture = map.Map(statusPicture);
+void HealthBar::Describe(engine::Fields& f) {
+    f.color("goodColor", goodColor);
+    f.color("badColor", badColor);
+    f.reference("bar", bar);
+    f.reference("statusIndicator", statusIndicator);
+    f.reference("statusPicture", statusPicture);
 }
 
 void HealthBar::SetBarAmount(float r, float l) {

@@ -41,7 +41,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
     // Moves the fill a fraction l (clamped to 0..1) of the way to r: 1 jumps, 0.1 eases.
     void SetBarAmount(float r, float l);
     void UpdateStatus(const Unit& unit);

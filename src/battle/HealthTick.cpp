@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/FloatingTextCanvas.h"
+#include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 
@@ -20,10 +21,13 @@ std::unique_ptr<engine::GameObject> HealthTick::CreateTemplate() {
 
 void HealthTick::ReadContent(const engine::ContentReader& reader) {
     Build(FloatingText::ReadStyle(reader, DEFAULT_STYLE));
-    lifeTime = reader.Float("lifeTime", lifeTime);
-    if (lifeTime <= 0) throw reader.Error("lifeTime", "must be above 0");
-    initialUpSpeed = reader.Float("initialUpSpeed", initialUpSpeed);
-    healingColor = reader.Color("healingColor", healingColor);
+}
+
+void HealthTick::Describe(engine::Fields& f) {
+    f.number("lifeTime", lifeTime, {0.01f, 60});
+    f.number("initialUpSpeed", initialUpSpeed, {-100, 100});
+    f.color("healingColor", healingColor);
+    drawing.Describe(f);
 }
 
 void HealthTick::Build(const FloatingText::Style& style) {
@@ -74,8 +78,6 @@ void HealthTick::Update() {
 }
 
 void HealthTick::LateUpdate() { drawing.Draw(text, color, shadowTexts); }
-
-void HealthTick::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }
 
 void HealthTick::Fade(float dt) {
     const float share = std::min(1.0f, 3 * dt);

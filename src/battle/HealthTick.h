@@ -34,14 +34,15 @@ public:
     // The built-in "HealthTick" effect template, for content that gives none.
     static std::unique_ptr<engine::GameObject> CreateTemplate();
 
-    // The text's look (FloatingText::ReadStyle), "lifeTime", "initialUpSpeed", "healingColor".
+    // "lifeTime", "initialUpSpeed", "healingColor" and the drawing's references.
+    void Describe(engine::Fields& f) override;
+    // The text's look (FloatingText::ReadStyle).
     void ReadContent(const engine::ContentReader& reader);
     // `isCrit` and `percentOfTotal` do not change the look.
     void init(int direction, engine::Vec3 position, const std::string& message, DisplayType type, bool isCrit,
               float percentOfTotal);
     void Update() override;
     void LateUpdate() override;
-    void RemapReferences(const engine::CloneMap& map) override;
     engine::Vec3 Velocity() const { return velocity; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -24,10 +25,6 @@ IncomeText* IncomeText::Show(const std::string& effectName, engine::Vec3 at, con
 
 void IncomeText::ReadContent(const engine::ContentReader& reader) {
     const FloatingText::Style style = FloatingText::ReadStyle(reader, DEFAULT_STYLE);
-    color = reader.Color("color", color);
-    riseSpeed = reader.Float("riseSpeed", riseSpeed);
-    lifeTime = reader.Float("lifeTime", lifeTime);
-    if (lifeTime <= 0) throw reader.Error("lifeTime", "must be above 0");
     shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
     drawing.Build(gameObject(), style);
 }
@@ -51,7 +48,12 @@ void IncomeText::Update() {
 
 void IncomeText::LateUpdate() { drawing.Draw(text, color, shadowTexts); }
 
-void IncomeText::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }
+void IncomeText::Describe(engine::Fields& f) {
+    f.color("color", color);
+    f.number("riseSpeed", riseSpeed, {-100, 100});
+    f.number("lifeTime", lifeTime, {0.01f, 60});
+    drawing.Describe(f);
+}
 
 void IncomeText::SetAlpha(float alpha) {
     color.a = alpha;

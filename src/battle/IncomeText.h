@@ -26,12 +26,13 @@ public:
     // at `at` and shows `message`; nothing when there is no such effect.
     static IncomeText* Show(const std::string& effectName, engine::Vec3 at, const std::string& message);
 
-    // The text's look (FloatingText::ReadStyle), "color", "riseSpeed", "lifeTime".
+    // "color", "riseSpeed", "lifeTime" and the drawing's references.
+    void Describe(engine::Fields& f) override;
+    // The text's look (FloatingText::ReadStyle).
     void ReadContent(const engine::ContentReader& reader);
     void OnEnable() override;
     void Update() override;
     void LateUpdate() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
 private:
     void SetAlpha(float alpha);

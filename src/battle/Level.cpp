@@ -8,7 +8,9 @@
 #include "battle/TemplateReader.h"
 #include "battle/Unit.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/ContentFields.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/Resources.h"
 
 Level* Level::instance = nullptr;
@@ -31,7 +33,7 @@ std::shared_ptr<const engine::GameObject> ReadTemplate(const engine::ContentRead
 
 Level::SpawnGroup ReadSpawnGroup(const engine::ContentReader& reader) {
     Level::SpawnGroup group;
-    group.time = reader.Float("time", 0);
+    engine::ContentFields::ReadBlock(group, reader);
     group.units = BattleContentNames::UnitTypes(reader, "units");
     return group;
 }
@@ -39,15 +41,7 @@ Level::SpawnGroup ReadSpawnGroup(const engine::ContentReader& reader) {
 Level::UnitOverrides ReadOverrides(const engine::ContentReader& reader) {
     Level::UnitOverrides overrides;
     overrides.unit = BattleContentNames::RequireUnitType(reader, "unit");
-    overrides.slot_helm = reader.String("slot_helm", "");
-    overrides.slot_weapon = reader.String("slot_weapon", "");
-    overrides.slot_quiver = reader.String("slot_quiver", "");
-    overrides.slot_bag = reader.String("slot_bag", "");
-    overrides.slot_arrow = reader.String("slot_arrow", "");
-    overrides.damageMultiplier = reader.Float("damageMultiplier", 1);
-    overrides.healthMultiplier = reader.Float("healthMultiplier", 1);
-    overrides.minerBagSizeMultiplier = reader.Float("minerBagSizeMultiplier", 1);
-    overrides.minerMiningRateMultiplier = reader.Float("minerMiningRateMultiplier", 1);
+    engine::ContentFields::ReadBlock(overrides, reader);
     return overrides;
 }
 
@@ -56,9 +50,7 @@ Level::TeamVariables ReadTeam(const engine::ContentReader& reader) {
     team.statue = ReadTemplate(reader, "statue");
     if (team.statue && !team.statue->GetComponent<Statue>())
         throw reader.Error("statue", "\"" + reader.RequireString("statue") + "\" is not a statue");
-    team.statueHealth = reader.Int("statueHealth", 0);
-    team.startingGold = reader.Int("startingGold", 0);
-    team.aiAttackMilitaryPopulationTarget = reader.Int("aiAttackMilitaryPopulationTarget", 0);
+    engine::ContentFields::ReadBlock(team, reader);
     team.unitTypes = BattleContentNames::UnitTypes(reader, "unitTypes");
     team.startingUnits = BattleContentNames::UnitTypes(reader, "startingUnits");
     for (const engine::ContentReader& entry : reader.Array("customUnits")) team.customUnits.push_back(ReadOverrides(entry));
@@ -70,14 +62,46 @@ Level::TeamVariables ReadTeam(const engine::ContentReader& reader) {
 
 }  // namespace
 
+void Level::UnitOverrides::Describe(engine::Fields& f) {
+    f.text("slot_helm", slot_helm);
+    f.text("slot_weapon", slot_weapon);
+    f.text("slot_quiver", slot_quiver);
+    f.text("slot_bag", slot_bag);
+    f.text("slot_arrow", slot_arrow);
+    f.number("damageMultiplier", damageMultiplier, {0, 100});
+    f.number("healthMultiplier", healthMultiplier, {0, 100});
+    f.number("minerBagSizeMultiplier", minerBagSizeMultiplier, {0, 100});
+    f.number("minerMiningRateMultiplier", minerMiningRateMultiplier, {0, 100});
+}
+
+void Level::SpawnGroup::Describe(engine::Fields& f) { f.number("time", time, {0, 36000}); }
+
+void Level::TeamVariables::Describe(engine::Fields& f) {
+    f.number("statueHealth", statueHealth, {0, 1000000});
+    f.number("startingGold", startingGold, {0, 1000000});
+    f.number("aiAttackMilitaryPopulationTarget", aiAttackMilitaryPopulationTarget, {0, 1000});
+}
+
+void Level::Describe(engine::Fields& f) {
+    f.text("title", title);
+    f.text("description", description);
+    f.text("toWin", toWin);
+    f.text("tip", tip);
+    f.text("winMessage", winMessage);
+    f.text("backgroundMusic", backgroundMusic);
+    f.flag("isDebugLevel", isDebugLevel);
+    f.flag("hasInstantBuild", hasInstantBuild);
+    f.number("castleHealthPercentageToSpawnDesperationSpawnGroup", castleHealthPercentageToSpawnDesperationSpawnGroup,
+             {0, 1});
+    f.text("volumeProfile", volumeProfile);
+    f.reference("backgroundObject", backgroundObject);
+    f.reference("middlegroundObject", middlegroundObject);
+    f.reference("foregroundObject", foregroundObject);
+}
+
 void Level::ReadContent(const engine::ContentReader& reader) {
     using L = LEVEL_TYPE;
     using G = GOLD_DISTRIBUTION_TYPE;
-    title = reader.String("title", "");
-    description = reader.String("description", "");
-    toWin = reader.String("toWin", "");
-    tip = reader.String("tip", "");
-    winMessage = reader.String("winMessage", "");
     levelType = reader.Enum<L>("levelType",
                                {{"STANDARD", L::STANDARD}, {"DEFENCE", L::DEFENCE}, {"ATTACK", L::ATTACK},
                                 {"ARENA", L::ARENA}, {"LAST_MAN_STANDING", L::LAST_MAN_STANDING}},
@@ -89,13 +113,7 @@ void Level::ReadContent(const engine::ContentReader& reader) {
     friendlyTeam = ReadTeam(reader.RequireChild("friendlyTeam"));
     enemyTeam = ReadTeam(reader.RequireChild("enemyTeam"));
     if (!friendlyTeam.statue) throw reader.Error("friendlyTeam.statue", "the friendly side needs a statue");
-    backgroundMusic = reader.String("backgroundMusic", "");
-    isDebugLevel = reader.Bool("isDebugLevel", false);
-    hasInstantBuild = reader.Bool("hasInstantBuild", false);
-    castleHealthPercentageToSpawnDesperationSpawnGroup =
-        reader.Float("castleHealthPercentageToSpawnDesperationSpawnGroup", castleHealthPercentageToSpawnDesperationSpawnGroup);
     if (reader.Has("desperationSpawnGroup")) desperationSpawnGroup = ReadSpawnGroup(reader.RequireChild("desperationSpawnGroup"));
-    volumeProfile = reader.String("volumeProfile", "");
     const Scenery scenery = Scenery::OfLevel(reader);
     backgroundTemplate = scenery.background;
     middlegroundTemplate = scenery.middleground;

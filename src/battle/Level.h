@@ -37,12 +37,16 @@ public:
         float healthMultiplier = 1;
         float minerBagSizeMultiplier = 1;
         float minerMiningRateMultiplier = 1;
+
+        void Describe(engine::Fields& f);
     };
 
     struct SpawnGroup {
         bool hasSpawned = false;
         float time = 0;
         std::vector<UnitType> units;
+
+        void Describe(engine::Fields& f);
     };
 
     struct TeamVariables {
@@ -56,6 +60,8 @@ public:
         std::vector<UnitOverrides> customUnits;
         std::vector<AiBuildTarget> buildTargets;
         std::vector<SpawnGroup> spawnGroups;
+
+        void Describe(engine::Fields& f);
     };
 
     static constexpr int MINER_BUILD_TARGET = 5;
@@ -95,7 +101,10 @@ public:
     // The build target of a type for a side's computer opponent.
     static int GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType);
 
-    // Reads the designer's fields; subclasses read their own after calling the base.
+    // The designer's plain fields and the scenery references; subclasses list theirs after
+    // the base's.
+    void Describe(engine::Fields& f) override;
+    // Reads the sides, the enumerations and the scenery, which the list cannot say.
     virtual void ReadContent(const engine::ContentReader& reader);
 
     virtual GAME_TYPE GetGameType() const { return GAME_TYPE::CAMPAIGN; }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/Level.h"
+#include "platform/ContentFields.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -24,6 +25,8 @@ std::unique_ptr<engine::GameObject> LevelFactory::Load(const std::string& levelN
     if (maker == Makers().end()) throw reader.Error("class", "unknown level class \"" + className + "\"");
     auto object = engine::GameObject::CreateTemplate(levelName);
     object->tag = "Level";
-    maker->second(*object).ReadContent(reader);
+    Level& level = maker->second(*object);
+    engine::ContentFields::Read(level, reader);
+    level.ReadContent(reader);
     return object;
 }

@@ -10,6 +10,7 @@
 #include "battle/UnitSkin.h"
 #include "campaign/core/CampaignData.h"
 #include "economy/core/SkinData.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 
 bool MainStatue::IsAllSameSkinSet(const std::array<std::string, 5>& setNames, const std::string& emptySetName) {
@@ -18,24 +19,22 @@ bool MainStatue::IsAllSameSkinSet(const std::array<std::string, 5>& setNames, co
     return std::all_of(setNames.begin(), setNames.end(), [&first](const std::string& name) { return name == first; });
 }
 
+void MainStatue::Describe(engine::Fields& f) {
+    Statue::Describe(f);
+    f.number("scaleIncreasePerLevel", scaleIncreasePerLevel, {0, 10});
+    f.number("passiveSashIncomeAwardPeriod", passiveSashIncomeAwardPeriod, {1, 600});
+    f.number("sashHealPeriod", sashHealPeriod, {1, 600});
+    f.children("crowns", crowns);
+    for (SashSkin& sash : sashSkins) f.reference("sashSkins", sash.sprite);
+}
+
+// The sash looks pair a name with a child, which a plain list cannot say.
 void MainStatue::ReadContent(const engine::ContentReader& reader) {
     Statue::ReadContent(reader);
-    scaleIncreasePerLevel = reader.Float("scaleIncreasePerLevel", scaleIncreasePerLevel);
-    passiveSashIncomeAwardPeriod = reader.Int("passiveSashIncomeAwardPeriod", passiveSashIncomeAwardPeriod);
-    sashHealPeriod = reader.Int("sashHealPeriod", sashHealPeriod);
-    crowns.clear();
-    for (const engine::ContentReader& entry : reader.Array("crowns"))
-        crowns.push_back(BattleContentNames::RequireChild(entry, gameObject(), "", entry.AsString()));
     sashSkins.clear();
     for (const engine::ContentReader& entry : reader.Array("sashSkins"))
         sashSkins.push_back({entry.RequireString("name"),
                              BattleContentNames::RequireChild(entry, gameObject(), "sprite", entry.RequireString("sprite"))});
-}
-
-void MainStatue::RemapReferences(const engine::CloneMap& map) {
-    Statue::RemapReferences(map);
-    for (engine::GameObject*& crown : crowns) crown = map.Map(crown);
-    for (SashSkin& sash : sashSkins) sash.sprite = map.Map(sash.sprite);
 }
 
 void MainStatue::Init(Team* newTeam) {

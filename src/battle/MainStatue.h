@@ -35,8 +35,8 @@ public:
 
     // "crowns" (child names, lowest level first), "sashSkins" ({"name", "sprite": child name}),
     // "scaleIncreasePerLevel", "passiveSashIncomeAwardPeriod", "sashHealPeriod".
+    void Describe(engine::Fields& f) override;
     void ReadContent(const engine::ContentReader& reader) override;
-    void RemapReferences(const engine::CloneMap& map) override;
     void Init(Team* team) override;
     void FixedUpdate() override;
 

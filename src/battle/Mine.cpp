@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/Miner.h"
 #include "battle/MinerAi.h"
 #include "battle/Team.h"
 #include "battle/TemplateReader.h"
+#include "platform/Fields.h"
 #include "platform/Resources.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/scene/SpriteRenderer.h"
@@ -33,18 +33,12 @@ const engine::GameObject& Mine::Template() {
     return *plain;
 }
 
-void Mine::ReadContent(const engine::ContentReader& reader) {
-    gold = reader.Int("gold", gold);
-    if (gold <= 0) throw reader.Error("gold", "a mine needs gold");
-    rocksSprite = BattleContentNames::OptionalChild(reader, gameObject(), "rocksSprite");
-    goldSprite = BattleContentNames::OptionalChild(reader, gameObject(), "goldSprite");
-    goldToScale = BattleContentNames::OptionalChild(reader, gameObject(), "goldToScale");
-}
-
-void Mine::RemapReferences(const engine::CloneMap& map) {
-    rocksSprite = map.Map(rocksSprite);
-    goldSprite = map.Map(goldSprite);
-    goldToScale = map.Map(goldToScale);
+void Mine::Describe(engine::Fields& f) {
+    f.number("gold", gold, {1, 1000000});
+    f.child("rocksSprite", rocksSprite);
+    f.child("goldSprite", goldSprite);
+    f.child("goldToScale", goldToScale);
+    f.references("miners", miners);
 }
 
 void Mine::Start() {

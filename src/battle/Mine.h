@@ -27,9 +27,8 @@ public:
     static const engine::GameObject& Template();
 
     // "gold" and the names of the child objects "rocksSprite", "goldSprite", "goldToScale".
-    void ReadContent(const engine::ContentReader& reader);
+    void Describe(engine::Fields& f) override;
     void Start() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
     bool HasSpaceForMiner(const Miner* miner);
     bool MinerAlreadyHasSpot(const Miner* miner) const;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/core/SoundManager.h"
-#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/IncomeText.h"
 #include "battle/Mine.h"
@@ -12,6 +11,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -26,37 +26,31 @@ void Show(engine::GameObject* object, bool visible) {
 
 }  // namespace
 
-void Miner::ReadContent(const engine::ContentReader& reader) {
-    Unit::ReadContent(reader);
-    amountMinedPerHit = reader.Int("amountMinedPerHit", amountMinedPerHit);
-    bagSize = reader.Int("bagSize", bagSize);
-    miningRate = reader.Float("miningRate", miningRate);
-    userControlledMiningMultiplier = reader.Float("userControlledMiningMultiplier", userControlledMiningMultiplier);
-    minerBagUpgradePercentagePerLevel =
-        reader.Float("minerBagUpgradePercentagePerLevel", minerBagUpgradePercentagePerLevel);
-    minerMiningRateUpgradePercentagePerLevel =
-        reader.Float("minerMiningRateUpgradePercentagePerLevel", minerMiningRateUpgradePercentagePerLevel);
-    mineAnimations = BattleContentNames::Strings(reader, "mineAnimations", mineAnimations);
-    hustleParticleEffect = BattleContentNames::OptionalChild(reader, gameObject(), "hustleParticleEffect");
-    goldCollectedBar = BattleContentNames::OptionalChild(reader, gameObject(), "goldCollectedBar");
+void Miner::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("amountMinedPerHit", amountMinedPerHit, {0, 10000});
+    f.number("bagSize", minerDesign.bagSize, {0, 100000});
+    f.number("miningRate", minerDesign.miningRate, {0, 100});
+    f.number("userControlledMiningMultiplier", userControlledMiningMultiplier, {0, 100});
+    f.number("minerBagUpgradePercentagePerLevel", minerBagUpgradePercentagePerLevel, {0, 10});
+    f.number("minerMiningRateUpgradePercentagePerLevel", minerMiningRateUpgradePercentagePerLevel, {0, 10});
+    f.texts("mineAnimations", mineAnimations);
+    f.child("hustleParticleEffect", hustleParticleEffect);
+    f.child("goldCollectedBar", goldCollectedBar);
+    f.reference("targetMine", targetMine);
 }
 
-void Miner::RemapReferences(const engine::CloneMap& map) {
-    Unit::RemapReferences(map);
-    hustleParticleEffect = map.Map(hustleParticleEffect);
-    goldCollectedBar = map.Map(goldCollectedBar);
+void Miner::ReadContent(const engine::ContentReader& reader) {
+    Unit::ReadContent(reader);
+    bagSize = minerDesign.bagSize;
+    miningRate = minerDesign.miningRate;
 }
 
 // ---- joining a team ----
 
 void Miner::Init(Team* newTeam) {
-    if (!hasOriginals) {
-        originalBagSize = bagSize;
-        originalMiningRate = miningRate;
-        hasOriginals = true;
-    }
-    bagSize = originalBagSize;
-    miningRate = originalMiningRate;
+    bagSize = minerDesign.bagSize;
+    miningRate = minerDesign.miningRate;
     Unit::Init(newTeam);
     ai.reset(std::make_unique<MinerAi>(this));
     if (team->IsFriendly()) {

@@ -37,7 +37,7 @@ public:
     std::vector<std::string> mineAnimations;
 
     void ReadContent(const engine::ContentReader& reader) override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
     void Mine() override;
     void Init(Team* team) override;
@@ -63,7 +63,10 @@ private:
     engine::Vec3 SkeletonPosition() const;
 
     float miningRate = 1;
-    int originalBagSize = 0;
-    float originalMiningRate = 0;
-    bool hasOriginals = false;
+    // The designer's bag and pick numbers, which upgrades and level overrides rescale in Init.
+    struct MinerDesign {
+        int bagSize = 100;
+        float miningRate = 1;
+    };
+    MinerDesign minerDesign;
 };

@@ -12,6 +12,7 @@
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -21,14 +22,13 @@ void Statue::SetHealth(float newHealth) {
     health = newHealth;
 }
 
-void Statue::ReadContent(const engine::ContentReader& reader) {
-    Unit::ReadContent(reader);
-    passiveIncomePerSecond = reader.Float("passiveIncomePerSecond", passiveIncomePerSecond);
-    passiveIncomeUpgradePerLevel = reader.Float("passiveIncomeUpgradePerLevel", passiveIncomeUpgradePerLevel);
-    passiveIncomeAwardPeriod = reader.Int("passiveIncomeAwardPeriod", passiveIncomeAwardPeriod);
-    statueHealthUpgradePercentagePerLevel =
-        reader.Float("statueHealthUpgradePercentagePerLevel", statueHealthUpgradePercentagePerLevel);
-    isPassiveIncomeEnabled = reader.Bool("isPassiveIncomeEnabled", isPassiveIncomeEnabled);
+void Statue::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("passiveIncomePerSecond", passiveIncomePerSecond, {0, 1000});
+    f.number("passiveIncomeUpgradePerLevel", passiveIncomeUpgradePerLevel, {0, 1000});
+    f.number("passiveIncomeAwardPeriod", passiveIncomeAwardPeriod, {1, 600});
+    f.number("statueHealthUpgradePercentagePerLevel", statueHealthUpgradePercentagePerLevel, {0, 10});
+    f.flag("isPassiveIncomeEnabled", isPassiveIncomeEnabled);
 }
 
 // Not the unit's own initialisation: no animation set-up, no spawn sound, no collider change.

@@ -21,7 +21,7 @@ public:
     // Where income texts rise from: the collider's centre, raised by its half-height, 0.3 right.
     engine::Vec3 IncomeTextPosition() const;
 
-    void ReadContent(const engine::ContentReader& reader) override;
+    void Describe(engine::Fields& f) override;
     void Init(Team* team) override;
     void CreateHealthBar() override;
     void FixedUpdate() override;

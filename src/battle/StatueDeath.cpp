@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Fields.h"
 #include "platform/Time.h"
 
 std::unique_ptr<engine::GameObject> StatueDeath::CreateTemplate() {
@@ -28,4 +29,4 @@ void StatueDeath::Update() {
     statueParent->transform().localRotation = TILT_DEGREES * eased;
 }
 
-void StatueDeath::RemapReferences(const engine::CloneMap& map) { statueParent = map.Map(statueParent); }
+void StatueDeath::Describe(engine::Fields& f) { f.reference("statueParent", statueParent); }

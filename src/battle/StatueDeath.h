@@ -17,7 +17,7 @@ public:
 
     void OnEnable() override;
     void Update() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 
 private:
     float elapsed = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // Turns a battle object file (a unit, a statue, a wall, an effect; content/formats/units.md)
 // into a template object: transform, tag, physics body, colliders, skeleton, children, and
-// the game component its "class" names, which reads its own fields from the same object.
+// the game component its "class" names, whose field list (Describe) is read from the same
+// object, with ranges, before its own ReadContent reads what a list cannot say.
 #include <functional>
 #include <memory>
 #include <string>

@@ -15,6 +15,7 @@
 #include "campaign/core/CampaignData.h"
 #include "economy/core/SkinData.h"
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -154,14 +155,6 @@ void Unit::Awake() {
 
 void Unit::Start() { BuildArmsOnlyRun(); }
 
-void Unit::RemapReferences(const engine::CloneMap& map) {
-    rigidbody2d = map.Map(rigidbody2d);
-    collider2d = map.Map(collider2d);
-    boxCollider2d = map.Map(boxCollider2d);
-    skeletonAnimation = map.Map(skeletonAnimation);
-    healthBar = map.Map(healthBar);
-}
-
 // The arms of the first run, laid over a block so the shield arm keeps swinging.
 void Unit::BuildArmsOnlyRun() {
     if (basicRunWithOnlyArms || runAnimations.empty() || !skeletonAnimation) return;
@@ -193,7 +186,6 @@ void Unit::Init(Team* newTeam) {
             skeletonAnimation->state().listeners.onEvent = [this](engine::TrackEntry&, const engine::Event& event) {
                 OnAnimationEvent(event);
             };
-            originalScale = skeletonAnimation->transform().localScale;
         }
         CreateHealthBar();
         SetSkeletonTimeScale(1);
@@ -424,7 +416,7 @@ void Unit::Update() {
         UpdateBlockTrack();
         if (!IsAttacking(false) && Velocity().Length() > 0.2f && Now() - lastRunCommand < 0.5f)
             directionFacing = intendedRunDirection;
-        skeletonAnimation->transform().localScale = originalScale * Game::BattlefieldScale(Y());
+        skeletonAnimation->transform().localScale = skeletonScale * Game::BattlefieldScale(Y());
         SetMirrored(directionFacing == -1);
         Game::SetRenderLayer(skeletonAnimation->gameObject(), Y());
         if (CanRun()) UpdateBodyTrack();
@@ -726,72 +718,93 @@ const Kelvora::Skin& Unit::GetCurrentSkin() const {
 
 // ---- template numbers ----
 
+void Unit::Describe(engine::Fields& f) {
+    f.number("cost", cost, {0, 100000});
+    f.number("buildTime", buildTime, {0, 600});
+    f.number("population", population, {0, 100});
+
+    f.number("maxHealth", unitDesign.maxHealth, {1, 100000});
+    f.number("attackDamage", unitDesign.attackDamage, {0, 10000});
+    f.number("attackPushPower", attackPushPower, {0, 100000});
+    f.number("attackRange", attackRange, {0, 100});
+    f.number("attackRangeSecondLine", attackRangeSecondLine, {0, 100});
+    f.number("attackRangeMultiplier", attackRangeMultiplier, {0, 10});
+    f.number("blockChance", blockChance, {0, 1});
+    f.number("userControlledDamageMultiplier", userControlledDamageMultiplier, {0, 100});
+    f.number("headShotBonusDamage", headShotBonusDamage, {0, 10000});
+    f.flag("isZombie", isZombie);
+    f.number("garrisonHealRatePerSecond", garrisonHealRatePerSecond, {0, 1000});
+    f.number("garrisonTimePeriod", garrisonTimePeriod, {0.01f, 600});
+    f.number("poisonTimePeriod", poisonTimePeriod, {0.01f, 600});
+
+    f.number("runPower", runPower, {0, 10000});
+    f.number("runModifier", runModifier, {0, 10});
+    f.number("stoppingDrag", stoppingDrag, {0, 1000});
+    f.number("runningDrag", unitDesign.runningDrag, {0, 1000});
+    f.number("blockingDrag", blockingDrag, {0, 1000});
+    f.number("staticDrag", staticDrag, {0, 1000});
+
+    f.texts("runAnimations", runAnimations);
+    f.texts("runWhileBlockingAnimations", runWhileBlockingAnimations);
+    f.texts("standAnimations", standAnimations);
+    f.texts("standWhileBlockingAnimations", standWhileBlockingAnimations);
+    f.texts("attackAnimations", attackAnimations);
+    f.texts("attackAnimationsSecondLine", attackAnimationsSecondLine);
+    f.texts("attackWhileBlockingAnimations", attackWhileBlockingAnimations);
+    f.texts("deathAnimations", deathAnimations);
+    f.texts("blockAnimations", blockAnimations);
+    f.texts("idleAnimations", idleAnimations);
+    f.texts("fallAnimations", fallAnimations);
+    f.texts("headShotDeathAnimations", headShotDeathAnimations);
+    f.text("headShotFrontDeathAnimation", headShotFrontDeathAnimation);
+    f.texts("headShotSpearDeathAnimations", headShotSpearDeathAnimations);
+    f.text("headShotSpearFrontDeathAnimation", headShotSpearFrontDeathAnimation);
+    f.text("unitSelectedAnimation", unitSelectedAnimation);
+    f.text("neutralAnimationAfterBlocking", neutralAnimationAfterBlocking);
+    f.number("idleAnimationChance", idleAnimationChance, {0, 1});
+    f.number("idleAnimationGapTime", idleAnimationGapTime, {0, 600});
+
+    f.text("slot_helm", slot_helm);
+    f.text("slot_weapon", slot_weapon);
+    f.text("slot_arrow1", slot_arrow1);
+    f.text("slot_bag", slot_bag);
+    f.text("slot_quiver", slot_quiver);
+    f.text("skin", skin);
+    f.text("enemySkin", enemySkin);
+    f.number("healthBarHeadOffset", healthBarHeadOffset, {-10, 10});
+    f.number("healthBarShowTimeAfterChange", healthBarShowTimeAfterChange, {0, 600});
+
+    f.text("spawnSound", spawnSound);
+    f.text("deathSound", deathSound);
+    f.text("headShotDeathSound", headShotDeathSound);
+    f.text("painSound", painSound);
+    f.text("impactSound", impactSound);
+    f.text("strikeSound", strikeSound);
+    f.text("blockSound", blockSound);
+
+    f.reference("team", team);
+    f.reference("currentSkin", currentSkin);
+    f.reference("rigidbody2d", rigidbody2d);
+    f.reference("collider2d", collider2d);
+    f.reference("boxCollider2d", boxCollider2d);
+    f.reference("skeletonAnimation", skeletonAnimation);
+    f.reference("healthBar", healthBar);
+    f.references("targetsToHitWithSplash", targetsToHitWithSplash);
+}
+
 void Unit::ReadContent(const engine::ContentReader& r) {
     using Names = BattleContentNames;
     type = Names::RequireUnitType(r, "type");
     templateType = Names::UnitTypeOf(r, "templateType", type);
-    cost = r.Int("cost", cost);
-    buildTime = r.Int("buildTime", buildTime);
-    population = r.Int("population", population);
     formationGroup = Names::GroupOf(r, "formationGroup", formationGroup);
+    if (const auto* look = gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true))
+        skeletonScale = look->transform().localScale;
+    StartFromDesign();
+}
 
-    maxHealth = r.Float("maxHealth", maxHealth);
+void Unit::StartFromDesign() {
+    maxHealth = unitDesign.maxHealth;
     health = maxHealth;
-    attackDamage = r.Float("attackDamage", attackDamage);
-    attackPushPower = r.Float("attackPushPower", attackPushPower);
-    attackRange = r.Float("attackRange", attackRange);
-    attackRangeSecondLine = r.Float("attackRangeSecondLine", attackRangeSecondLine);
-    attackRangeMultiplier = r.Float("attackRangeMultiplier", attackRangeMultiplier);
-    blockChance = r.Float("blockChance", blockChance);
-    userControlledDamageMultiplier = r.Float("userControlledDamageMultiplier", userControlledDamageMultiplier);
-    headShotBonusDamage = r.Float("headShotBonusDamage", headShotBonusDamage);
-    isZombie = r.Bool("isZombie", isZombie);
-    garrisonHealRatePerSecond = r.Float("garrisonHealRatePerSecond", garrisonHealRatePerSecond);
-    garrisonTimePeriod = r.Float("garrisonTimePeriod", garrisonTimePeriod);
-    poisonTimePeriod = r.Float("poisonTimePeriod", poisonTimePeriod);
-
-    runPower = r.Float("runPower", runPower);
-    runModifier = r.Float("runModifier", runModifier);
-    stoppingDrag = r.Float("stoppingDrag", stoppingDrag);
-    runningDrag = r.Float("runningDrag", runningDrag);
-    blockingDrag = r.Float("blockingDrag", blockingDrag);
-    staticDrag = r.Float("staticDrag", staticDrag);
-
-    runAnimations = Names::Strings(r, "runAnimations", runAnimations);
-    runWhileBlockingAnimations = Names::Strings(r, "runWhileBlockingAnimations", runWhileBlockingAnimations);
-    standAnimations = Names::Strings(r, "standAnimations", standAnimations);
-    standWhileBlockingAnimations = Names::Strings(r, "standWhileBlockingAnimations", standWhileBlockingAnimations);
-    attackAnimations = Names::Strings(r, "attackAnimations", attackAnimations);
-    attackAnimationsSecondLine = Names::Strings(r, "attackAnimationsSecondLine", attackAnimationsSecondLine);
-    attackWhileBlockingAnimations = Names::Strings(r, "attackWhileBlockingAnimations", attackWhileBlockingAnimations);
-    deathAnimations = Names::Strings(r, "deathAnimations", deathAnimations);
-    blockAnimations = Names::Strings(r, "blockAnimations", blockAnimations);
-    idleAnimations = Names::Strings(r, "idleAnimations", idleAnimations);
-    fallAnimations = Names::Strings(r, "fallAnimations", fallAnimations);
-    headShotDeathAnimations = Names::Strings(r, "headShotDeathAnimations", headShotDeathAnimations);
-    headShotFrontDeathAnimation = r.String("headShotFrontDeathAnimation", headShotFrontDeathAnimation);
-    headShotSpearDeathAnimations = Names::Strings(r, "headShotSpearDeathAnimations", headShotSpearDeathAnimations);
-    headShotSpearFrontDeathAnimation = r.String("headShotSpearFrontDeathAnimation", headShotSpearFrontDeathAnimation);
-    unitSelectedAnimation = r.String("unitSelectedAnimation", unitSelectedAnimation);
-    neutralAnimationAfterBlocking = r.String("neutralAnimationAfterBlocking", neutralAnimationAfterBlocking);
-    idleAnimationChance = r.Float("idleAnimationChance", idleAnimationChance);
-    idleAnimationGapTime = r.Float("idleAnimationGapTime", idleAnimationGapTime);
-
-    slot_helm = r.String("slot_helm", slot_helm);
-    slot_weapon = r.String("slot_weapon", slot_weapon);
-    slot_arrow1 = r.String("slot_arrow1", slot_arrow1);
-    slot_bag = r.String("slot_bag", slot_bag);
-    slot_quiver = r.String("slot_quiver", slot_quiver);
-    skin = r.String("skin", skin);
-    enemySkin = r.String("enemySkin", enemySkin);
-    healthBarHeadOffset = r.Float("healthBarHeadOffset", healthBarHeadOffset);
-    healthBarShowTimeAfterChange = r.Float("healthBarShowTimeAfterChange", healthBarShowTimeAfterChange);
-
-    spawnSound = r.String("spawnSound", spawnSound);
-    deathSound = r.String("deathSound", deathSound);
-    headShotDeathSound = r.String("headShotDeathSound", headShotDeathSound);
-    painSound = r.String("painSound", painSound);
-    impactSound = r.String("impactSound", impactSound);
-    strikeSound = r.String("strikeSound", strikeSound);
-    blockSound = r.String("blockSound", blockSound);
+    attackDamage = unitDesign.attackDamage;
+    runningDrag = unitDesign.runningDrag;
 }

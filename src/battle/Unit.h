@@ -6,8 +6,10 @@
 // UnitCombat.cpp its attacks, blocks, damage, healing, status effects and death.
 //
 // Unit kinds derive from it and override the virtual operations, which are declared in the
-// game's slot order. A kind that changes template numbers in Init keeps the originals and
-// starts from them on every Init, since pooled instances are reused.
+// game's slot order. Every kind names its designer fields and references once, in Describe
+// (platform/Fields.h). A designer number that Init rescales (upgrades, rage) is read into a
+// design block that live code never writes, so a pooled unit's every Init starts from the
+// template's numbers.
 #include <functional>
 #include <limits>
 #include <memory>
@@ -160,7 +162,8 @@ public:
 
     // ---- look and sound ----
     engine::SkeletonAnimation* skeletonAnimation = nullptr;
-    engine::Vec3 originalScale{1, 1, 1};
+    // The skeleton's scale in the template, which the battle multiplies by depth every frame.
+    engine::Vec3 skeletonScale{1, 1, 1};
     std::vector<std::string> runAnimations, runWhileBlockingAnimations, standAnimations,
         standWhileBlockingAnimations, attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations,
         deathAnimations, blockAnimations, idleAnimations, fallAnimations;
@@ -183,7 +186,9 @@ public:
                 impactSound = "ImpactGeneric", strikeSound = "StrikeGeneric", blockSound = "BlockGeneric";
     std::vector<Unit*> targetsToHitWithSplash;
 
-    // Reads the template numbers a level designer sets; kinds read theirs after the base.
+    // The designer fields and references; kinds list theirs after the base's.
+    void Describe(engine::Fields& f) override;
+    // Reads what the field list cannot (the unit type, the formation group) after the list.
     virtual void ReadContent(const engine::ContentReader& reader);
 
     // ---- virtual operations, in slot order ----
@@ -230,7 +235,6 @@ public:
     // ---- lifecycle ----
     void Awake() override;
     void Start() override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // ---- templates and pools ----
     static const Unit* GetUnitData(Type type);
@@ -311,6 +315,17 @@ public:
     bool IsSelectedByUser() const;
 
 protected:
+    // The designer's numbers behind maxHealth, attackDamage and runningDrag, which kinds
+    // rescale in Init: read from content and copied with the template, never written live.
+    struct UnitDesign {
+        float maxHealth = 100;
+        float attackDamage = 50;
+        float runningDrag = 2;
+    };
+    UnitDesign unitDesign;
+    // Sets the live numbers to the design's.
+    void StartFromDesign();
+
     bool hasInited = false;
     // The unit is its own team's directly controlled unit.
     bool IsTeamSelected() const;

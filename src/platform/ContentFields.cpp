@@ -1,11 +1,12 @@
 #include "platform/ContentFields.h"
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 
 namespace engine {
 
 void ContentFields::Read(Component& component, const ContentReader& reader) {
-    ContentFields fields(reader, component.gameObject());
+    ContentFields fields(reader, &component.gameObject());
     component.Describe(fields);
 }
 
@@ -32,8 +33,22 @@ void ContentFields::color(std::string_view name, Color& value) { value = reader.
 void ContentFields::child(std::string_view name, GameObject*& found) {
     if (!reader.Has(name)) return;
     const std::string path = reader.RequireString(name);
-    found = object.FindChild(path);
-    if (!found) throw reader.Error(name, "no child object named \"" + path + "\"");
+    found = FindChild(path);
+    if (!found) throw reader.Error(name, NoChild(path));
 }
+
+void ContentFields::children(std::string_view name, std::vector<GameObject*>& found) {
+    if (!reader.Has(name)) return;
+    found.clear();
+    for (const ContentReader& element : reader.RequireArray(name)) {
+        const std::string path = element.AsString();
+        found.push_back(FindChild(path));
+        if (!found.back()) throw element.Error(NoChild(path));
+    }
+}
+
+GameObject* ContentFields::FindChild(const std::string& path) const { return object ? object->FindChild(path) : nullptr; }
+
+std::string ContentFields::NoChild(const std::string& path) { return "no child object named \"" + path + "\""; }
 
 }  // namespace engine

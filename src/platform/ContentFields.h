@@ -11,7 +11,14 @@ class Component;
 
 class ContentFields : public Fields {
 public:
+    // Reads a component's list; child paths are looked up below its object.
     static void Read(Component& component, const ContentReader& reader);
+    // Reads the list of a plain block that names no child objects (a text style).
+    template <class Listed>
+    static void ReadBlock(Listed& listed, const ContentReader& reader) {
+        ContentFields fields(reader, nullptr);
+        listed.Describe(fields);
+    }
 
     void number(std::string_view name, float& value, Range range) override;
     void number(std::string_view name, int32_t& value, IntRange range) override;
@@ -20,12 +27,16 @@ public:
     void texts(std::string_view name, std::vector<std::string>& values) override;
     void color(std::string_view name, Color& value) override;
     void child(std::string_view name, GameObject*& object) override;
+    void children(std::string_view name, std::vector<GameObject*>& objects) override;
 
 private:
-    ContentFields(const ContentReader& reader_, GameObject& object_) : reader(reader_), object(object_) {}
+    static std::string NoChild(const std::string& path);
+
+    ContentFields(const ContentReader& reader_, GameObject* object_) : reader(reader_), object(object_) {}
+    GameObject* FindChild(const std::string& path) const;
 
     const ContentReader& reader;
-    GameObject& object;
+    GameObject* object;
 };
 
 }  // namespace engine

@@ -3,12 +3,13 @@
 // reference it holds, named once in `void Describe(engine::Fields& f) override`, which calls
 // its base's Describe first:
 //
-//     void Archer::Describe(engine::Fields& f) {
+//     void Valkyrie::Describe(engine::Fields& f) {
 //         Unit::Describe(f);
-//         f.number("walkPower", walkPower, {0, 500});
-//         f.texts("castleArcherBowUpgrades", castleArcherBowUpgrades);
-//         f.child("madnessEffect", madnessEffect);      // named in content by its path
+//         f.number("spearDamage", spearDamage, {0, 10000});
+//         f.text("sword", sword);
+//         f.child("madnessEffect", madnessEffect);              // named in content by its path
 //         f.reference("skeletonAnimation", skeletonAnimation);  // found or set by code
+//         f.references("targets", targets);                     // a list of pointers
 //     }
 //
 // Walkers visit the list: ContentFields reads a template's fields from its content file
@@ -16,11 +17,15 @@
 // ContentError naming the file and the field), the world repoints every listed reference of
 // a fresh copy at the copy's own parts (CloneMap), and FieldRanges validates the numbers of a
 // template built in code. The copy itself stays member-wise (ComponentOf::Clone), and the
-// world checks every copy's memory for pointers left into the template, listed or not.
+// world checks every copy's memory for pointers left into its template, listed or not: a
+// reference left out of the list fails the first instantiation instead of going unnoticed.
 //
-// Put Describe in the .cpp: this header is light, but the walkers need the referenced types
-// complete only there. A field the list cannot express (an enum, a rule across fields) is
-// read by the component's own reader after the list.
+// Put Describe in the .cpp: this header is light, and the walkers need no referenced type
+// complete. A field the list cannot express (an enum, a rule across fields, a list of
+// records) is read by the component's own ReadContent after the list; a plain record of
+// numbers can have its own Describe, read with ContentFields::ReadBlock. A designer number
+// that live code rescales (an upgrade in Init) is listed in a design block that only
+// content reading writes, and Init starts the live number from it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,6 +61,8 @@ public:
     // A reference to a child object that content names by its path below the component's
     // object ("madnessEffect": "Skeleton/Madness").
     virtual void child(std::string_view name, GameObject*& object) { reference(name, object); }
+    // Child objects that content names as a list of paths.
+    virtual void children(std::string_view name, std::vector<GameObject*>& objects) { references(name, objects); }
 
     // A pointer at a component, an object or a part of one, set by code.
     template <class T>

@@ -5,7 +5,6 @@
 
 #include "app/core/SoundManager.h"
 #include "battle/AssetCache.h"
-#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
@@ -173,7 +172,7 @@ void Archer::Update() {
     if (skeletonAnimation) {
         if (Velocity().Length() > 0.2f && Now() - lastRunCommand < 0.5f && !IsDrawingBowBack())
             directionFacing = intendedRunDirection;
-        skeletonAnimation->transform().localScale = originalScale * Game::BattlefieldScale(Y());
+        skeletonAnimation->transform().localScale = skeletonScale * Game::BattlefieldScale(Y());
         SetMirrored(directionFacing == -1);
         Game::SetRenderLayer(skeletonAnimation->gameObject(), Y());
         if (CanRun()) UpdateBodyTrack();

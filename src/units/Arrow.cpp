@@ -8,6 +8,7 @@
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
+#include "platform/Fields.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -30,15 +31,21 @@ engine::Vec3 Arrow::LaunchPoint(const Unit& shooter) {
     return {hand.x, hand.y, at.z};
 }
 
-void Arrow::ReadContent(const engine::ContentReader& reader) {
-    projectileSpeed = reader.Float("projectileSpeed", projectileSpeed);
-    doesStickIn = reader.Bool("doesStickIn", doesStickIn);
-    causesHeadShotAnimation = reader.Bool("causesHeadShotAnimation", causesHeadShotAnimation);
-    poisonAmount = reader.Int("poisonAmount", poisonAmount, 0, 100000);
-    hasReducedDamageToStatue = reader.Bool("hasReducedDamageToStatue", hasReducedDamageToStatue);
+void Arrow::Describe(engine::Fields& f) {
+    f.number("projectileSpeed", projectileSpeed, {0.1f, 200});
+    f.flag("doesStickIn", doesStickIn);
+    f.flag("causesHeadShotAnimation", causesHeadShotAnimation);
+    f.number("poisonAmount", poisonAmount, {0, 100000});
+    f.flag("hasReducedDamageToStatue", hasReducedDamageToStatue);
+    f.reference("team", team);
+    f.reference("inflictor", inflictor);
+    f.reference("ArrowEffect", ArrowEffect);
+    f.reference("body", body);
+    f.reference("collider", collider);
 }
 
 void Arrow::Awake() {
+    templateScale = transform().localScale;
     body = GetComponent<engine::Rigidbody2D>();
     collider = gameObject().GetComponentInChildren<engine::Collider2D>(true);
 }
@@ -56,9 +63,7 @@ void Arrow::Init(engine::Vec2 arrowVector, float drawPower, Unit* shooter) {
     if (body) body->SetVelocity(direction * drawPower * projectileSpeed);
     inflictor = shooter;
     SetEnabled(true);
-    engine::Vec3& scale = transform().localScale;
-    if (originalScale == engine::Vec3(0, 0, 0)) originalScale = scale;
-    scale = originalScale * Game::BattlefieldScale(launchY);
+    transform().localScale = templateScale * Game::BattlefieldScale(launchY);
     Game::SetRenderLayer(gameObject(), inflictor ? inflictor->Y() : launchY);
     UpdateRotation();
 }

@@ -33,7 +33,9 @@ public:
     float projectileSpeed = 15;
     bool hasEffect = false;
     engine::GameObject* ArrowEffect = nullptr;
-    engine::Vec3 originalScale{0, 0, 0};
+    // The arrow's scale as copied from its template (taken on waking, before any shot), which
+    // every shot multiplies by depth.
+    engine::Vec3 templateScale{1, 1, 1};
     bool doesStickIn = true;
     bool causesHeadShotAnimation = true;
     int poisonAmount = 0;
@@ -42,7 +44,7 @@ public:
     // Where a shooter's projectile leaves it: its forearm bone, in the world.
     static engine::Vec3 LaunchPoint(const Unit& shooter);
 
-    void ReadContent(const engine::ContentReader& reader);
+    void Describe(engine::Fields& f) override;
 
     void Init(engine::Vec2 arrowVector, float drawPower, Unit* inflictor);
     void StopProjectile(engine::Transform* stuckInto, Unit* unit, bool shouldStick);

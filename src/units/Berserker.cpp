@@ -4,46 +4,37 @@
 #include <cmath>
 
 #include "app/core/SoundManager.h"
-#include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/BerserkerAi.h"
 #include "units/SwordDrag.h"
 
+void Berserker::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("jumpAttackDamage", berserkerDesign.jumpAttackDamage, {0, 10000});
+    f.texts("jumpAttackAnimations", jumpAttackAnimations);
+    f.number("vorlashDamagePercentagePerLevel", vorlashDamagePercentagePerLevel, {0, 10});
+    f.number("vorlashHealthPercentagePerLevel", vorlashHealthPercentagePerLevel, {0, 10});
+    f.number("rageRunningDragDecrease", rageRunningDragDecrease, {0, 1});
+    f.text("attackSwingSound", attackSwingSound);
+    f.child("rageParticleEffect", rageParticleEffect);
+}
+
 void Berserker::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);
-    jumpAttackDamage = reader.Float("jumpAttackDamage", jumpAttackDamage);
-    jumpAttackAnimations = BattleContentNames::Strings(reader, "jumpAttackAnimations", jumpAttackAnimations);
-    vorlashDamagePercentagePerLevel = reader.Float("vorlashDamagePercentagePerLevel", vorlashDamagePercentagePerLevel);
-    vorlashHealthPercentagePerLevel = reader.Float("vorlashHealthPercentagePerLevel", vorlashHealthPercentagePerLevel);
-    rageRunningDragDecrease = reader.Float("rageRunningDragDecrease", rageRunningDragDecrease);
-    attackSwingSound = reader.String("attackSwingSound", attackSwingSound);
-    rageParticleEffect = BattleContentNames::OptionalChild(reader, gameObject(), "rageParticleEffect");
+    jumpAttackDamage = berserkerDesign.jumpAttackDamage;
     if (rageParticleEffect) rageParticleEffect->SetActive(false);
 }
 
-void Berserker::RemapReferences(const engine::CloneMap& map) {
-    Unit::RemapReferences(map);
-    rageParticleEffect = map.Map(rageParticleEffect);
-}
-
 void Berserker::Init(Team* newTeam) {
-    if (!hasInited) {
-        originalRunningDrag = runningDrag;
-        originalAttackDamage = attackDamage;
-        originalJumpAttackDamage = jumpAttackDamage;
-        originalMaxHealth = maxHealth;
-    } else {
-        runningDrag = originalRunningDrag;
-        attackDamage = originalAttackDamage;
-        jumpAttackDamage = originalJumpAttackDamage;
-        maxHealth = originalMaxHealth;
-    }
+    StartFromDesign();
+    jumpAttackDamage = berserkerDesign.jumpAttackDamage;
     Unit::Init(newTeam);
     if (team->IsFriendly())
         ScaleForUpgrades(CampaignData::GetUpgradeLevel("vorlash_speed"), CampaignData::GetUpgradeLevel("vorlash_sword"));
@@ -51,12 +42,12 @@ void Berserker::Init(Team* newTeam) {
 }
 
 void Berserker::ScaleForUpgrades(int speedLevel, int swordLevel) {
-    maxHealth = originalMaxHealth * (1 + vorlashHealthPercentagePerLevel * static_cast<float>(speedLevel));
+    maxHealth = unitDesign.maxHealth * (1 + vorlashHealthPercentagePerLevel * static_cast<float>(speedLevel));
     health = maxHealth;
-    runningDrag = originalRunningDrag;
+    runningDrag = unitDesign.runningDrag;
     const float gain = 1 + vorlashDamagePercentagePerLevel * static_cast<float>(swordLevel);
-    attackDamage = std::floor(originalAttackDamage * gain);
-    jumpAttackDamage = std::floor(originalJumpAttackDamage * gain);
+    attackDamage = std::floor(unitDesign.attackDamage * gain);
+    jumpAttackDamage = std::floor(berserkerDesign.jumpAttackDamage * gain);
 }
 
 bool Berserker::IsRageActive() const { return team && team->IsSpellActive(ShopData::Item::VORLASH_RAGE); }

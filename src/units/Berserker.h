@@ -19,16 +19,13 @@ public:
     bool hasJumpAttackHit = false;
     float vorlashDamagePercentagePerLevel = 0.2f;
     float vorlashHealthPercentagePerLevel = 0.2f;
-    float originalRunningDrag = 0;
-    float originalAttackDamage = 0;
-    float originalJumpAttackDamage = 0;
-    float originalMaxHealth = 0;
     // Kept across pooled lives: a unit built again waits out the cool-down of its last life.
     float lastJumpAttack = 0;
     engine::GameObject* rageParticleEffect = nullptr;
     float rageRunningDragDecrease = 0;
     std::string attackSwingSound;
 
+    void Describe(engine::Fields& f) override;
     void ReadContent(const engine::ContentReader& reader) override;
 
     void Init(Team* team) override;
@@ -39,14 +36,19 @@ public:
     void Kill(bool isHeadShot, int dir, bool isSpearHeadShot) override;
     bool IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const override;
     bool IsAttacking(bool checkIfCloseToFinishing) const override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
-    // Applies the player's upgrade levels to the stored template numbers.
+    // Applies the player's upgrade levels to the template's numbers.
     virtual void ScaleForUpgrades(int speedLevel, int swordLevel);
     void JumpAttack();
     bool IsInJumpAttack() const;
     bool IsRageActive() const;
 
 private:
+    // The lunge's designer number, which the sword upgrade raises in Init.
+    struct BerserkerDesign {
+        float jumpAttackDamage = 0;
+    };
+    BerserkerDesign berserkerDesign;
+
     void ShowRage();
 };

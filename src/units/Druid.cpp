@@ -8,6 +8,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -20,31 +21,27 @@ float Sign(float v) { return engine::mathf::Sign(v); }
 
 }  // namespace
 
-void Druid::ReadContent(const engine::ContentReader& reader) {
-    Unit::ReadContent(reader);
-    stunAnimation = reader.String("stunAnimation", stunAnimation);
-    summonAnimation = reader.String("summonAnimation", summonAnimation);
-    stunDuration = reader.Float("stunDuration", stunDuration);
-    stunDamage = reader.Float("stunDamage", stunDamage);
-    stunUpgradePercentagePerLevel = reader.Float("stunUpgradePercentagePerLevel", stunUpgradePercentagePerLevel);
-    extraMinionPerUpgradeLevel = reader.Int("extraMinionPerUpgradeLevel", extraMinionPerUpgradeLevel);
-    userControlledDragMultiplier = reader.Float("userControlledDragMultiplier", userControlledDragMultiplier);
-    userControlledCooldownMultiplier = reader.Float("userControlledCooldownMultiplier", userControlledCooldownMultiplier);
+void Druid::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.text("stunAnimation", stunAnimation);
+    f.text("summonAnimation", summonAnimation);
+    f.number("stunDuration", stunDuration, {0, 60});
+    f.number("stunDamage", stunDamage, {0, 10000});
+    f.number("stunUpgradePercentagePerLevel", stunUpgradePercentagePerLevel, {0, 10});
+    f.number("extraMinionPerUpgradeLevel", extraMinionPerUpgradeLevel, {0, 100});
+    f.number("userControlledDragMultiplier", userControlledDragMultiplier, {0, 10});
+    f.number("userControlledCooldownMultiplier", userControlledCooldownMultiplier, {0.01f, 10});
+    f.references("minions", minions);
+    f.references("minionsToRemove", minionsToRemove);
+    f.references("unitsToDamage", unitsToDamage);
 }
 
 void Druid::Init(Team* newTeam) {
-    if (!hasInited) {
-        originalStunDuration = stunDuration;
-        originalMaxHealth = maxHealth;
-    } else {
-        stunDuration = originalStunDuration;
-        maxHealth = originalMaxHealth;
-    }
+    StartFromDesign();
     Unit::Init(newTeam);
     ai.reset(std::make_unique<DruidAi>(this));
     const bool friendly = team->IsFriendly();
     maxMinions = MinionLimit(friendly, CampaignData::GetUpgradeLevel("zendrith_summon"), CampaignData::difficulty);
-    if (friendly) stunDuration = originalStunDuration;
 }
 
 int Druid::MinionLimit(bool isFriendly, int summonLevel, int difficulty) const {

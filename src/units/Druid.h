@@ -27,13 +27,11 @@ public:
     float stunUpgradePercentagePerLevel = 0.15f;
     int extraMinionPerUpgradeLevel = 1;
     int maxMinions = 1;
-    float originalMaxHealth = 0;
-    float originalStunDuration = 0;
     std::vector<Unit*> unitsToDamage;
     float userControlledDragMultiplier = 0.8f;
     float userControlledCooldownMultiplier = 0.8f;
 
-    void ReadContent(const engine::ContentReader& reader) override;
+    void Describe(engine::Fields& f) override;
 
     void Init(Team* team) override;
     void Update() override;

@@ -8,6 +8,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SkeletonAnimation.h"
@@ -18,19 +19,11 @@ float Sign(float v) { return engine::mathf::Sign(v); }
 
 }  // namespace
 
-void Giant::ReadContent(const engine::ContentReader& reader) {
-    Unit::ReadContent(reader);
-    scaleIncreasePerLevel = reader.Float("scaleIncreasePerLevel", scaleIncreasePerLevel);
-    numberOfUnitsHitAtOnce = reader.Int("numberOfUnitsHitAtOnce", numberOfUnitsHitAtOnce, 1, 40);
-}
-
-void Giant::RestoreOriginalHealth() {
-    if (!hasInited) {
-        originalMaxHealth = maxHealth;
-    } else {
-        maxHealth = originalMaxHealth;
-        health = originalMaxHealth;
-    }
+void Giant::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("scaleIncreasePerLevel", scaleIncreasePerLevel, {0, 10});
+    f.number("numberOfUnitsHitAtOnce", numberOfUnitsHitAtOnce, {1, 40});
+    f.references("targetsToHit", targetsToHit);
 }
 
 void Giant::ResetBodySize() {
@@ -38,14 +31,14 @@ void Giant::ResetBodySize() {
 }
 
 void Giant::Init(Team* newTeam) {
-    RestoreOriginalHealth();
+    StartFromDesign();
     ResetBodySize();
     Unit::Init(newTeam);
     if (team->IsFriendly()) ScaleForUpgrade(CampaignData::GetUpgradeLevel("giant_health"));
 }
 
 void Giant::ScaleForUpgrade(int healthLevel) {
-    maxHealth = originalMaxHealth * (1 + scaleIncreasePerLevel * static_cast<float>(healthLevel));
+    maxHealth = unitDesign.maxHealth * (1 + scaleIncreasePerLevel * static_cast<float>(healthLevel));
     health = maxHealth;
 }
 

@@ -15,10 +15,9 @@ public:
 
     std::vector<Unit*> targetsToHit;
     float scaleIncreasePerLevel = 0.25f;
-    float originalMaxHealth = 0;
     int numberOfUnitsHitAtOnce = 3;
 
-    void ReadContent(const engine::ContentReader& reader) override;
+    void Describe(engine::Fields& f) override;
 
     void Init(Team* team) override;
     void SetSlotsFromCampaignData(engine::Skeleton& skeleton) override;
@@ -30,7 +29,7 @@ public:
     bool IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const override;
     void Stun(float /*t*/, bool /*shouldFall*/) override {}
 
-    // Health for the player's "giant_health" level, from the stored template health.
+    // Health for the player's "giant_health" level, from the template's health.
     void ScaleForUpgrade(int healthLevel);
     // The body's size at a "giant_health" level, keeping the skeleton's facing.
     void ScaleBody(engine::Skeleton& skeleton, int healthLevel) const;
@@ -40,8 +39,6 @@ public:
 protected:
     // How long a blow stuns the units it hits.
     virtual float StunSecondsOnHit() const { return STUN_SECONDS; }
-    // Puts back the template health on every initialisation after the first.
-    void RestoreOriginalHealth();
     // The body starts at its own size on every initialisation; the upgrade may grow it again.
     void ResetBodySize();
 };

@@ -12,7 +12,7 @@ void GiantBoss::Update() {
     if (skeletonAnimation) {
         engine::Vec3& scale = skeletonAnimation->transform().localScale;
         const float facing = scale.x < 0 ? -1.0f : 1.0f;
-        scale = {facing * std::fabs(originalScale.x), originalScale.y, originalScale.z};
+        scale = {facing * std::fabs(skeletonScale.x), skeletonScale.y, skeletonScale.z};
     }
     Unit::Update();
 }

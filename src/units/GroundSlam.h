@@ -10,6 +10,8 @@ public:
 
     engine::ParticleEmitter* particles = nullptr;
 
+    void Describe(engine::Fields& f) override;
+
     void Awake() override;
     void OnDestroy() override;
 };

@@ -6,15 +6,16 @@
 #include "battle/AssetCache.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
+#include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/BattleEffect.h"
 #include "units/IlvaneAi.h"
 
-void Ilvane::ReadContent(const engine::ContentReader& reader) {
-    Unit::ReadContent(reader);
-    healAmount = reader.Float("healAmount", healAmount);
-    healingAnimation = reader.String("healingAnimation", healingAnimation);
+void Ilvane::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("healAmount", healAmount, {0, 10000});
+    f.text("healingAnimation", healingAnimation);
 }
 
 void Ilvane::Init(Team* newTeam) {

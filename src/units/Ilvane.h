@@ -13,7 +13,7 @@ public:
     std::string healingAnimation;
     float lastHealEffectSpawn = 0;
 
-    void ReadContent(const engine::ContentReader& reader) override;
+    void Describe(engine::Fields& f) override;
 
     void Init(Team* team) override;
     void Update() override;

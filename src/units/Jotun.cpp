@@ -33,6 +33,9 @@ void Jotun::ReadContent(const engine::ContentReader& reader) {
 void Jotun::ApplyConfig(const Units::Config::UnitAttributes& attributes) {
     cost = attributes.cost;
     health = attributes.health;
+    // The config stands in for the file's numbers, so it sets the design Init starts from.
+    unitDesign.maxHealth = attributes.maxHealth;
+    unitDesign.attackDamage = attributes.attackDamage;
     maxHealth = attributes.maxHealth;
     attackDamage = attributes.attackDamage;
     attackRange = attributes.attackRange;
@@ -47,7 +50,7 @@ void Jotun::ApplyConfig(const Units::Config::UnitAttributes& attributes) {
 void Jotun::Init(Team* newTeam) {
     const bool first = !hasInited;
     if (skeletonAnimation) skeleton.reset(std::make_unique<JotunSkeleton>(*skeletonAnimation));
-    RestoreOriginalHealth();
+    StartFromDesign();
     ResetBodySize();
     Unit::Init(newTeam);
     if (first && skeletonAnimation) {

@@ -1,5 +1,7 @@
 #include "units/SpearUpgradePicker.h"
 
+#include "platform/Fields.h"
+
 void SpearUpgradePicker::ReadContent() {
     spears.clear();
     for (const auto& child : gameObject().Children()) spears.push_back(child.get());
@@ -9,6 +11,4 @@ void SpearUpgradePicker::SetSpear(int upgradeLevel) {
     for (size_t i = 0; i < spears.size(); ++i) spears[i]->SetActive(static_cast<int>(i) == upgradeLevel);
 }
 
-void SpearUpgradePicker::RemapReferences(const engine::CloneMap& map) {
-    for (engine::GameObject*& spear : spears) spear = map.Map(spear);
-}
+void SpearUpgradePicker::Describe(engine::Fields& f) { f.references("spears", spears); }

@@ -13,5 +13,5 @@ public:
     // Takes the object's children as the spears.
     void ReadContent();
     void SetSpear(int upgradeLevel);
-    void RemapReferences(const engine::CloneMap& map) override;
+    void Describe(engine::Fields& f) override;
 };

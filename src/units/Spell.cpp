@@ -4,6 +4,7 @@
 
 #include "battle/Game.h"
 #include "battle/Team.h"
+#include "platform/Fields.h"
 #include "platform/Math.h"
 #include "platform/Time.h"
 #include "platform/World.h"
@@ -29,6 +30,11 @@ float Now() { return static_cast<float>(engine::Time::time()); }
 Spell::Spell(const Spell& other)
     : engine::ComponentOf<Spell>(other), cooldown(other.cooldown), castTime(other.castTime), item(other.item),
       team(other.team) {}
+
+void Spell::Describe(engine::Fields& f) {
+    f.number("cooldown", cooldown, {0, 3600});
+    f.reference("team", team);
+}
 
 void Spell::RegisterPower(const std::string& name, Maker maker) { Makers()[name] = std::move(maker); }
 

@@ -46,6 +46,7 @@ public:
     std::weak_ptr<const void> Life() const { return life; }
     virtual bool AiShouldCast(const Team& /*team*/) const { return true; }
 
+    void Describe(engine::Fields& f) override;
     void Start() final;
     void Update() override;
     void OnDestroy() override;

@@ -9,6 +9,6 @@ public:
 
     Thor() { vorlashDamagePercentagePerLevel = 0.3f; }
 
-    void ReadContent(const engine::ContentReader& reader) override;
+    void Describe(engine::Fields& f) override;
     void ScaleForUpgrades(int speedLevel, int swordLevel) override;
 };

@@ -27,7 +27,7 @@ void ReadEffect(engine::GameObject& object, const engine::ContentReader& reader)
 }
 
 void ReadArrow(engine::GameObject& object, const engine::ContentReader& reader) {
-    object.AddComponent<Arrow>().ReadContent(reader);
+    TemplateReader::AddAndRead<Arrow>(object, reader);
     EffectComponents::Read(object, reader);
 }
 
@@ -38,7 +38,7 @@ void ReadGroundSlam(engine::GameObject& object, const engine::ContentReader& rea
 
 void ReadBlockTick(engine::GameObject& object, const engine::ContentReader& reader) {
     ReadEffect(object, reader);
-    object.AddComponent<BlockTick>().ReadContent(reader);
+    TemplateReader::AddAndRead<BlockTick>(object, reader);
 }
 
 void ReadSpearUpgradePicker(engine::GameObject& object, const engine::ContentReader& reader) {

@@ -5,12 +5,12 @@
 
 #include "app/core/SoundManager.h"
 #include "battle/AssetCache.h"
-#include "battle/BattleContentNames.h"
 #include "battle/BlockTick.h"
 #include "battle/Game.h"
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -19,36 +19,27 @@
 #include "units/SpearUpgradePicker.h"
 #include "units/ValkyrieAi.h"
 
+void Valkyrie::Describe(engine::Fields& f) {
+    Unit::Describe(f);
+    f.number("helmetUpgradePercentagePerLevel", helmetUpgradePercentagePerLevel, {0, 10});
+    f.number("spearDamageUpgradePercentagePerLevel", spearDamageUpgradePercentagePerLevel, {0, 10});
+    f.number("blockChanceUpgradePercentargePerLevel", blockChanceUpgradePercentargePerLevel, {0, 1});
+    f.text("sword", sword);
+    f.text("spearThrowAnimation", spearThrowAnimation);
+    f.number("quenrikBlockChance", valkyrieDesign.quenrikBlockChance, {0, 1});
+    f.number("spearDamage", spearDamage, {0, 10000});
+    f.child("madnessEffect", madnessEffect);
+}
+
 void Valkyrie::ReadContent(const engine::ContentReader& reader) {
     Unit::ReadContent(reader);
-    helmetUpgradePercentagePerLevel = reader.Float("helmetUpgradePercentagePerLevel", helmetUpgradePercentagePerLevel);
-    spearDamageUpgradePercentagePerLevel =
-        reader.Float("spearDamageUpgradePercentagePerLevel", spearDamageUpgradePercentagePerLevel);
-    blockChanceUpgradePercentargePerLevel =
-        reader.Float("blockChanceUpgradePercentargePerLevel", blockChanceUpgradePercentargePerLevel);
-    sword = reader.String("sword", sword);
-    spearThrowAnimation = reader.String("spearThrowAnimation", spearThrowAnimation);
-    quenrikBlockChance = reader.Float("quenrikBlockChance", quenrikBlockChance, 0, 1);
-    spearDamage = reader.Float("spearDamage", spearDamage);
-    madnessEffect = BattleContentNames::OptionalChild(reader, gameObject(), "madnessEffect");
+    quenrikBlockChance = valkyrieDesign.quenrikBlockChance;
     if (madnessEffect) madnessEffect->SetActive(false);
 }
 
-void Valkyrie::RemapReferences(const engine::CloneMap& map) {
-    Unit::RemapReferences(map);
-    madnessEffect = map.Map(madnessEffect);
-}
-
 void Valkyrie::Init(Team* newTeam) {
-    if (!hasInited) {
-        originalAttackDamage = attackDamage;
-        originalMaxHealth = maxHealth;
-        originalQuenrikBlockChance = quenrikBlockChance;
-    } else {
-        attackDamage = originalAttackDamage;
-        maxHealth = originalMaxHealth;
-        quenrikBlockChance = originalQuenrikBlockChance;
-    }
+    StartFromDesign();
+    quenrikBlockChance = valkyrieDesign.quenrikBlockChance;
     Unit::Init(newTeam);
     if (team->IsFriendly())
         ScaleForUpgrades(CampaignData::GetUpgradeLevel("quenrik_spear"), CampaignData::GetUpgradeLevel("quenrik_helmet"),
@@ -62,11 +53,12 @@ void Valkyrie::Init(Team* newTeam) {
 }
 
 void Valkyrie::ScaleForUpgrades(int spearLevel, int helmetLevel, int shieldLevel) {
-    const float d = originalAttackDamage;
+    const float d = unitDesign.attackDamage;
     attackDamage = std::floor(d + d * spearDamageUpgradePercentagePerLevel * static_cast<float>(spearLevel));
-    const float h = originalMaxHealth;
+    const float h = unitDesign.maxHealth;
     maxHealth = h + h * helmetUpgradePercentagePerLevel * static_cast<float>(helmetLevel);
-    quenrikBlockChance = originalQuenrikBlockChance + blockChanceUpgradePercentargePerLevel * static_cast<float>(shieldLevel);
+    quenrikBlockChance =
+        valkyrieDesign.quenrikBlockChance + blockChanceUpgradePercentargePerLevel * static_cast<float>(shieldLevel);
 }
 
 bool Valkyrie::IsMadnessActive() const { return team && team->IsSpellActive(ShopData::Item::QUENRIK_MADNESS); }

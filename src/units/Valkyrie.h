@@ -19,9 +19,6 @@ public:
     float helmetUpgradePercentagePerLevel = 0.2f;
     float spearDamageUpgradePercentagePerLevel = 0.25f;
     float blockChanceUpgradePercentargePerLevel = 0.1f;
-    float originalAttackDamage = 0;
-    float originalMaxHealth = 0;
-    float originalQuenrikBlockChance = 0;
     std::string sword;
     std::string spearThrowAnimation;
     float quenrikBlockChance = 0;
@@ -32,6 +29,7 @@ public:
     std::string swordToAttach;
     bool hasThrownSpear = false;
 
+    void Describe(engine::Fields& f) override;
     void ReadContent(const engine::ContentReader& reader) override;
 
     void Init(Team* team) override;
@@ -42,9 +40,8 @@ public:
                     DAMAGE_TYPE damageType) override;
     void Kill(bool isHeadShot, int dir, bool isSpearHeadShot) override;
     bool IsAttacking(bool checkIfCloseToFinishing) const override;
-    void RemapReferences(const engine::CloneMap& map) override;
 
-    // Applies the player's upgrade levels to the stored template numbers.
+    // Applies the player's upgrade levels to the template's numbers.
     void ScaleForUpgrades(int spearLevel, int helmetLevel, int shieldLevel);
     bool ThrowSpear();
     bool IsThrowingSpear() const;
@@ -53,6 +50,12 @@ public:
     bool IsMadnessActive() const;
 
 private:
+    // The shield's designer number, which the shield upgrade raises in Init.
+    struct ValkyrieDesign {
+        float quenrikBlockChance = 0;
+    };
+    ValkyrieDesign valkyrieDesign;
+
     void ShowBlock();
     void ShowMadness();
     void RearmBehindTheWall();

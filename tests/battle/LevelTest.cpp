@@ -125,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"SceneryLayerNotAnObject", true,
                                "Scenery/LayerNotAnObject.json: middlegroundTemplate: expected an object"},
                     BrokenCase{"Units/BadSkeleton", false, "Units/BadSkeleton.json: skeleton.skeleton: no skeleton"},
-                    BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"}),
+                    BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"},
+                    BrokenCase{"Units/HugeLifetime", false,
+                               "Units/HugeLifetime.json: lifeTime: must be between 0.01 and 600"},
+                    BrokenCase{"Units/TinyPoisonPeriod", false,
+                               "Units/TinyPoisonPeriod.json: poisonTimePeriod: must be between 0.01 and 600"}),
     [](const auto& info) { return casenames::CaseName(info.param.path); });
 
 }  // namespace

@@ -15,14 +15,14 @@
 
 namespace {
 
-// Every template of the game's content (units, effects, levels) and the battle's built-in
-// ones copy without a pointer left into the template, and their designer numbers sit inside
-// the ranges their field lists give.
-class TemplateCopyTest : public testing::Test {
+// Every template of the game's content and of the test fixtures (units, effects, levels) and
+// the battle's built-in ones copy without a pointer left into the template, and their designer
+// numbers sit inside the ranges their field lists give.
+class TemplateCopyTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         UnitKinds::Register();
-        engine::Resources::SetRoot(CONTENT_ROOT);
+        engine::Resources::SetRoot(GetParam());
     }
 
     struct Named {
@@ -60,12 +60,12 @@ protected:
     engine::Engine engine;
 };
 
-TEST_F(TemplateCopyTest, EveryTemplateCopiesWithoutAPointerLeftIntoIt) {
+TEST_P(TemplateCopyTest, EveryTemplateCopiesWithoutAPointerLeftIntoIt) {
     // Copies wait under a switched-off shelf: the check is about the copy, not its wake-up.
     engine::GameObject& shelf = engine.world().Create("shelf");
     shelf.SetActive(false);
     const std::vector<Named> templates = EveryTemplate();
-    EXPECT_GE(templates.size(), 21u + 18u + 7u + 4u);
+    EXPECT_GE(templates.size(), GetParam() == CONTENT_ROOT ? 21u + 18u + 7u + 4u : 4u + 3u);
     for (const Named& t : templates) {
         try {
             engine.world().Instantiate(*t.original, &shelf);
@@ -76,10 +76,20 @@ TEST_F(TemplateCopyTest, EveryTemplateCopiesWithoutAPointerLeftIntoIt) {
     EXPECT_EQ(shelf.Children().size(), templates.size());
 }
 
-TEST_F(TemplateCopyTest, EveryTemplateKeepsItsNumbersInsideTheirRanges) {
+TEST_P(TemplateCopyTest, EveryTemplateKeepsItsNumbersInsideTheirRanges) {
     std::vector<std::string> problems;
     for (const Named& t : EveryTemplate()) CollectRangeProblems(*t.original, t.name, problems);
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
+
+const std::string FIXTURES = STATUEFALL_FIXTURES_DIR;
+
+INSTANTIATE_TEST_SUITE_P(Roots, TemplateCopyTest,
+                         testing::Values(CONTENT_ROOT, FIXTURES + "/battle", FIXTURES + "/units", FIXTURES + "/controls",
+                                         FIXTURES + "/hud"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             if (info.param == CONTENT_ROOT) return std::string("Content");
+                             return "Fixtures_" + info.param.substr(FIXTURES.size() + 1);
+                         });
 
 }  // namespace
