@@ -9,7 +9,6 @@
 #include <new>
 #include <utility>
 
-#include "platform/CloneMap.h"
 #include "platform/Routine.h"
 
 namespace engine {
@@ -62,9 +61,6 @@ public:
     // The bytes of the concrete class, for the check that a copy keeps no pointer into its
     // template.
     virtual size_t Footprint() const = 0;
-    // Called on a fresh copy, after the whole tree was copied, to repoint references that the
-    // field list does not name yet. Prefer listing them in Describe.
-    virtual void RemapReferences(const CloneMap& /*map*/) {}
 
 private:
     friend class GameObject;

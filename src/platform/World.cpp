@@ -66,10 +66,7 @@ std::unique_ptr<GameObject> World::Copy(const GameObject& original) {
     ForEachInTree(*copy, [&](GameObject& o) {
         for (auto& c : o.components) copied.push_back(c.get());
     });
-    for (Component* c : copied) {
-        c->RemapReferences(map);
-        map.RemapListed(*c);
-    }
+    for (Component* c : copied) map.RemapListed(*c);
     for (Component* c : copied) map.CheckCopy(*c);
     return copy;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Fields.h"
 
 using namespace engine;
 
@@ -28,7 +29,7 @@ struct Recorder : ComponentOf<Recorder> {
 // Points at a child of its own object; a copy must point at the copy's child.
 struct Holder : ComponentOf<Holder> {
     GameObject* part = nullptr;
-    void RemapReferences(const CloneMap& map) override { part = map.Map(part); }
+    void Describe(Fields& f) override { f.reference("part", part); }
 };
 
 struct Counter : ComponentOf<Counter> {
