@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "app/BattleRunner.h"
 #include "platform/Resources.h"
 #include "platform/scene/SkeletonDataCache.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/BattleRunner.h"
 #include "app/BattleScene.h"
 #include "app/BuiltinScenes.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the launch options into a run: sets up the engine's services, registers the scenes,
 // then runs in a window, headless or for a screenshot.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "app/CommandLine.h"

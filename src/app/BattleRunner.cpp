@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <nlohmann/json.hpp>
+
 #include "app/BattleScene.h"
 #include "battle/Game.h"
 #include "battle/Level.h"

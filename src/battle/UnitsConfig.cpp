@@ -9,6 +9,12 @@
 
 namespace Units {
 
+// The file's keys are the field names; a missing key keeps the default.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config::UnitAttributes, cost, health, maxHealth, attackDamage, attackRange,
+                                                attackPushPower, attackRangeSecondLine, attackCooldownInSeconds,
+                                                attackStunInSeconds, runModifier, runPower)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config, jotun)
+
 std::optional<Config> Config::instance;
 
 Config::UnitAttributes Config::GetJotunConfig() { return Instance().jotun; }
@@ -24,7 +30,7 @@ const Config& Config::Instance() {
 Config Config::GetDefaultConfig() {
     std::shared_ptr<const engine::Resource> resource = engine::Resources::Load(DEFAULT_RESOURCE);
     try {
-        return Utils::JSON::Parse<Config>(resource->json.dump());
+        return Utils::JSON::Parse<Config>(resource->Json().dump());
     } catch (const nlohmann::json::exception& error) {
         throw engine::ContentError(resource->fileName, "jotun", error.what());
     }

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 namespace Units {
 
 class Config {
@@ -46,10 +44,5 @@ private:
     static const Config& Instance();
     static std::optional<Config> instance;
 };
-
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config::UnitAttributes, cost, health, maxHealth, attackDamage, attackRange,
-                                                attackPushPower, attackRangeSecondLine, attackCooldownInSeconds,
-                                                attackStunInSeconds, runModifier, runPower)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Config, jotun)
 
 }  // namespace Units

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #ifndef STATUEFALL_CONTENT_DIR
 #define STATUEFALL_CONTENT_DIR "content"
 #endif
@@ -69,7 +71,7 @@ std::shared_ptr<const Resource> ReadResource(const std::string& fileName) {
     resource->fileName = fileName;
     resource->path = ResourcePathOf(fileName);
     resource->file = State().root / fileName;
-    resource->json = ContentReader::Parse(ReadText(resource->file, fileName), fileName);
+    resource->document = std::make_shared<const nlohmann::json>(ContentReader::Parse(ReadText(resource->file, fileName), fileName));
     return resource;
 }
 }  // namespace

@@ -8,19 +8,22 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/ContentReader.h"
 
 namespace engine {
 
+// The parsed file is held by pointer so that this header, which most of the game includes,
+// needs only the JSON library's declarations.
 struct Resource {
     std::string path;             // the resource path without extension: "Levels/Level3"
     std::string fileName;         // relative to the root, as errors name it: "Levels/Level3.json"
     std::filesystem::path file;   // where it was read from
-    nlohmann::json json;
+    std::shared_ptr<const nlohmann::json> document;
 
-    ContentReader Reader() const { return {json, fileName}; }
+    const nlohmann::json& Json() const { return *document; }
+    ContentReader Reader() const { return {*document, fileName}; }
 };
 
 class Resources {

@@ -1,5 +1,7 @@
 #include "units/EffectComponents.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/ComponentTypes.h"
 
 void EffectComponents::Read(engine::GameObject& object, const engine::ContentReader& reader) {

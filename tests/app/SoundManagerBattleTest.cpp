@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "app/BattleRunner.h"
 #include "app/core/SoundManager.h"
 #include "platform/Resources.h"

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "BattleFixture.h"
 #include "battle/TemplateReader.h"
 #include "battle/UnitSkin.h"

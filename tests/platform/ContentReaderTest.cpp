@@ -8,6 +8,8 @@
 #include <functional>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
 #include "../CaseNames.h"
 
 namespace engine {

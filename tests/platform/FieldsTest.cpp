@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ContentFields.h"
 #include "platform/Engine.h"
 #include "platform/FieldRanges.h"

@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <fstream>
@@ -28,7 +29,7 @@ TEST_F(ResourcesTest, LoadMapsResourcePathOntoJsonFile) {
     EXPECT_EQ(level->path, "Levels/Level3");
     EXPECT_EQ(level->fileName, "Levels/Level3.json");
     EXPECT_EQ(level->file, FIXTURES / "Levels/Level3.json");
-    EXPECT_EQ(level->json.at("enemyGold"), 250);
+    EXPECT_EQ(level->Json().at("enemyGold"), 250);
     EXPECT_EQ(level->Reader().Array("teams")[1].RequireInt("gold"), 150);
     // The same file, named with its extension, is the same cached resource.
     EXPECT_EQ(Resources::Load("Levels/Level3.json"), level);
@@ -85,7 +86,7 @@ TEST_F(ResourcesTest, PathsOutsideTheRootAreRejected) {
 TEST_F(ResourcesTest, LoadAllTakesEveryJsonFileInSubfoldersTooSorted) {
     EXPECT_EQ(PathsOf(Resources::LoadAll("Units")),
               (std::vector<std::string>{"Units/Archer", "Units/Giant", "Units/Heavy/Knight"}));
-    EXPECT_EQ(Resources::LoadAll("Units")[2]->json.at("kind"), "Knight");
+    EXPECT_EQ(Resources::LoadAll("Units")[2]->Json().at("kind"), "Knight");
     EXPECT_EQ(Resources::List("Units/"), Resources::List("Units"));
     EXPECT_TRUE(Resources::LoadAll("Effects").empty());
     EXPECT_EQ(Resources::List("").size(), 7u);
@@ -114,11 +115,11 @@ TEST_F(ResourcesCacheTest, ParsedOnceUntilTheRootIsSetAgain) {
     auto first = Resources::Load("Configs/Tuning");
     Write("{\"speed\": 2}");
     EXPECT_EQ(Resources::Load("Configs/Tuning"), first);
-    EXPECT_EQ(Resources::Load("Configs/Tuning")->json.at("speed"), 1);
+    EXPECT_EQ(Resources::Load("Configs/Tuning")->Json().at("speed"), 1);
     Resources::SetRoot(root);
-    EXPECT_EQ(Resources::Load("Configs/Tuning")->json.at("speed"), 2);
+    EXPECT_EQ(Resources::Load("Configs/Tuning")->Json().at("speed"), 2);
     // A resource already handed out stays valid after the cache lets go of it.
-    EXPECT_EQ(first->json.at("speed"), 1);
+    EXPECT_EQ(first->Json().at("speed"), 1);
 }
 
 TEST_F(ResourcesCacheTest, EmptyFileIsAParseError) {

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
 #include "platform/Math.h"

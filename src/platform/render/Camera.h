@@ -1,7 +1,7 @@
 #pragma once
 // An orthographic camera looking down the z axis at the battlefield. Screen coordinates are
 // pixels with the origin at the bottom-left and y up, as in Input.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/Math.h"

@@ -1,5 +1,7 @@
 #include "platform/render/ColorGrade.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ContentError.h"
 
 namespace engine {

@@ -7,7 +7,7 @@
 //   clamp to [0, 1]
 //   vignette    c = c * (1 - vignette * smoothstep(1 - vignetteSmoothness, 1, d)),
 //               d = distance from the centre, 0 there and 1 at the corners.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "platform/Math.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The named sorting layers in drawing order. A layer's id is its rank, so comparing ids
 // compares layers. Content names layers; code resolves a name once and keeps the id.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

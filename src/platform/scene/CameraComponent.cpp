@@ -1,5 +1,7 @@
 #include "platform/scene/CameraComponent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Engine.h"
 
 namespace engine {

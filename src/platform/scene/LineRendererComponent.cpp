@@ -1,5 +1,7 @@
 #include "platform/scene/LineRendererComponent.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 void LineRendererComponent::Submit(RenderContext& context) {

@@ -1,5 +1,7 @@
 #include "platform/scene/ParticleSettingsReader.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 ParticleSettings ParticleSettingsReader::Read(const ContentReader& reader) {

@@ -20,7 +20,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view res
     const std::string key = Resources::Root().string() + "|" + std::string(resourcePath);
     if (auto found = Cache().find(key); found != Cache().end()) return found->second;
     std::shared_ptr<const Resource> resource = Resources::Load(resourcePath);
-    std::shared_ptr<const SkeletonData> data = SkeletonJson::ReadJson(resource->json, resource->fileName);
+    std::shared_ptr<const SkeletonData> data = SkeletonJson::ReadJson(resource->Json(), resource->fileName);
     Cache().emplace(key, data);
     return data;
 }

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/ContentError.h"

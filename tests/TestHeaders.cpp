@@ -1,0 +1,1 @@
+// The source of the tests' shared precompiled header; it holds no code of its own.
