@@ -164,7 +164,6 @@ public:
 private:
     engine::Routine DelayedWin();
     engine::Routine DelayedLose();
-    void DecideEnd(Team* winner, engine::Routine screen);
     void ShowEnd(BattleView::EndScreen screen);
     void StopAllSounds();
     void KeepMusicInStepWithTime();
