@@ -11,7 +11,7 @@ void BlockTick::Show(const std::string& word, engine::Vec3 at) {
     effect->transform().SetPosition(at);
     if (auto* tick = effect->GetComponent<BlockTick>()) {
         tick->text = word;
-        tick->LateUpdate();  // drawn at once, in case it starts after this frame's LateUpdate
+        tick->ShowWord();
     }
 }
 
@@ -22,6 +22,8 @@ void BlockTick::ReadContent(const engine::ContentReader& reader) {
     text = reader.String("text", text);
     color = reader.Color("color", color);
     riseSpeed = reader.Float("riseSpeed", riseSpeed);
+    markHeight = reader.Float("markHeight", markHeight, 0, MAX_MARK_HEIGHT);
+    drawing.KeepRoomAbove(markHeight);
 }
 
 void BlockTick::Update() {
@@ -32,6 +34,12 @@ void BlockTick::Update() {
 void BlockTick::LateUpdate() {
     for (FloatingText::Label& shadow : shadowTexts) shadow.text = text;
     drawing.Draw(text, color, shadowTexts);
+}
+
+// Drawn at once, in case it starts after this frame's LateUpdate.
+void BlockTick::ShowWord() {
+    for (FloatingText::Label& shadow : shadowTexts) shadow.text = text;
+    drawing.Start(text, color, shadowTexts);
 }
 
 void BlockTick::RemapReferences(const engine::CloneMap& map) { drawing.RemapReferences(map); }
