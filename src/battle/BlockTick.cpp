@@ -12,7 +12,7 @@ void BlockTick::Show(const std::string& word, engine::Vec3 at) {
     effect->transform().SetPosition(at);
     if (auto* tick = effect->GetComponent<BlockTick>()) {
         tick->text = word;
-        tick->LateUpdate();  // drawn at once, in case it starts after this frame's LateUpdate
+        tick->ShowWord();
     }
 }
 
@@ -20,6 +20,7 @@ void BlockTick::ReadContent(const engine::ContentReader& reader) {
     const FloatingText::Style style = FloatingText::ReadStyle(reader, DEFAULT_STYLE);
     shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
     drawing.Build(gameObject(), style);
+    drawing.KeepRoomAbove(markHeight);
 }
 
 void BlockTick::Update() {
@@ -36,5 +37,12 @@ void BlockTick::Describe(engine::Fields& f) {
     f.text("text", text);
     f.color("color", color);
     f.number("riseSpeed", riseSpeed, {-100, 100});
+    f.number("markHeight", markHeight, {0, MAX_MARK_HEIGHT});
     drawing.Describe(f);
+}
+
+// Drawn at once, in case it starts after this frame's LateUpdate.
+void BlockTick::ShowWord() {
+    for (FloatingText::Label& shadow : shadowTexts) shadow.text = text;
+    drawing.Start(text, color, shadowTexts);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/FloatingTextCanvas.h"
 #include "platform/ContentFields.h"
 #include "platform/Fields.h"
 #include "platform/ui/RectTransform.h"
@@ -13,6 +14,10 @@ namespace {
 
 // The first copy sits down and to the right, like a drop shadow; the others go round.
 constexpr float FIRST_SHADOW_ANGLE = -std::numbers::pi_v<float> / 4;
+// A measure of the bold face's glyphs in font sizes, kept a little over the widest digit and
+// capital so that a box never falls short of what is drawn: no layout runs in a battle.
+constexpr float GLYPH_WIDTH = 0.74f;
+constexpr float INK_HEIGHT = 0.8f;
 
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vec2 offset,
                        const FloatingText::Style& style, engine::Color color) {
@@ -25,6 +30,19 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engi
     label.bold = style.bold;
     label.color = color;
     return label;
+}
+
+// `count` copies evenly round the message, `reach` away from it.
+std::vector<engine::Text*> AddRing(engine::GameObject& parent, const std::string& name, int count, float reach,
+                                   const FloatingText::Style& style, engine::Color color) {
+    std::vector<engine::Text*> ring;
+    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(std::max(count, 1));
+    for (int i = 0; i < count; ++i) {
+        const float angle = FIRST_SHADOW_ANGLE + step * static_cast<float>(i);
+        const engine::Vec2 offset{reach * std::cos(angle), reach * std::sin(angle)};
+        ring.push_back(&AddLabel(parent, name + std::to_string(i), offset, style, color));
+    }
+    return ring;
 }
 
 void Show(engine::Text& label, const FloatingText::Label& shown) {
@@ -48,17 +66,15 @@ FloatingText::Style FloatingText::ReadStyle(const engine::ContentReader& reader,
     return style;
 }
 
-void FloatingText::Build(engine::GameObject& object, const Style& style) {
+void FloatingText::Build(engine::GameObject& object, const Style& style, bool withHalo) {
     element = &object.AddComponent<engine::RectTransform>();
     element->sizeDelta = {0, 0};
-    shadowTexts.clear();
-    const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(std::max(style.shadowCount, 1));
-    for (int i = 0; i < style.shadowCount; ++i) {
-        const float angle = FIRST_SHADOW_ANGLE + step * static_cast<float>(i);
-        const engine::Vec2 offset{style.shadowOffset * std::cos(angle), style.shadowOffset * std::sin(angle)};
-        shadowTexts.push_back(&AddLabel(object, "Shadow" + std::to_string(i), offset, style, style.shadowColor));
-    }
-    // Made last, so it is drawn over its copies.
+    fontSize = style.fontSize;
+    shadowReach = style.shadowCount > 0 ? style.shadowOffset : 0;
+    haloTexts.clear();
+    if (withHalo)
+        haloTexts = AddRing(object, "Halo", style.shadowCount, HALO_REACH * style.shadowOffset, style, haloColor);
+    shadowTexts = AddRing(object, "Shadow", style.shadowCount, style.shadowOffset, style, style.shadowColor);
     text = &AddLabel(object, "Text", {0, 0}, style, {1, 1, 1, 1});
 }
 
@@ -66,6 +82,7 @@ void FloatingText::Describe(engine::Fields& f) {
     f.reference("element", element);
     f.reference("text", text);
     f.references("shadowTexts", shadowTexts);
+    f.references("haloTexts", haloTexts);
 }
 
 void FloatingText::Draw(const std::string& message, engine::Color color, const std::vector<Label>& shadows) {
@@ -75,4 +92,31 @@ void FloatingText::Draw(const std::string& message, engine::Color color, const s
     element->anchoredPosition = {at.x, at.y};
     Show(*text, {message, color});
     for (size_t i = 0; i < shadowTexts.size() && i < shadows.size(); ++i) Show(*shadowTexts[i], shadows[i]);
+    const Label halo{message, {haloColor.r, haloColor.g, haloColor.b, haloColor.a * color.a}};
+    for (engine::Text* copy : haloTexts) Show(*copy, halo);
+}
+
+void FloatingText::Start(const std::string& message, engine::Color color, const std::vector<Label>& shadows) {
+    Draw(message, color, shadows);
+    FloatingTextCanvas::KeepApart(*this);
+}
+
+bool FloatingText::IsShown() const { return element && element->gameObject().activeInHierarchy(); }
+
+engine::Rect FloatingText::Box() const {
+    if (!element) return {};
+    const bool haloShown = !haloTexts.empty() && haloColor.a > 0;
+    const float outline = haloShown ? HALO_REACH * shadowReach : shadowReach;
+    const float width = GLYPH_WIDTH * fontSize * static_cast<float>(text->text().size()) + 2 * outline;
+    const float height = INK_HEIGHT * fontSize + 2 * outline;
+    const engine::Vec3 at = element->gameObject().transform().position();
+    return {at.x - width / 2, at.y - height / 2, width, height + roomAbove};
+}
+
+void FloatingText::Raise(float height) {
+    if (!element) return;
+    engine::Transform& t = element->gameObject().transform();
+    const engine::Vec3 at = t.position();
+    t.SetPosition({at.x, at.y + height, at.z});
+    element->anchoredPosition.y += height;
 }

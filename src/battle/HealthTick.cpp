@@ -32,11 +32,11 @@ void HealthTick::Describe(engine::Fields& f) {
 
 void HealthTick::Build(const FloatingText::Style& style) {
     shadowTexts.assign(static_cast<size_t>(style.shadowCount), {"", style.shadowColor});
-    drawing.Build(gameObject(), style);
+    drawing.Build(gameObject(), style, true);
 }
 
 void HealthTick::init(int direction, engine::Vec3 position, const std::string& message, DisplayType type,
-                      bool /*isCrit*/, float /*percentOfTotal*/) {
+                      bool /*isCrit*/, float /*percentOfTotal*/, Side side) {
     const float r1 = engine::Random::Value();
     const float r2 = engine::Random::Value();
     velocity = {r1 * 1.5f * static_cast<float>(direction) * 0.8f, (initialUpSpeed + r2) * 0.8f, 0};
@@ -62,8 +62,9 @@ void HealthTick::init(int direction, engine::Vec3 position, const std::string& m
         shadow.text = shown;
         shadow.color.a = 1;
     }
+    drawing.SetHalo(side == Side::FRIENDLY ? FRIENDLY_HALO_COLOR : engine::Color{0, 0, 0, 0});
     // Drawn at once, in case it starts after its own LateUpdate of this frame.
-    drawing.Draw(text, color, shadowTexts);
+    drawing.Start(text, color, shadowTexts);
 }
 
 void HealthTick::Update() {

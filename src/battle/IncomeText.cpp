@@ -19,7 +19,7 @@ IncomeText* IncomeText::Show(const std::string& effectName, engine::Vec3 at, con
     effect->transform().SetPosition(at);
     income->text = message;
     for (Label& shadow : income->shadowTexts) shadow.text = message;
-    income->drawing.Draw(income->text, income->color, income->shadowTexts);
+    income->drawing.Start(income->text, income->color, income->shadowTexts);
     return income;
 }
 

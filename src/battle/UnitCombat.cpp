@@ -28,6 +28,10 @@ bool IsSpearKind(UnitType type) {
     return type == UnitType::VALKYRIE || type == UnitType::QUENRIK_GOLD || type == UnitType::QUENRIK_ELITE;
 }
 
+HealthTick::Side NumberSide(const Team* team) {
+    return team && team->IsFriendly() ? HealthTick::Side::FRIENDLY : HealthTick::Side::ENEMY;
+}
+
 }  // namespace
 
 // ---- attacking ----
@@ -249,7 +253,7 @@ void Unit::ShowDamageNumber(float amount, float direction, const Unit* inflictor
         at = {at.x, source.y, source.z};
     }
     tick->init(static_cast<int>(direction), at, std::to_string(static_cast<int>(amount)),
-               DisplayTypeFromDamageType(damageType), false, amount / maxHealth);
+               DisplayTypeFromDamageType(damageType), false, amount / maxHealth, NumberSide(team));
 }
 
 void Unit::ShowHitEffect(const Unit* inflictor) {
@@ -283,7 +287,7 @@ void Unit::TakeHeal(float amount, bool canCure, bool /*isLifeSteal*/) {
             const Game& game = *Game::instance;
             at.x = engine::mathf::Clamp(at.x, game.LeftFieldEdge() + 0.4f, game.RightFieldEdge());
             tick->init(-static_cast<int>(directionFacing), at, std::to_string(static_cast<int>(amount)),
-                       HealthTick::DisplayType::HEALING, false, amount / maxHealth);
+                       HealthTick::DisplayType::HEALING, false, amount / maxHealth, NumberSide(team));
         }
     }
     lastHealthChange = Now();

@@ -233,11 +233,15 @@ TEST(FloatingTextLooks, TheShippedEffectsReadTheirOutlines) {
     engine::Resources::SetRoot(CONTENT_ROOT);
     for (const char* name : {"Effects/HealthTick", "Effects/GoldIncome", "Effects/GoldIncomeSash"}) {
         const std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(name);
-        size_t copies = 0;
-        if (const auto* tick = original->GetComponent<HealthTick>()) copies = tick->shadowTexts.size();
+        size_t copies = 0, halo = 0;
+        if (const auto* tick = original->GetComponent<HealthTick>()) {
+            copies = tick->shadowTexts.size();
+            halo = tick->Drawing().HaloCount();
+            EXPECT_EQ(halo, copies) << name << ": a halo copy round each outline copy";
+        }
         if (const auto* income = original->GetComponent<IncomeText>()) copies = income->shadowTexts.size();
         EXPECT_GE(copies, 4u) << name;
-        EXPECT_EQ(original->Children().size(), copies + 1) << name << ": the copies and the text";
+        EXPECT_EQ(original->Children().size(), halo + copies + 1) << name << ": the halo, the copies and the text";
     }
 }
 
