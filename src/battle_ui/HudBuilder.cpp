@@ -35,8 +35,6 @@ constexpr Vec2 TOP_RIGHT{1, 1};
 constexpr Vec2 TOP{0.5f, 1};
 constexpr Vec2 LEFT{0, 0.5f};
 
-// Leans the canvas's scale towards the width, so that narrow screens keep the whole top row.
-constexpr float MATCH_WIDTH_OR_HEIGHT = 0.3f;
 // Over canvases made later with the default order (the field's own touch layer).
 constexpr int SORTING_ORDER = 10;
 
@@ -304,7 +302,9 @@ Hud& HudBuilder::Build(engine::World& world) {
     // Everything wakes up once it is all in place.
     root.SetActive(false);
     auto& canvas = root.AddComponent<engine::UiCanvas>();
-    canvas.matchWidthOrHeight = MATCH_WIDTH_OR_HEIGHT;
+    // The whole 1280 x 720 layout stays on every screen: a narrow one shrinks it to keep the top
+    // row, a wide one keeps its size and pushes the corners apart over the wider field.
+    canvas.scaleMode = engine::CanvasScaleMode::EXPAND;
     canvas.sortingOrder = SORTING_ORDER;
     root.AddComponent<engine::RectTransform>();
     Hud& hud = root.AddComponent<Hud>();

@@ -339,7 +339,8 @@ TEST_P(HudLayout, KeepsItsControlsApartAndOutOfTheLowerScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          testing::Values(ScreenCase{"Wide", {1280, 720}}, ScreenCase{"FourByThree", {1024, 768}},
-                                         ScreenCase{"Phone", {2400, 1080}}, ScreenCase{"Laptop", {1280, 800}}),
+                                         ScreenCase{"Phone", {2400, 1080}}, ScreenCase{"Laptop", {1280, 800}},
+                                         ScreenCase{"UltraWide", {2520, 1080}}, ScreenCase{"Narrow", {960, 720}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(HudPieces, TheControlsAreaFillsTheScreenUnderTheHudsControls) {
