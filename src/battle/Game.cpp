@@ -442,8 +442,9 @@ void Game::SetCameraPosition(float position, float lerp) {
 
 void Game::ScrollRectMove(engine::Vec2 position) {
     if ((friendlyTeam && friendlyTeam->userControlledUnit) || winningTeam) return;
-    scrollNormalizedPosition = position.x;
-    MoveCameraTo(cameraBounds.min().x + position.x * cameraBounds.size.x);
+    // An elastic pull past an end stretches the drag, never the view past the field's end.
+    scrollNormalizedPosition = engine::mathf::Clamp01(position.x);
+    MoveCameraTo(cameraBounds.min().x + scrollNormalizedPosition * cameraBounds.size.x);
     if (Level::instance) Level::instance->UpdateBackgroundParallax();
 }
 

@@ -131,6 +131,16 @@ TEST(Camera, AScreenChangingShapeMidBattleKeepsTheCameraInsideTheNewRange) {
     EXPECT_NEAR(game.scrollNormalizedPosition, 1, 1e-5f);
 }
 
+// The scroll view pulls elastically past its ends; the view stays on the field.
+TEST(Camera, ADragPastAnEndStopsTheViewAtTheFieldsEnd) {
+    BattleFixture battle("Plain");
+    Game& game = *battle.game;
+    game.ScrollRectMove({1.2f, 0});
+    EXPECT_NEAR(Game::CameraPosition().x + Game::ScreenWidth() / 2, game.RightFieldEdge(), 1e-3f);
+    game.ScrollRectMove({-0.3f, 0});
+    EXPECT_NEAR(Game::CameraPosition().x - Game::ScreenWidth() / 2, game.LeftFieldEdge(), 1e-3f);
+}
+
 TEST(Camera, IsOnScreenIsStrictAtBothEdges) {
     BattleFixture battle("Plain");
     const float x = Game::CameraPosition().x;
