@@ -312,7 +312,7 @@ HudFieldStrip::Gauge StatueGauge(GameObject& strip, GameObject& track, const std
 
 void ViewFrame(GameObject& track, HudFieldStrip& strip) {
     GameObject& view = Element(track, "View", Spot::Fill());
-    HudWidgets::Panel(view, Hex(0xffffff, 0.12f), engine::ImageShape::RECTANGLE).raycastTarget = false;
+    HudWidgets::Panel(view, GLASS, engine::ImageShape::RECTANGLE).raycastTarget = false;
     const Spot edges[] = {{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, VIEW_EDGE}},
                           {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, VIEW_EDGE}},
                           {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {VIEW_EDGE, 0}},
