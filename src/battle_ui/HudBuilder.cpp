@@ -294,6 +294,7 @@ HudFieldStrip::Gauge StatueGauge(GameObject& strip, GameObject& track, const std
                                 Spot::Pinned(anchor, anchor, {inward, 0}, {GAUGE_WIDTH, STRIP_SIZE.y - 2 * STRIP_PADDING}));
     HudWidgets::Panel(gauge, PANEL_EDGE, engine::ImageShape::ROUNDED_RECTANGLE, 6).raycastTarget = false;
     HudFieldStrip::Gauge result;
+    result.root = &gauge;
     engine::Image& fill = HudWidgets::Panel(Element(gauge, "Health", Spot::Fill(2)), colour,
                                             engine::ImageShape::ROUNDED_RECTANGLE, 5);
     fill.raycastTarget = false;

@@ -16,9 +16,11 @@
 void HudFieldStrip::Describe(engine::Fields& f) {
     f.reference("track", track);
     f.reference("view", view);
+    f.reference("friendlyGauge.root", friendlyGauge.root);
     f.reference("friendlyGauge.fill", friendlyGauge.fill);
     f.reference("friendlyGauge.value", friendlyGauge.value);
     f.reference("friendlyGauge.statueMark", friendlyGauge.statueMark);
+    f.reference("enemyGauge.root", enemyGauge.root);
     f.reference("enemyGauge.fill", enemyGauge.fill);
     f.reference("enemyGauge.value", enemyGauge.value);
     f.reference("enemyGauge.statueMark", enemyGauge.statueMark);
@@ -90,7 +92,9 @@ void HudFieldStrip::ShowView(float left, float right) {
 }
 
 void HudFieldStrip::ShowGauge(Gauge& gauge, const Unit* statue, float left, float right) {
-    const float share = HealthShare(statue);
+    const bool inPlay = statue && statue->gameObject().activeInHierarchy();
+    if (gauge.root) gauge.root->SetActive(inPlay);
+    const float share = inPlay ? HealthShare(statue) : 0;
     if (gauge.statueMark) {
         gauge.statueMark->gameObject().SetActive(share > 0);
         const float x = statue ? TrackPoint(statue->Position2D(), left, right).x : 0;

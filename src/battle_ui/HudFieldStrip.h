@@ -24,6 +24,8 @@ public:
     static constexpr engine::Vec2 MARK_SIZE{4, 6};
 
     struct Gauge {
+        // Shown while its statue is in play (a last-man-standing battle takes both out).
+        engine::GameObject* root = nullptr;
         engine::Image* fill = nullptr;  // filled from its statue's side by the health share
         engine::Text* value = nullptr;  // the health in percent
         engine::RectTransform* statueMark = nullptr;  // on the track, where the statue stands

@@ -99,6 +99,12 @@ TEST_F(FieldStrip, ShowsBothStatuesHealthAndWhereTheyStand) {
     battle.Frame();
     EXPECT_EQ(strip.enemyGauge.value->text(), "0%");
     EXPECT_FALSE(strip.enemyGauge.statueMark->gameObject().activeSelf()) << "a fallen statue leaves its end";
+    EXPECT_TRUE(strip.enemyGauge.root->activeSelf()) << "its 0% stays readable";
+
+    ours.gameObject().SetActive(false);  // out of play, as in a last-man-standing battle
+    battle.Frame();
+    EXPECT_FALSE(strip.friendlyGauge.root->activeSelf());
+    EXPECT_FALSE(strip.friendlyGauge.statueMark->gameObject().activeSelf());
 }
 
 TEST_F(FieldStrip, FramesThePartTheCameraShows) {
