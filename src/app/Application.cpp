@@ -126,11 +126,16 @@ int Application::RunHeadlessBattle() {
 }
 
 int Application::RunScreenshot() {
-    engine::SoftwareRenderer renderer;
+    const engine::ScreenSize size = options.size.value_or(engine::ScreenSize{});
+    engine::RenderSettings settings;
+    settings.width = size.width;
+    settings.height = size.height;
+    engine::SoftwareRenderer renderer(settings);
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(true);
     engine::AudioService::Scope audioScope(*audio);
     engine::RenderSystem rendering(renderer);
     engine::Engine engine;
+    engine.SetScreen(size);
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     RunGameSeconds(engine, options.screenshotSeconds);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
@@ -146,13 +151,19 @@ int Application::RunWindow() {
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);
+    engine::WindowSettings settings;
+    if (options.size) {
+        settings.width = options.size->width;
+        settings.height = options.size->height;
+    }
     engine::Engine engine;
+    engine.SetScreen(engine::Window::PictureSizeFor(settings.width, settings.height, settings.logicalHeight));
     // The scene comes before the window, so a wrong name or bad content never flashes one.
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     engine::Window window;
     bool opened = false;
     // The display libraries SDL probes talk on stderr too (Wayland without XDG_RUNTIME_DIR).
-    engine::Log::CatchStderr("[Window]", [&] { opened = window.Open(); });
+    engine::Log::CatchStderr("[Window]", [&] { opened = window.Open(settings); });
     if (!opened) {
         std::fprintf(stderr, "statuefall: cannot open the game window (no display?); "
                              "--headless and --screenshot FILE run without one\n");
@@ -168,6 +179,7 @@ int Application::RunWindow() {
     auto last = Clock::now();
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());
+        FollowWindowShape(window, *renderer, engine);
         const auto now = Clock::now();
         engine.Frame(std::chrono::duration<float>(now - last).count());
         last = now;
@@ -188,6 +200,14 @@ std::unique_ptr<engine::AudioEngine> Application::OpenAudio(bool silent) {
     auto audio = std::make_unique<engine::AudioEngine>(std::move(device));
     audio->LoadRecipes(engine::Resources::Root() / "sounds");
     return audio;
+}
+
+// A window drawn out to another shape widens or narrows the field rather than showing bars.
+void Application::FollowWindowShape(const engine::Window& window, engine::Renderer& renderer, engine::Engine& engine) {
+    const engine::ScreenSize picture = window.PictureSize();
+    if (picture == engine.screen()) return;
+    renderer.Resize(picture.width, picture.height);
+    engine.SetScreen(picture);
 }
 
 // Sounds pan by where they are in the view.

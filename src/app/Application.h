@@ -9,6 +9,8 @@
 namespace engine {
 class AudioEngine;
 class Engine;
+class Renderer;
+class Window;
 }  // namespace engine
 
 class Application {
@@ -41,6 +43,7 @@ private:
     static void RunGameSeconds(engine::Engine& engine, double gameSeconds);
     static std::unique_ptr<engine::AudioEngine> OpenAudio(bool silent);
     static void FollowCamera(engine::AudioEngine& audio);
+    static void FollowWindowShape(const engine::Window& window, engine::Renderer& renderer, engine::Engine& engine);
     std::string WindowScene() const;
     nlohmann::json Summary(double wallSeconds) const;
 

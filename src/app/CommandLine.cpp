@@ -33,6 +33,22 @@ std::uint64_t Seed(const std::string& text) {
     return value;
 }
 
+int Side(const std::string& text, const std::string& whole) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < CommandLine::MIN_SIDE ||
+        value > CommandLine::MAX_SIDE)
+        throw std::invalid_argument("--size needs WIDTHxHEIGHT, each " + std::to_string(CommandLine::MIN_SIDE) +
+                                    " to " + std::to_string(CommandLine::MAX_SIDE) + " pixels, not '" + whole + "'");
+    return value;
+}
+
+engine::ScreenSize Size(const std::string& text) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos) return {Side("", text), 0};
+    return {Side(text.substr(0, cross), text), Side(text.substr(cross + 1), text)};
+}
+
 }  // namespace
 
 LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
@@ -48,6 +64,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--screenshot") o.screenshot = Value(args, i);
         else if (a == "--control") o.control = Value(args, i);
         else if (a == "--seconds") o.screenshotSeconds = Seconds(a, Value(args, i));
+        else if (a == "--size") o.size = Size(Value(args, i));
         else if (a == "--data-dir") o.dataDir = Value(args, i);
         else if (a == "--content-dir") o.contentDir = Value(args, i);
         else if (a == "--dev") o.dev = true;
@@ -60,6 +77,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         throw std::invalid_argument("--level and --scene can't be used together");
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot renders offscreen by itself; leave out --headless");
+    if (o.headless && o.size)
+        throw std::invalid_argument("--size is for a window or a screenshot; headless runs keep a 1280x720 screen");
     return o;
 }
 
@@ -73,6 +92,8 @@ std::string CommandLine::Usage() {
            "  --max-seconds S     stop a headless run after S seconds of game time\n"
            "  --screenshot FILE   render offscreen and write a PNG after --seconds S (default 1)\n"
            "  --seconds S         game time before the screenshot is taken\n"
+           "  --size WxH          the window's size, or the screenshot's in pixels (default 1280x720);\n"
+           "                      the field widens or narrows with the shape, the HUD keeps its corners\n"
            "  --control KIND      take direct control of the first own unit of KIND (\"BERSERKER\")\n"
            "  --data-dir DIR      where the preference store and the log (statuefall.log) live\n"
            "                      (default: $XDG_DATA_HOME/statuefall, else ~/.local/share/statuefall;\n"

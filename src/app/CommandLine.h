@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
+
 struct LaunchOptions {
     std::string level;               // --level NAME: straight into a battle
     std::string scene;               // --scene NAME
@@ -16,6 +18,8 @@ struct LaunchOptions {
     std::string screenshot;          // --screenshot FILE
     std::string control;             // --control KIND
     double screenshotSeconds = 1.0;  // --seconds S
+    // --size WxH: the window's size, or the screenshot's in pixels (default 1280 x 720)
+    std::optional<engine::ScreenSize> size;
     std::string dataDir;             // --data-dir DIR
     std::string contentDir;
     bool dev = false;      // --dev: the development keys and cheats work
@@ -26,6 +30,9 @@ struct LaunchOptions {
 
 class CommandLine {
 public:
+    static constexpr int MIN_SIDE = 120;
+    static constexpr int MAX_SIDE = 7680;
+
     // Throws std::invalid_argument with a message for the user on a bad flag or value.
     static LaunchOptions Parse(const std::vector<std::string>& arguments);
     static std::string Usage();

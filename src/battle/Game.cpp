@@ -257,6 +257,18 @@ void Game::Update() {
     const bool escape = engine::Engine::Current().input().GetKeyDown(engine::Key::ESCAPE);
     if (escape && !winningTeam && !isShopOpen && view) view->TogglePauseMenu();
     KeepMusicInStepWithTime();
+    FollowScreenShape();
+}
+
+// A window drawn out to another shape shows more or less of the field: the camera's range and
+// the drag's scale follow, and the camera keeps its place along the range (an end stays an end).
+void Game::FollowScreenShape() {
+    if (!mainCamera || engine::Engine::Current().screen() == shapedFor) return;
+    pixelsToUnits = mainCamera->ScreenToWorld({1, 1}).x - mainCamera->ScreenToWorld({0, 0}).x;
+    const float along = scrollNormalizedPosition;
+    SetUpScrollRect();
+    SetCameraPosition(cameraBounds.min().x + along * cameraBounds.size.x, 1);
+    if (Level::instance) Level::instance->UpdateBackgroundParallax();
 }
 
 void Game::KeepMusicInStepWithTime() {
@@ -417,6 +429,7 @@ void Game::CloseShop() {
 // ---- camera ----
 
 void Game::SetUpScrollRect() {
+    shapedFor = engine::Engine::Current().screen();
     const float left = LeftFieldEdge();
     const float right = RightFieldEdge();
     cameraBounds = {{(left + right) / 2, 0}, {right - left - ScreenWidth(), 0}};
@@ -443,8 +456,9 @@ void Game::SetCameraPosition(float position, float lerp) {
 
 void Game::ScrollRectMove(engine::Vec2 position) {
     if ((friendlyTeam && friendlyTeam->userControlledUnit) || winningTeam) return;
-    scrollNormalizedPosition = position.x;
-    MoveCameraTo(cameraBounds.min().x + position.x * cameraBounds.size.x);
+    // An elastic pull past an end stretches the drag, never the view past the field's end.
+    scrollNormalizedPosition = engine::mathf::Clamp01(position.x);
+    MoveCameraTo(cameraBounds.min().x + scrollNormalizedPosition * cameraBounds.size.x);
     if (Level::instance) Level::instance->UpdateBackgroundParallax();
 }
 

@@ -167,9 +167,11 @@ private:
     void ShowEnd(BattleView::EndScreen screen);
     void StopAllSounds();
     void KeepMusicInStepWithTime();
+    void FollowScreenShape();
     void LoadScene(const std::string& scene);
 
     std::vector<std::unique_ptr<Team>> teams;
     bool hasEnded = false;
     engine::Bounds cameraBounds;
+    engine::ScreenSize shapedFor;  // the screen the camera's range was set up for
 };

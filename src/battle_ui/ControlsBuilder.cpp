@@ -11,6 +11,7 @@
 #include "platform/scene/LineRendererComponent.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,21 +27,26 @@ constexpr Vec2 BOTTOM_LEFT{0, 0};
 constexpr Vec2 BOTTOM_RIGHT{1, 0};
 constexpr Vec2 CENTRE{0.5f, 0.5f};
 
-// Canvas units of the 1280 x 720 screen.
-constexpr Vec2 JOYSTICK_AT{170, 170};
-constexpr float JOYSTICK_SIZE = 210;
-constexpr float KNOB_SIZE = 96;
-constexpr Vec2 ATTACK_AT{-150, 150};
-constexpr float ATTACK_SIZE = 160;
-constexpr Vec2 BLOCK_AT{-330, 118};
-constexpr float BLOCK_SIZE = 120;
-constexpr Vec2 HANDLE_AT{-190, 170};
-constexpr float HANDLE_SIZE = 84;
-constexpr Vec2 ARROW_CAM_AT{-120, 300};
-constexpr float ARROW_CAM_SIZE = 100;
-constexpr float HINT_HEIGHT = 30;
-constexpr Vec2 MOUSE_HINT_AT{-120, 110};
-constexpr Vec2 MOUSE_HINT_SIZE{104, 84};
+// Canvas units of the 1280 x 720 screen. The controls sit low in the bottom corners and small,
+// over the near edge of the lane, so the steered unit and the enemies coming at it stay in
+// sight; the key chips overlap their controls' lower edges to stay on screen.
+constexpr Vec2 JOYSTICK_AT{100, 92};
+constexpr float JOYSTICK_SIZE = 140;
+constexpr float KNOB_SIZE = 62;
+constexpr Vec2 ATTACK_AT{-92, 88};
+constexpr float ATTACK_SIZE = 116;
+constexpr Vec2 BLOCK_AT{-214, 60};
+constexpr float BLOCK_SIZE = 84;
+constexpr Vec2 HANDLE_AT{-130, 96};
+constexpr float HANDLE_SIZE = 70;
+constexpr Vec2 ARROW_CAM_AT{-70, 214};
+constexpr float ARROW_CAM_SIZE = 76;
+constexpr float HINT_HEIGHT = 26;
+constexpr float HINT_OVERLAP = 12;
+constexpr Vec2 MOUSE_HINT_AT{-92, 72};
+constexpr Vec2 MOUSE_HINT_SIZE{88, 70};
+// The field shows through every panel.
+constexpr float PANEL_ALPHA = 0.8f;
 // Below the HUD, which draws over the field on the default order.
 constexpr int FIELD_SORTING_ORDER = -1000;
 constexpr float WHEEL_STEP = 60;
@@ -111,6 +117,7 @@ void ControlsBuilder::BuildFieldScrollView(engine::World& world, Game& game) {
 // Panels are built switched off, so they wake up complete the first time the HUD shows one.
 engine::GameObject& ControlsBuilder::EmptyPanel(engine::GameObject& area, const std::string& name) {
     engine::GameObject& panel = HudWidgets::Element(area, name, Spot::Fill());
+    panel.AddComponent<engine::CanvasGroup>().alpha = PANEL_ALPHA;
     panel.SetActive(false);
     return panel;
 }
@@ -126,9 +133,9 @@ Controls& ControlsBuilder::BuildPanel(engine::GameObject& area, const std::strin
         controls.secondaryCooldown = &Cooldown(*controls.blockButton);
     }
     // Under their buttons, so a hidden button takes its key along.
-    controls.keyHints.push_back(&KeyHint(controls.attackButton->gameObject(), "SPACE", {0.5f, 0}, {0, -4}, 92));
-    controls.keyHints.push_back(&KeyHint(controls.blockButton->gameObject(), "Q", {0.5f, 0}, {0, -4}, 40));
-    if (look.leaps) controls.leapKeyHint = &KeyHint(controls.attackButton->gameObject(), "F", {1, 1}, {-12, -12}, 40);
+    controls.keyHints.push_back(&KeyHint(controls.attackButton->gameObject(), "SPACE", {0.5f, 0}, {0, HINT_OVERLAP}, 80));
+    controls.keyHints.push_back(&KeyHint(controls.blockButton->gameObject(), "Q", {0.5f, 0}, {0, HINT_OVERLAP}, 36));
+    if (look.leaps) controls.leapKeyHint = &KeyHint(controls.attackButton->gameObject(), "F", {1, 1}, {-8, -4}, 36);
     return controls;
 }
 
@@ -168,16 +175,17 @@ ArcherControls& ControlsBuilder::BuildArcherPanel(engine::GameObject& area) {
 void ControlsBuilder::BuildJoystick(engine::GameObject& panel, Controls& controls) {
     engine::GameObject& base = HudWidgets::Element(panel, "Joystick", Spot::Pinned(BOTTOM_LEFT, CENTRE, JOYSTICK_AT,
                                                                                   {JOYSTICK_SIZE, JOYSTICK_SIZE}));
-    Circle(base, HudStyle::Hex(0x1b2430, 0.55f)).raycastTarget = false;
+    Circle(base, HudStyle::Hex(0x1b2430, 0.35f)).raycastTarget = false;
     HudWidgets::Picture(HudWidgets::Element(base, "Rim", Spot::Fill()), ControlsIcons::Glow(), HudStyle::GOLD_DARK);
     engine::GameObject& knob = HudWidgets::Element(base, "Knob", Spot::Centered({}, {KNOB_SIZE, KNOB_SIZE}));
     Circle(knob, HudStyle::GOLD_DARK).raycastTarget = false;
     Circle(HudWidgets::Element(knob, "Face", Spot::Fill(6)), HudStyle::GOLD).raycastTarget = false;
-    Circle(HudWidgets::Element(knob, "Shine", Spot::Centered({-12, 14}, {30, 22})), HudStyle::GOLD_LIGHT).raycastTarget =
+    Circle(HudWidgets::Element(knob, "Shine", Spot::Centered({-8, 9}, {20, 14})), HudStyle::GOLD_LIGHT).raycastTarget =
         false;
     controls.joystick = &Rect(knob);
 
-    controls.keyHints.push_back(&KeyHint(panel, "W A S D", BOTTOM_LEFT, JOYSTICK_AT - Vec2{0, JOYSTICK_SIZE / 2 + 4}, 104));
+    controls.keyHints.push_back(
+        &KeyHint(panel, "W A S D", BOTTOM_LEFT, JOYSTICK_AT - Vec2{0, JOYSTICK_SIZE / 2 - HINT_OVERLAP}, 92));
 }
 
 ControlsButton& ControlsBuilder::ActionButton(engine::GameObject& parent, const std::string& name, Vec2 position,
@@ -213,7 +221,7 @@ engine::GameObject& ControlsBuilder::KeyHint(engine::GameObject& parent, const s
     engine::GameObject& chip =
         HudWidgets::Element(parent, "Key " + key, Spot::Pinned(anchor, {0.5f, 1}, position, {width, HINT_HEIGHT}));
     HudWidgets::Panel(chip, HudStyle::PANEL, engine::ImageShape::ROUNDED_RECTANGLE, 8).raycastTarget = false;
-    HudWidgets::Label(HudWidgets::Element(chip, "Label", Spot::Fill()), key, 18, HudStyle::GOLD_LIGHT,
+    HudWidgets::Label(HudWidgets::Element(chip, "Label", Spot::Fill()), key, 16, HudStyle::GOLD_LIGHT,
                       engine::HorizontalAlign::CENTER, true);
     return chip;
 }

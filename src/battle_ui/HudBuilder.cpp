@@ -5,6 +5,7 @@
 
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudAnimations.h"
+#include "battle_ui/HudFieldStrip.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudInventory.h"
 #include "battle_ui/HudPopIn.h"
@@ -35,8 +36,6 @@ constexpr Vec2 TOP_RIGHT{1, 1};
 constexpr Vec2 TOP{0.5f, 1};
 constexpr Vec2 LEFT{0, 0.5f};
 
-// Leans the canvas's scale towards the width, so that narrow screens keep the whole top row.
-constexpr float MATCH_WIDTH_OR_HEIGHT = 0.3f;
 // Over canvases made later with the default order (the field's own touch layer).
 constexpr int SORTING_ORDER = 10;
 
@@ -49,9 +48,18 @@ constexpr float PAUSE_SIZE = 60;
 constexpr float SECOND_ROW = -(MARGIN + 108 + 12);
 constexpr float ITEMS_TOGGLE_SIZE = 64;
 constexpr float CARD_SIZE = 68;
-constexpr float TIP_ROW = -236;
+// Under the item bar, above the tallest units' heads; the tip box comes under it.
+constexpr float STRIP_ROW = SECOND_ROW + (CARD_SIZE + 2 * HudInventory::BAR_PADDING - ITEMS_TOGGLE_SIZE) / 2 -
+                            (CARD_SIZE + 2 * HudInventory::BAR_PADDING) - 10;
+constexpr Vec2 STRIP_SIZE{640, 36};
+constexpr float GAUGE_WIDTH = 92;
+constexpr float STRIP_PADDING = 6;
+constexpr float STATUE_MARK_WIDTH = 8;
+constexpr float VIEW_EDGE = 2;
+constexpr float TIP_ROW = STRIP_ROW - STRIP_SIZE.y - 12;
 static_assert(-SECOND_ROW + CARD_SIZE + 2 * HudInventory::BAR_PADDING <= HudBuilder::TOP_AREA,
               "the HUD's controls stay out of the control panels' part of the screen");
+static_assert(-TIP_ROW + 72 <= HudBuilder::TOP_AREA, "the tip box stays over the field's sky");
 
 GameObject& Element(GameObject& parent, const std::string& name, const Spot& spot) {
     return HudWidgets::Element(parent, name, spot);
@@ -276,6 +284,60 @@ void BuildItemBar(GameObject& root, Hud& hud) {
     hud.inventoryHud = &inventory;
 }
 
+// ---- the field strip ----
+
+HudFieldStrip::Gauge StatueGauge(GameObject& strip, GameObject& track, const std::string& side, engine::Color colour,
+                                 bool onTheRight) {
+    const Vec2 anchor{onTheRight ? 1.0f : 0.0f, 0.5f};
+    const float inward = onTheRight ? -STRIP_PADDING : STRIP_PADDING;
+    GameObject& gauge = Element(strip, side + " Statue",
+                                Spot::Pinned(anchor, anchor, {inward, 0}, {GAUGE_WIDTH, STRIP_SIZE.y - 2 * STRIP_PADDING}));
+    HudWidgets::Panel(gauge, PANEL_EDGE, engine::ImageShape::ROUNDED_RECTANGLE, 6).raycastTarget = false;
+    HudFieldStrip::Gauge result;
+    result.root = &gauge;
+    engine::Image& fill = HudWidgets::Panel(Element(gauge, "Health", Spot::Fill(2)), colour,
+                                            engine::ImageShape::ROUNDED_RECTANGLE, 5);
+    fill.raycastTarget = false;
+    fill.fillMethod = engine::FillMethod::HORIZONTAL;
+    // Each side's bar empties towards its own end of the field.
+    fill.fillFromEnd = onTheRight;
+    result.fill = &fill;
+    result.value = &HudWidgets::Label(Element(gauge, "Value", Spot::Fill()), "100%", 16, TEXT,
+                                      engine::HorizontalAlign::CENTER, true);
+    const Spot standing{{0, 0}, {0, 1}, {0.5f, 0.5f}, {0, 0}, {STATUE_MARK_WIDTH, 4}};
+    GameObject& statue = Element(track, side + " Statue Mark", standing);
+    HudWidgets::Panel(statue, colour, engine::ImageShape::ROUNDED_RECTANGLE, 2).raycastTarget = false;
+    result.statueMark = statue.GetComponent<engine::RectTransform>();
+    return result;
+}
+
+void ViewFrame(GameObject& track, HudFieldStrip& strip) {
+    GameObject& view = Element(track, "View", Spot::Fill());
+    HudWidgets::Panel(view, GLASS, engine::ImageShape::RECTANGLE).raycastTarget = false;
+    const Spot edges[] = {{{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, VIEW_EDGE}},
+                          {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, VIEW_EDGE}},
+                          {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {VIEW_EDGE, 0}},
+                          {{1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {VIEW_EDGE, 0}}};
+    for (const Spot& edge : edges)
+        HudWidgets::Panel(Element(view, "Edge", edge), GOLD_LIGHT, engine::ImageShape::RECTANGLE).raycastTarget = false;
+    strip.view = view.GetComponent<engine::RectTransform>();
+}
+
+void BuildFieldStrip(GameObject& root) {
+    GameObject& object = Element(root, "Field Strip", Spot::Pinned(TOP, TOP, {0, STRIP_ROW}, STRIP_SIZE));
+    HudWidgets::Panel(object, PANEL).raycastTarget = false;
+    const float side = GAUGE_WIDTH + 2 * STRIP_PADDING;
+    GameObject& track = Element(object, "Track", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * side, -2 * STRIP_PADDING}});
+    HudWidgets::Panel(track, PANEL_RAISED, engine::ImageShape::ROUNDED_RECTANGLE, 4).raycastTarget = false;
+    auto& strip = object.AddComponent<HudFieldStrip>();
+    strip.track = track.GetComponent<engine::RectTransform>();
+    strip.friendlyMark = FRIENDLY_LIGHT;
+    strip.enemyMark = DANGER;
+    ViewFrame(track, strip);
+    strip.friendlyGauge = StatueGauge(object, track, "Friendly", FRIENDLY, false);
+    strip.enemyGauge = StatueGauge(object, track, "Enemy", DANGER, true);
+}
+
 // ---- tips ----
 
 void BuildTipBox(GameObject& root, Hud& hud) {
@@ -304,7 +366,9 @@ Hud& HudBuilder::Build(engine::World& world) {
     // Everything wakes up once it is all in place.
     root.SetActive(false);
     auto& canvas = root.AddComponent<engine::UiCanvas>();
-    canvas.matchWidthOrHeight = MATCH_WIDTH_OR_HEIGHT;
+    // The whole 1280 x 720 layout stays on every screen: a narrow one shrinks it to keep the top
+    // row, a wide one keeps its size and pushes the corners apart over the wider field.
+    canvas.scaleMode = engine::CanvasScaleMode::EXPAND;
     canvas.sortingOrder = SORTING_ORDER;
     root.AddComponent<engine::RectTransform>();
     Hud& hud = root.AddComponent<Hud>();
@@ -315,6 +379,7 @@ Hud& HudBuilder::Build(engine::World& world) {
     BuildPauseButton(root, hud);
     BuildSelectionMarker(root, hud);
     BuildItemBar(root, hud);
+    BuildFieldStrip(root);
     BuildTipBox(root, hud);
     HudScreens::Build(root, hud);
     root.SetActive(true);

@@ -1,9 +1,11 @@
 #pragma once
-// Builds the battle HUD's scene objects: one screen canvas laid out for 1280 x 720 and scaled
-// to the window, with the counters, the build buttons and the stance toggles along the top, the
-// item bar, the steering marker and the tip box below them, the control panels' area under all
-// of it, and the pause and result screens over it. The lower part of the screen stays free for
-// the control panels' joystick and action buttons. Also makes the scene's event system.
+// Builds the battle HUD's scene objects: one screen canvas laid out for 1280 x 720 and fitted
+// into the window (pieces keep to their corners), with the counters, the build buttons and the
+// stance toggles along the top, the item bar and the steering marker below them, the field
+// strip (both statues' health, the armies, the camera's view) under those, then the tip box,
+// the control panels' area under all of it, and the pause and result screens over it. The
+// lower part of the screen stays free for the control panels' joystick and action buttons.
+// Also makes the scene's event system.
 #include "platform/World.h"
 
 class Hud;

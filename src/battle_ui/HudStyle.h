@@ -20,6 +20,8 @@ constexpr engine::Color PANEL_SOLID = Hex(0x1b2430);
 constexpr engine::Color PANEL_RAISED = Hex(0x2a3647);
 constexpr engine::Color PANEL_EDGE = Hex(0x3b4a5e);
 constexpr engine::Color SCREEN_DIM = Hex(0x0a0e14, 0.66f);
+// A faint light over what it marks (the camera's view on the field strip).
+constexpr engine::Color GLASS = Hex(0xffffff, 0.12f);
 
 constexpr engine::Color GOLD = Hex(0xf2c14e);
 constexpr engine::Color GOLD_DARK = Hex(0xb7862c);

@@ -26,6 +26,8 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return current != nullptr; }
 
+void Engine::SetScreen(ScreenSize size) { screen_ = {std::max(size.width, 1), std::max(size.height, 1)}; }
+
 void Engine::Frame(float realDeltaSeconds) {
     const float real = std::max(0.0f, realDeltaSeconds);
     ++time_.frameCount;

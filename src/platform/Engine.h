@@ -32,6 +32,10 @@ public:
     Input& input() { return input_; }
     SceneManager& scenes() { return scenes_; }
     PhysicsWorld& physics() { return physics_; }
+    // The window's picture or the screenshot; headless runs keep the virtual 1280 x 720 screen.
+    // Cameras take their shape from it, so the view widens and narrows with the screen.
+    ScreenSize screen() const { return screen_; }
+    void SetScreen(ScreenSize size);
 
     // One turn of the main loop: the fixed steps owed by the scaled clock (capped), then the
     // frame update, routines and timers, the after-update pass, rendering, destruction and the
@@ -54,6 +58,7 @@ private:
     PhysicsWorld physics_;  // declared before the world, so it outlives the bodies of its objects
     World world_{routines_};
     SceneManager scenes_{world_, time_};
+    ScreenSize screen_;
     std::function<void()> renderHook;
     std::function<void(float)> fixedStepHook;
     double fixedAccumulator = 0;

@@ -57,6 +57,13 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + width / 2, y + height / 2}; }
 };
 
+// A picture's or a screen's size, in pixels.
+struct ScreenSize {
+    int width = 1280;
+    int height = 720;
+    constexpr bool operator==(const ScreenSize&) const = default;
+};
+
 namespace mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float DEG_TO_RAD = PI / 180.0f;

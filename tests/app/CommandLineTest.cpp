@@ -41,6 +41,15 @@ TEST(CommandLineTest, ScreenshotTakesItsTime) {
     EXPECT_DOUBLE_EQ(o.screenshotSeconds, 2);
 }
 
+TEST(CommandLineTest, SizeGivesTheWindowOrScreenshotItsPixels) {
+    EXPECT_FALSE(Parse({"--screenshot", "out.png"}).size.has_value()) << "1280x720 unless asked";
+    const LaunchOptions o = Parse({"--screenshot", "out.png", "--size", "2340x1080"});
+    ASSERT_TRUE(o.size.has_value());
+    EXPECT_EQ(o.size->width, 2340);
+    EXPECT_EQ(o.size->height, 1080);
+    EXPECT_NE(CommandLine::Usage().find("--size WxH"), std::string::npos);
+}
+
 struct BadCase {
     std::vector<std::string> args;
     std::string mentions;
@@ -58,6 +67,15 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--level", "Level1", "--scene", "Map"}, "together"},
         {{"--headless", "--screenshot", "a.png"}, "--screenshot"},
         {{"--dev=1"}, "--dev=1"},
+        {{"--size", "1280"}, "'1280'"},
+        {{"--size", "1280x"}, "WIDTHxHEIGHT"},
+        {{"--size", "x720"}, "WIDTHxHEIGHT"},
+        {{"--size", "1280x720x2"}, "1280x720x2"},
+        {{"--size", "-1280x720"}, "WIDTHxHEIGHT"},
+        {{"--size", "100x720"}, "120 to 7680"},
+        {{"--size", "1280x9000"}, "120 to 7680"},
+        {{"--size", "99999999999x720"}, "WIDTHxHEIGHT"},
+        {{"--headless", "--size", "960x720"}, "headless"},
     };
     for (const BadCase& c : cases) {
         try {

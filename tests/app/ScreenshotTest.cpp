@@ -71,6 +71,16 @@ TEST_F(ScreenshotTest, WritesAPictureOfTheSceneAtTheWindowsResolution) {
     EXPECT_GT(colours.size(), 50u) << "the picture is (nearly) blank";
 }
 
+TEST_F(ScreenshotTest, SizeGivesThePictureItsPixels) {
+    const fs::path file = directory / "phone.png";
+    Launch run = RunGame("--scene Sandbox --screenshot " + file.string() + " --seconds 0.2 --size 780x360");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    std::optional<engine::Texture> picture = engine::Texture::LoadPng(file.string());
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->Width(), 780);
+    EXPECT_EQ(picture->Height(), 360);
+}
+
 TEST_F(ScreenshotTest, WithoutSceneFlagTheSandboxIsShownAndTheSameSeedGivesTheSamePicture) {
     const fs::path first = directory / "first.png", second = directory / "second.png";
     ASSERT_EQ(RunGame("--screenshot " + first.string() + " --seconds 1.5 --seed 9").status, 0);

@@ -252,6 +252,17 @@ TEST_F(SoundManagerTest, OnlyIfOnScreenDropsSoundsOutsideTheMainCamerasView) {
     }
 }
 
+// A wider screen shows more of the field, so more of it is heard as on screen.
+TEST_F(SoundManagerTest, OnScreenMeansWhatTheScreensShapeShows) {
+    AddCamera(0).orthographicSize = 5;  // 16:9 shows 8.9 units either side, 21:9 11.7
+    Play("purchase", 128, 10, true);
+    EXPECT_NE(recording.Requests().back().clip, "purchase") << "off a 16:9 screen";
+    NextFrame();
+    engine.SetScreen({1680, 720});
+    Play("purchase", 128, 10, true);
+    EXPECT_EQ(recording.Requests().back().clip, "purchase") << "on a 21:9 screen";
+}
+
 TEST_F(SoundManagerTest, AButtonClicksAtTheCameraOnTheInterfaceGroup) {
     SoundManager::PlayButtonSound();
     EXPECT_TRUE(recording.Requests().empty()) << "no camera, no click";

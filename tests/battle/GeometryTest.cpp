@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../CaseNames.h"
 #include "BattleFixture.h"
+#include "platform/scene/CameraComponent.h"
+#include "platform/ui/RectTransform.h"
 #include "battle/Formation.h"
 
 namespace {
@@ -78,6 +82,63 @@ TEST(Camera, ScrollStaysInsideTheFieldAndTracksItsNormalisedPosition) {
 
     game.ScrollRectMove({0.25f, 0});
     EXPECT_NEAR(Game::CameraPosition().x, game.CameraBounds().min().x + 0.25f * game.CameraBounds().size.x, 1e-4f);
+}
+
+struct ShapeCase {
+    std::string name;
+    engine::ScreenSize screen;
+};
+
+class ScreenShape : public testing::TestWithParam<ShapeCase> {};
+
+// The camera keeps its height; a screen of another shape shows more or less of the field, and
+// the camera's range, the on-screen test and the drag follow what is really seen.
+TEST_P(ScreenShape, TheViewAndTheCamerasRangeFollowTheScreen) {
+    BattleFixture battle("Plain");
+    Game& game = *battle.game;
+    battle.engine.SetScreen(GetParam().screen);
+    battle.engine.RunFrames(1);
+    const engine::ScreenSize screen = GetParam().screen;
+    const float width = 2 * game.mainCamera->orthographicSize * screen.width / screen.height;
+    EXPECT_NEAR(Game::ScreenWidth(), width, 1e-4f);
+    EXPECT_NEAR(game.CameraBounds().min().x, game.LeftFieldEdge() + width / 2, 1e-4f);
+    EXPECT_NEAR(game.CameraBounds().max().x, game.RightFieldEdge() - width / 2, 1e-4f);
+    EXPECT_NEAR(Game::CameraPosition().x, game.CameraBounds().min().x, 1e-4f) << "still at the friendly end";
+    const float x = Game::CameraPosition().x;
+    EXPECT_TRUE(Game::IsOnScreen({x + width / 2 - 0.01f, 0, 0}));
+    EXPECT_FALSE(Game::IsOnScreen({x + width / 2 + 0.01f, 0, 0}));
+    EXPECT_NEAR(game.pixelsToUnits, width / static_cast<float>(screen.width), 1e-5f);
+    EXPECT_NEAR(game.backgroundContent->sizeDelta.x,
+                (game.RightFieldEdge() - game.LeftFieldEdge()) * static_cast<float>(screen.width) / width, 0.5f)
+        << "a drag moves the field with the finger";
+
+    game.SetCameraPosition(1000, 1);
+    EXPECT_NEAR(Game::CameraPosition().x + width / 2, game.RightFieldEdge(), 1e-3f) << "the view ends at the field's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
+                         testing::Values(ShapeCase{"FourByThree", {960, 720}}, ShapeCase{"SixteenByTen", {1152, 720}},
+                                         ShapeCase{"UltraWide", {1680, 720}}, ShapeCase{"Phone", {2340, 1080}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Camera, AScreenChangingShapeMidBattleKeepsTheCameraInsideTheNewRange) {
+    BattleFixture battle("Plain");
+    Game& game = *battle.game;
+    game.SetCameraPosition(1000, 1);
+    battle.engine.SetScreen({1680, 720});
+    battle.engine.RunFrames(1);
+    EXPECT_NEAR(Game::CameraPosition().x, game.CameraBounds().max().x, 1e-4f);
+    EXPECT_NEAR(game.scrollNormalizedPosition, 1, 1e-5f);
+}
+
+// The scroll view pulls elastically past its ends; the view stays on the field.
+TEST(Camera, ADragPastAnEndStopsTheViewAtTheFieldsEnd) {
+    BattleFixture battle("Plain");
+    Game& game = *battle.game;
+    game.ScrollRectMove({1.2f, 0});
+    EXPECT_NEAR(Game::CameraPosition().x + Game::ScreenWidth() / 2, game.RightFieldEdge(), 1e-3f);
+    game.ScrollRectMove({-0.3f, 0});
+    EXPECT_NEAR(Game::CameraPosition().x - Game::ScreenWidth() / 2, game.LeftFieldEdge(), 1e-3f);
 }
 
 TEST(Camera, IsOnScreenIsStrictAtBothEdges) {

@@ -122,8 +122,9 @@ TEST_F(ArcherControlsTest, AFifthOfTheScreenIsAFullDraw) {
 
 TEST_F(ArcherControlsTest, TheLeftOfTheScreenSteers) {
     const float x = archer->X();
-    field.Press({200, 150});
-    field.MoveTo({120, 150});
+    const engine::Vec2 stick = ControlsField::ScreenOf(panel->joystick->ParentRect()->gameObject());
+    field.Press(stick + engine::Vec2{20, 0});
+    field.MoveTo(stick + engine::Vec2{-60, 0});
     field.Frames(40);
     EXPECT_TRUE(panel->isTouchingJoystick);
     EXPECT_FALSE(panel->isABowDraw);

@@ -10,6 +10,7 @@
 #include "battle_ui/Controls.h"
 #include "battle_ui/HudBuilder.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
@@ -337,9 +338,42 @@ TEST_P(HudLayout, KeepsItsControlsApartAndOutOfTheLowerScreen) {
     EXPECT_GE(taken.size(), 9u) << "four build buttons, three stances, pause, the item toggle at least";
 }
 
+// The steering controls keep to the lower corners, small and see-through, so the lane between
+// them (where the steered unit and its enemies walk) stays in sight on any screen.
+TEST_P(HudLayout, KeepsTheSteeringControlsInTheLowerCorners) {
+    constexpr float CORNER_WIDTH = 300;
+    constexpr float CORNER_HEIGHT = 260;
+    HudBattle battle;
+    Hud& hud = battle.hud();
+    engine::GameObject& root = hud.gameObject();
+    root.GetComponent<engine::UiCanvas>()->SetScreenSize(GetParam().pixels);
+    const engine::Rect canvas = root.GetComponent<engine::RectTransform>()->rect();
+    for (Controls* panel : {hud.vorlashControls, hud.minerControls, hud.quenrikControls, hud.zendrithControls,
+                            static_cast<Controls*>(hud.archerControls)}) {
+        ASSERT_NE(panel, nullptr);
+        panel->gameObject().SetActive(true);
+        const auto* group = panel->GetComponent<engine::CanvasGroup>();
+        ASSERT_NE(group, nullptr) << panel->gameObject().name;
+        EXPECT_LT(group->alpha, 1) << panel->gameObject().name << " hides the field under it";
+        for (const engine::Image* image : panel->gameObject().GetComponentsInChildren<engine::Image>(false)) {
+            const engine::Rect box = image->GetComponent<engine::RectTransform>()->CanvasBounds();
+            const std::string name = panel->gameObject().name + "/" + image->gameObject().name;
+            const bool left = box.x + box.width <= canvas.x + CORNER_WIDTH;
+            const bool right = box.x >= canvas.x + canvas.width - CORNER_WIDTH;
+            EXPECT_TRUE(left || right) << name << " reaches into the lane";
+            EXPECT_LE(box.y + box.height, canvas.y + CORNER_HEIGHT) << name;
+            EXPECT_GE(box.y, canvas.y) << name << " is cut at the bottom";
+            EXPECT_GE(box.x, canvas.x) << name << " is cut at the side";
+            EXPECT_LE(box.x + box.width, canvas.x + canvas.width) << name << " is cut at the side";
+        }
+        panel->gameObject().SetActive(false);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
                          testing::Values(ScreenCase{"Wide", {1280, 720}}, ScreenCase{"FourByThree", {1024, 768}},
-                                         ScreenCase{"Phone", {2400, 1080}}, ScreenCase{"Laptop", {1280, 800}}),
+                                         ScreenCase{"Phone", {2400, 1080}}, ScreenCase{"Laptop", {1280, 800}},
+                                         ScreenCase{"UltraWide", {2520, 1080}}, ScreenCase{"Narrow", {960, 720}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(HudPieces, TheControlsAreaFillsTheScreenUnderTheHudsControls) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/BattleScene.h"
@@ -169,8 +170,16 @@ TEST_P(SceneryArtTest, DrawsBehindTheUnits) {
     }
 }
 
-TEST_P(SceneryArtTest, LeavesNoGapWhileItScrolls) {
-    Battle battle(GetParam().level);
+// The widest screen a battle is drawn for: 21:9.
+constexpr engine::ScreenSize WIDEST_SCREEN{1680, 720};
+
+class SceneryOnScreen : public testing::TestWithParam<std::tuple<LevelCase, engine::ScreenSize>> {};
+
+TEST_P(SceneryOnScreen, LeavesNoGapWhileItScrolls) {
+    const LevelCase& level = std::get<0>(GetParam());
+    Battle battle(level.level);
+    battle.engine.SetScreen(std::get<1>(GetParam()));
+    battle.engine.RunFrames(1);
     const float screen = Game::ScreenWidth();
     const float camera = Game::CameraPosition().x;
     ASSERT_NE(battle.Layer("Background"), nullptr);
@@ -182,8 +191,17 @@ TEST_P(SceneryArtTest, LeavesNoGapWhileItScrolls) {
     ASSERT_NE(battle.Layer("Middleground"), nullptr);
     const float middle = Union(Pictures(*battle.Layer("Middleground"))).Width();
     EXPECT_GE(middle, screen);
-    EXPECT_LT(middle, GetParam().fieldLength);
+    EXPECT_LT(middle, level.fieldLength);
 }
+
+INSTANTIATE_TEST_SUITE_P(TestLevels, SceneryOnScreen,
+                         testing::Combine(testing::ValuesIn(TestLevels()),
+                                          testing::Values(engine::ScreenSize{}, WIDEST_SCREEN)),
+                         [](const auto& info) {
+                             const std::string& level = std::get<0>(info.param).level;
+                             const bool widest = std::get<1>(info.param) == WIDEST_SCREEN;
+                             return level.substr(level.find('/') + 1) + (widest ? "_Widest" : "_Default");
+                         });
 
 TEST_P(SceneryArtTest, EveryPictureStaysSharpAtTheDefaultView) {
     Battle battle(GetParam().level);

@@ -21,6 +21,7 @@ import random
 from shapes import alpha, shade
 
 SCREEN = 160 / 9           # the view's width at 16:9 (the battle camera's half-height is 5)
+WIDEST_VIEW = 70 / 3       # the view's width at 21:9, the widest screen a battle is drawn for
 DRIFT = 0.42               # the middle layer scrolls at this fraction of the field's speed
 CHUNK = 12.0
 HORIZON = -1.25            # where the meadow meets the hills
@@ -242,7 +243,7 @@ def _mountains(x0, x1, base, low, high, colour, p, dice, snowline):
 
 def background(p=DAY, seed=3):
     dice = Dice(seed)
-    half = SCREEN / 2 + 3  # a little beyond the view on both sides
+    half = SCREEN / 2 + 3  # a little beyond the view on both sides, the widest view's too
     far = _mountains(-half, half, -1.6, 0.9, 2.9, p["farMountain"], p, dice, 1.7)
     near = _mountains(-half, half, -1.6, -0.1, 1.1, p["nearMountain"], p, dice, 0.8)
     clouds = []
@@ -260,8 +261,11 @@ def background(p=DAY, seed=3):
 # ---- middleground ----------------------------------------------------------------------------
 
 def middle_width(length):
-    """The middle layer's width that makes it scroll at DRIFT of the field's speed."""
-    return SCREEN + DRIFT * (length - SCREEN)
+    """The middle layer's width that makes it scroll at DRIFT of the field's speed on a 16:9
+    screen, but never narrower than the widest view: the layer ends flush with the field's ends
+    only at the camera's ends, and in between a narrower layer would leave the view's far side
+    bare (a short field on a wide screen)."""
+    return max(SCREEN + DRIFT * (length - SCREEN), WIDEST_VIEW)
 
 
 def _treeline(x0, x1, line, p, dice):

@@ -4,14 +4,25 @@
 
 namespace engine {
 
-Canvas::Canvas(int width, int height) : picture(std::max(width, 1), std::max(height, 1)) {
+Canvas::Canvas(int width, int height) : picture(std::max(width, 1), std::max(height, 1)) { Attach(); }
+
+Canvas::~Canvas() { Detach(); }
+
+void Canvas::Resize(int width, int height) {
+    Detach();
+    picture = Texture(std::max(width, 1), std::max(height, 1));
+    lastWriter = Writer::PIXELS;
+    Attach();
+}
+
+void Canvas::Attach() {
     surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.Pixels()),
                                                   CAIRO_FORMAT_ARGB32, picture.Width(), picture.Height(),
                                                   picture.StrideBytes());
     context = cairo_create(surface);
 }
 
-Canvas::~Canvas() {
+void Canvas::Detach() {
     cairo_destroy(context);
     cairo_surface_destroy(surface);
 }

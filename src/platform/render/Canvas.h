@@ -16,6 +16,8 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // A new, cleared picture of the given size.
+    void Resize(int width, int height);
     int Width() const { return picture.Width(); }
     int Height() const { return picture.Height(); }
     // For direct pixel writes.
@@ -26,6 +28,8 @@ public:
     void Clear(Color color);
 
 private:
+    void Attach();
+    void Detach();
     enum class Writer { PIXELS, CAIRO };
     Texture picture;
     cairo_surface_t* surface = nullptr;

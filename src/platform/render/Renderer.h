@@ -30,6 +30,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The picture takes a new size from the next frame on (a window that changed its shape).
+    void Resize(int width, int height) { canvas.Resize(width, height); }
     int Width() const { return canvas.Width(); }
     int Height() const { return canvas.Height(); }
     void SetClearColor(Color color) { clearColor = color; }

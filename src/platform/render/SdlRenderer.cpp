@@ -12,8 +12,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, RenderSettings 
         Log::Write("[Render] Can't create a window renderer: the window is not open");
         return nullptr;
     }
-    settings.width = window.Settings().logicalWidth;
-    settings.height = window.Settings().logicalHeight;
+    const ScreenSize picture = window.PictureSize();
+    settings.width = picture.width;
+    settings.height = picture.height;
     uint32_t flags = window.Settings().vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     // Scaling into the letterbox looks best filtered.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -22,25 +23,30 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(Window& window, RenderSettings 
         Log::Write(std::string("[Render] Can't create a window renderer: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                             settings.width, settings.height);
-    if (!texture) {
-        Log::Write(std::string("[Render] Can't create the frame texture: ") + SDL_GetError());
-        SDL_DestroyRenderer(renderer);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(window, settings, renderer, texture));
+    auto created = std::unique_ptr<SdlRenderer>(new SdlRenderer(window, settings, renderer));
+    if (!created->MatchTextureToFrame()) return nullptr;
+    return created;
 }
 
-SdlRenderer::SdlRenderer(Window& window_, const RenderSettings& settings, SDL_Renderer* renderer_, SDL_Texture* texture_)
-    : Renderer(settings), window(window_), renderer(renderer_), texture(texture_) {}
+SdlRenderer::SdlRenderer(Window& window_, const RenderSettings& settings, SDL_Renderer* renderer_)
+    : Renderer(settings), window(window_), renderer(renderer_) {}
+
+bool SdlRenderer::MatchTextureToFrame() {
+    if (texture && textureSize == ScreenSize{Width(), Height()}) return true;
+    if (texture) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, Width(), Height());
+    textureSize = {Width(), Height()};
+    if (!texture) Log::Write(std::string("[Render] Can't create the frame texture: ") + SDL_GetError());
+    return texture != nullptr;
+}
 
 SdlRenderer::~SdlRenderer() {
-    SDL_DestroyTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
 }
 
 void SdlRenderer::Present() {
+    if (!MatchTextureToFrame()) return;
     const Texture& frame = Frame();
     SDL_UpdateTexture(texture, nullptr, frame.Pixels(), frame.StrideBytes());
     int width = 0, height = 0;

@@ -18,15 +18,11 @@ CameraComponent* CameraComponent::MainOf(const World& world) {
 }
 
 Camera CameraComponent::View() const {
-    Camera camera(screenWidth, screenHeight);
+    const ScreenSize screen = Engine::HasCurrent() ? Engine::Current().screen() : ScreenSize{};
+    Camera camera(screen.width, screen.height);
     camera.SetOrthographicSize(orthographicSize);
     camera.SetPosition(transform().position().xy());
     return camera;
-}
-
-void CameraComponent::SetScreenSize(int width, int height) {
-    screenWidth = std::max(width, 1);
-    screenHeight = std::max(height, 1);
 }
 
 void CameraComponent::Read(const ContentReader& reader) {

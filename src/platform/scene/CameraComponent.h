@@ -23,20 +23,15 @@ public:
     static CameraComponent* Main();
     static CameraComponent* MainOf(const World& world);
 
-    // The render camera as of now: the object's position, this size, the last screen size.
+    // The render camera as of now: the object's position, this size, the current engine's
+    // screen (1280 x 720 without an engine).
     Camera View() const;
-    // Kept in step with the picture by the RenderSystem (1280 x 720 until it first draws).
-    void SetScreenSize(int width, int height);
     Vec2 WorldToScreen(Vec2 world) const { return View().WorldToScreen(world); }
     Vec2 ScreenToWorld(Vec2 screen) const { return View().ScreenToWorld(screen); }
     Rect ViewBounds() const { return View().ViewBounds(); }
 
     // Optional "orthographicSize" (> 0), "backgroundColor" and "colorGrade".
     void Read(const ContentReader& reader);
-
-private:
-    int screenWidth = 1280;
-    int screenHeight = 720;
 };
 
 }  // namespace engine

@@ -20,8 +20,9 @@ void RenderSystem::Install(Engine& engine) {
 
 Camera RenderSystem::ViewOf(CameraComponent* main) const {
     if (!main) return Camera(renderer.Width(), renderer.Height());
-    main->SetScreenSize(renderer.Width(), renderer.Height());
-    return main->View();
+    Camera camera = main->View();
+    camera.SetScreenSize(renderer.Width(), renderer.Height());
+    return camera;
 }
 
 void RenderSystem::Collect(World& world, const Camera& camera, DrawList& into) const {

@@ -35,6 +35,8 @@ float UiCanvas::ScaleFactor() const {
     if (!IsScreenSpace()) return 1;
     if (scaleMode == CanvasScaleMode::CONSTANT_PIXEL_SIZE) return std::max(constantScaleFactor, 1e-4f);
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (scaleMode == CanvasScaleMode::EXPAND)
+        return std::min(screenSize.x / referenceResolution.x, screenSize.y / referenceResolution.y);
     // Blending in log space keeps a screen twice as wide and half as tall at scale 1 for 0.5.
     const float logWidth = std::log2(screenSize.x / referenceResolution.x);
     const float logHeight = std::log2(screenSize.y / referenceResolution.y);

@@ -9,7 +9,9 @@
 //   unit is one unit of the object's local space.
 // Screen canvases scale with the screen: a 1280x720 reference resolution is fitted to other
 // screen sizes by a factor between the width ratio and the height ratio (match 0 = width,
-// 1 = height, 0.5 = their geometric mean), so layouts keep their proportions.
+// 1 = height, 0.5 = their geometric mean), so layouts keep their proportions. EXPAND takes the
+// smaller ratio: the whole reference stays on screen and the screen's longer side gives the
+// canvas extra room, so corner-anchored pieces keep their size and move apart.
 // A canvas inside another canvas is laid out and drawn as a plain element of the outer one.
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -23,7 +25,7 @@ class Camera;
 class RectTransform;
 
 enum class CanvasRenderMode { SCREEN_OVERLAY, SCREEN_CAMERA, WORLD };
-enum class CanvasScaleMode { CONSTANT_PIXEL_SIZE, SCALE_WITH_SCREEN_SIZE };
+enum class CanvasScaleMode { CONSTANT_PIXEL_SIZE, SCALE_WITH_SCREEN_SIZE, EXPAND };
 
 class UiCanvas : public ComponentOf<UiCanvas> {
 public:

@@ -46,7 +46,7 @@ constexpr std::pair<std::string_view, CanvasRenderMode> RENDER_MODES[] = {
     {"world", CanvasRenderMode::WORLD}};
 constexpr std::pair<std::string_view, CanvasScaleMode> SCALE_MODES[] = {
     {"scaleWithScreenSize", CanvasScaleMode::SCALE_WITH_SCREEN_SIZE},
-    {"constantPixelSize", CanvasScaleMode::CONSTANT_PIXEL_SIZE}};
+    {"constantPixelSize", CanvasScaleMode::CONSTANT_PIXEL_SIZE}, {"expand", CanvasScaleMode::EXPAND}};
 constexpr std::pair<std::string_view, ImageShape> IMAGE_SHAPES[] = {
     {"rectangle", ImageShape::RECTANGLE}, {"roundedRectangle", ImageShape::ROUNDED_RECTANGLE},
     {"circle", ImageShape::CIRCLE},       {"vector", ImageShape::VECTOR}, {"texture", ImageShape::TEXTURE}};

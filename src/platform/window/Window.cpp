@@ -1,6 +1,8 @@
 #include "platform/window/Window.h"
 
 #include <SDL2/SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,10 +86,23 @@ bool Window::IsFullscreen() const {
     return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+ScreenSize Window::PictureSize() const {
+    int width = settings.width, height = settings.height;
+    if (window) SDL_GetWindowSize(window, &width, &height);
+    return PictureSizeFor(width, height, settings.logicalHeight);
+}
+
+ScreenSize Window::PictureSizeFor(int windowWidth, int windowHeight, int pictureHeight) {
+    const int height = std::max(pictureHeight, 1);
+    const double shape = static_cast<double>(std::max(windowWidth, 1)) / std::max(windowHeight, 1);
+    return {std::max(1, static_cast<int>(std::lround(height * shape))), height};
+}
+
 Letterbox Window::CurrentLetterbox() const {
     int width = settings.width, height = settings.height;
     if (window) SDL_GetWindowSize(window, &width, &height);
-    return Letterbox(width, height, settings.logicalWidth, settings.logicalHeight);
+    const ScreenSize picture = PictureSize();
+    return Letterbox(width, height, picture.width, picture.height);
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #pragma once
 // The game's desktop window: opens with SDL2, feeds the input model, toggles fullscreen on
-// F11 and keeps a fixed logical resolution letterboxed inside whatever size the window has.
+// F11 and shows a picture of a fixed height whose width follows the window's shape, so the
+// picture fills any window without bars.
 // Without a display, Open logs why and returns false; headless runs never need one.
 #include <memory>
 #include <string>
 
 #include "platform/Input.h"
+#include "platform/Math.h"
 #include "platform/window/FrameLimiter.h"
 #include "platform/window/Letterbox.h"
 
@@ -19,8 +21,7 @@ struct WindowSettings {
     std::string title = "Statuefall";
     int width = 1280;
     int height = 720;
-    int logicalWidth = 1280;  // the resolution the game renders at
-    int logicalHeight = 720;
+    int logicalHeight = 720;  // the picture's height; its width follows the window's shape
     bool resizable = true;
     bool fullscreen = false;
     bool vsync = true;
@@ -47,7 +48,11 @@ public:
     bool IsFullscreen() const;
     // Sleeps out the rest of the frame under the frame-rate cap.
     void LimitFrameRate() { limiter.Wait(settings.maxFramesPerSecond); }
-    // The logical picture placed in the window, in window units (those of mouse events).
+    // The picture's size for the window as it is now: logicalHeight high, as wide as the
+    // window's shape makes it.
+    ScreenSize PictureSize() const;
+    static ScreenSize PictureSizeFor(int windowWidth, int windowHeight, int pictureHeight);
+    // The picture placed in the window, in window units (those of mouse events).
     Letterbox CurrentLetterbox() const;
     SDL_Window* Native() const { return window; }
 

@@ -30,6 +30,16 @@ TEST_F(RendererPixelTest, FilledRectCoversExactlyItsArea) {
     EXPECT_TRUE(ColorNear(frame.ColorAt(50, 50), BLACK));
 }
 
+TEST_F(RendererPixelTest, AResizedPictureIsDrawnWholeAtItsNewSize) {
+    renderer.Resize(160, 80);
+    const Camera wide = PixelCamera(160, 80, 2);
+    list.AddFilledRect({-40, -20, 80, 40}, RED, key);  // the whole 80 x 40 world units in view
+    renderer.Render(list, wide);
+    EXPECT_EQ(renderer.Frame().Width(), 160);
+    EXPECT_EQ(renderer.Frame().Height(), 80);
+    for (int x : {0, 80, 159}) EXPECT_TRUE(ColorNear(renderer.Frame().ColorAt(x, 40), RED)) << x;
+}
+
 TEST_F(RendererPixelTest, WorldYGrowsUpTheScreen) {
     list.AddFilledRect({-2, 10, 4, 4}, GREEN, key);
     renderer.Render(list, camera);

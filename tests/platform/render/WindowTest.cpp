@@ -36,6 +36,39 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved;
 };
 
+struct PictureCase {
+    std::string name;
+    int windowWidth, windowHeight;
+    ScreenSize picture;
+};
+
+class WindowPicture : public ::testing::TestWithParam<PictureCase> {};
+
+// The picture keeps its height and takes the window's shape, so it fills the window.
+TEST_P(WindowPicture, KeepsItsHeightAndTakesTheWindowsShape) {
+    const PictureCase& c = GetParam();
+    const ScreenSize picture = Window::PictureSizeFor(c.windowWidth, c.windowHeight, 720);
+    EXPECT_EQ(picture.width, c.picture.width);
+    EXPECT_EQ(picture.height, c.picture.height);
+    const Letterbox box(c.windowWidth, c.windowHeight, picture.width, picture.height);
+    EXPECT_LE(std::abs(box.View().width - c.windowWidth), 1) << "no bars";
+    EXPECT_EQ(box.View().height, c.windowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowPicture,
+                         ::testing::Values(PictureCase{"Wide", 1280, 720, {1280, 720}},
+                                           PictureCase{"FourByThree", 1024, 768, {960, 720}},
+                                           PictureCase{"SixteenByTen", 1680, 1050, {1152, 720}},
+                                           PictureCase{"UltraWide", 2560, 1080, {1707, 720}},
+                                           PictureCase{"Phone", 2340, 1080, {1560, 720}},
+                                           PictureCase{"Portrait", 720, 1280, {405, 720}}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(WindowPicture, AWindowWithNoAreaGetsASquarePicture) {
+    EXPECT_EQ(Window::PictureSizeFor(0, 0, 720), (ScreenSize{720, 720}));
+    EXPECT_EQ(Window::PictureSizeFor(1280, 720, 0), (ScreenSize{2, 1}));
+}
+
 TEST(Letterbox, WideWindowGetsBarsLeftAndRight) {
     Letterbox box(1920, 720, 1280, 720);
     EXPECT_FLOAT_EQ(box.Scale(), 1);
@@ -196,13 +229,12 @@ TEST(Window, RequestedHeadlessDriverOpensAndPresents) {
     WindowSettings settings;
     settings.width = 640;
     settings.height = 360;
-    settings.logicalWidth = 320;
     settings.logicalHeight = 180;
     settings.vsync = false;
     ASSERT_TRUE(window.Open(settings));
     auto renderer = SdlRenderer::Create(window);
     ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->Width(), 320);
+    EXPECT_EQ(renderer->Width(), 320) << "as wide as the window's shape makes 180 rows";
     DrawList list;
     list.AddFilledRect({0, 0, 100, 100}, Color{1, 0, 0, 1}, {}, DrawSpace::SCREEN);
     renderer->Render(list, Camera(320, 180));

@@ -93,6 +93,15 @@ TEST_F(RenderSystemTest, TheMainCameraPlacesTheViewAndPaintsTheBackground) {
     EXPECT_TRUE(ColorNear(ScreenPixel(renderer, {5, 5}), Color{0, 0, 0.5f, 1}));
 }
 
+TEST_F(RenderSystemTest, TheCamerasViewTakesTheEnginesScreen) {
+    camera->orthographicSize = 5;
+    EXPECT_NEAR(camera->ViewBounds().width, 10.0f * WIDTH / HEIGHT, 1e-4f);
+    engine.SetScreen({240, 60});
+    EXPECT_NEAR(camera->ViewBounds().width, 40, 1e-4f) << "four times as wide as high";
+    EXPECT_NEAR(camera->ViewBounds().height, 10, 1e-4f) << "the height stays";
+    EXPECT_NEAR(camera->WorldToScreen({20, 0}).x, 240, 1e-3f);
+}
+
 TEST_F(RenderSystemTest, WithoutAMainCameraTheFirstActiveCameraIsUsed) {
     camera->gameObject().tag = "Untagged";
     camera->gameObject().SetActive(false);

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         previousRoot = Resources::Root();
         Resources::SetRoot(FIXTURES);
+        engine.SetScreen({WIDTH, HEIGHT});  // the picture is the screen the camera sees
         GameObject& eye = engine.world().Create("Main Camera");
         eye.tag = CameraComponent::MAIN_CAMERA_TAG;
         camera = &eye.AddComponent<CameraComponent>();

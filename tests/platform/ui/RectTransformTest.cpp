@@ -129,13 +129,14 @@ struct ScreenCase {
     Vec2 screen;
     float match;
     float scale;
+    CanvasScaleMode mode = CanvasScaleMode::SCALE_WITH_SCREEN_SIZE;
 };
 
 class ScaleToFit : public uitest::UiTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(ScaleToFit, FitsTheReferenceResolutionToTheScreen) {
     const ScreenCase& c = GetParam();
-    canvas->scaleMode = CanvasScaleMode::SCALE_WITH_SCREEN_SIZE;
+    canvas->scaleMode = c.mode;
     canvas->matchWidthOrHeight = c.match;
     canvas->SetScreenSize(c.screen);
     EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f);
@@ -161,10 +162,15 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, ScaleToFit,
                                            ScreenCase{{640, 360}, 0.5f, 0.5f},
                                            ScreenCase{{2560, 720}, 0.5f, std::sqrt(2.0f)},
                                            ScreenCase{{1280, 1440}, 0.5f, std::sqrt(2.0f)},
-                                           ScreenCase{{2560, 720}, 0, 2}, ScreenCase{{2560, 720}, 1, 1}),
+                                           ScreenCase{{2560, 720}, 0, 2}, ScreenCase{{2560, 720}, 1, 1},
+                                           // Expanding ignores the match and keeps the whole reference on screen.
+                                           ScreenCase{{2560, 720}, 0, 1, CanvasScaleMode::EXPAND},
+                                           ScreenCase{{960, 720}, 1, 0.75f, CanvasScaleMode::EXPAND},
+                                           ScreenCase{{1920, 1440}, 0.5f, 1.5f, CanvasScaleMode::EXPAND}),
                          [](const auto& info) {
-                             return casenames::CaseName(info.param.screen.x, "By", info.param.screen.y, "Match",
-                                                        info.param.match);
+                             const bool expands = info.param.mode == CanvasScaleMode::EXPAND;
+                             return casenames::CaseName(info.param.screen.x, "By", info.param.screen.y,
+                                                        expands ? "Expand" : "Match", info.param.match);
                          });
 
 TEST_F(RectTransformTest, ScreenPointsMapIntoAWorldCanvasThroughItsCamera) {
