@@ -112,6 +112,12 @@ float Game::LeftFieldEdge() const { return EdgeBounds(screenEdgeLeft).max().x; }
 
 float Game::RightFieldEdge() const { return EdgeBounds(screenEdgeRight).min().x; }
 
+float Game::StatuesMiddleX() const {
+    const float friendlyX = friendlyStatue ? friendlyStatue->X() : Level::StatueSpotX(1);
+    const float enemyX = enemyStatue ? enemyStatue->X() : Level::StatueSpotX(-1);
+    return (friendlyX + enemyX) / 2;
+}
+
 engine::GameObject* Game::SpawnEffect(const std::string& effectName, int /*sortingOrder*/, engine::Vec3 location,
                                       const std::string& /*layer*/) {
     if (!IsOnScreen(location)) return nullptr;
@@ -217,7 +223,7 @@ void Game::InitMinesForGoldRush() {
         {-3.5f, 0.8f, true},  {3.5f, 0.2f, false},  {-3.5f, 0.2f, true},  {3.5f, 0.8f, false},
         {-5.5f, 0.4f, true},  {5.5f, 0.7f, false},  {-4.8f, 0.7f, true},  {4.8f, 0.4f, false},
     };
-    const float middle = (friendlyStatue->X() + enemyStatue->X()) / 2;
+    const float middle = StatuesMiddleX();
     for (const Spot& spot : SPOTS)
         InitMine({middle + spot.dx, BandHeight(spot.fraction)}, spot.friendly ? friendlyTeam : enemyTeam);
 }

@@ -24,6 +24,8 @@ std::unique_ptr<engine::GameObject> LevelFactory::Load(const std::string& levelN
     if (maker == Makers().end()) throw reader.Error("class", "unknown level class \"" + className + "\"");
     auto object = engine::GameObject::CreateTemplate(levelName);
     object->tag = "Level";
-    maker->second(*object).ReadContent(reader);
+    Level& level = maker->second(*object);
+    level.ReadContent(reader);
+    level.CheckLevelTypeNeeds(reader);
     return object;
 }

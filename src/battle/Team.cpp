@@ -231,11 +231,8 @@ float Team::GetFormationPositionX() const {
 
 float Team::GetDefendPositionX() const {
     const Level* level = Level::instance;
-    if (level && level->goldDistrubtionType == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH) {
-        const Game& game = *Game::instance;
-        const float middle = (game.friendlyStatue->X() + game.enemyStatue->X()) / 2;
-        return middle - 10 * static_cast<float>(direction);
-    }
+    if (level && level->goldDistrubtionType == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH)
+        return Game::instance->StatuesMiddleX() - 10 * static_cast<float>(direction);
     return CastleX() + 15 * static_cast<float>(direction);
 }
 
