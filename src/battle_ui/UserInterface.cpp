@@ -166,7 +166,10 @@ void UserInterface::CheckForTouchOnUnit() {
     nearest->SelectedUnit();
 }
 
-void UserInterface::PointerUpOnScrollView(const engine::PointerEventData&) {
+void UserInterface::PointerUpOnScrollView(const engine::PointerEventData& event) {
+    // The scroll view lies behind the panels' own grounds too: what a panel reads is no tap.
+    const Controls* panel = Hud::instance ? Hud::instance->currentControls : nullptr;
+    if (selectedUnit && panel && panel->UsesPointer(event)) return;
     const float now = Now();
     if (selectedUnit && now - lastTapTime < DOUBLE_TAP_SECONDS) {
         DeselectUnit();

@@ -130,6 +130,22 @@ TEST_F(ArcherControlsTest, TheLeftOfTheScreenSteers) {
     EXPECT_LT(archer->X(), x - 0.2f);
 }
 
+// The bow's pulls and the joystick are the panel's: two quick shots are no double tap.
+TEST_F(ArcherControlsTest, TwoQuickShotsKeepTheArcher) {
+    int shots = 0;
+    field.game->shotByPlayer.AddListener([&shots](Arrow&) { ++shots; });
+    const engine::Vec2 pull{-0.3f * ScreenWidth(), 0};
+    PullAndHold(pull, 8);
+    field.Release(PULL_START + pull);
+    // The bow comes back up; the second release is well within the double tap's 0.6 s.
+    field.Frames(20);
+    PullAndHold(pull, 8);
+    field.Release(PULL_START + pull);
+    EXPECT_EQ(UserInterface::SelectedUnit(), archer);
+    field.Frames(2);
+    EXPECT_EQ(shots, 2) << "both were shots";
+}
+
 // ---- following the arrow ----
 
 TEST_F(ArcherControlsTest, TheArrowThePlayersArcherShootsReachesThePanel) {
