@@ -39,10 +39,8 @@ void ArcherControls::TakeArrow(Arrow& shot) {
     if (panel) panel->arrow = &shot;
 }
 
-Archer* ArcherControls::LivingSelectedArcher() {
-    Unit* unit = LivingSelectedUnit();
-    return unit && unit->type == UnitType::ARCHER ? dynamic_cast<Archer*>(unit) : nullptr;
-}
+// Every archer kind draws the same bow.
+Archer* ArcherControls::LivingSelectedArcher() { return dynamic_cast<Archer*>(LivingSelectedUnit()); }
 
 bool ArcherControls::IsOnBowGround(engine::Vec2 screen) {
     const engine::Vec2 size = ScreenSize();

@@ -17,6 +17,7 @@
 #include "platform/scene/CameraComponent.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiRaycaster.h"
+#include "units/Archer.h"
 #include "units/Arrow.h"
 
 UserInterface* UserInterface::instance = nullptr;
@@ -187,7 +188,7 @@ void UserInterface::UpdateCamera() {
     const Arrow* arrow = archer ? archer->ArrowToFollow() : nullptr;
     float target = selectedUnit->X();
     if (arrow) target = arrow->transform().position().x;
-    else if (selectedUnit->type == UnitType::ARCHER &&
+    else if (dynamic_cast<const Archer*>(selectedUnit) &&
              selectedUnit->directionFacing == static_cast<float>(game->friendlyTeam->direction))
         target += ARCHER_LOOK_AHEAD;
     const float cameraX = Game::CameraPosition().x;

@@ -54,6 +54,35 @@ TEST_F(ArcherControlsTest, TheArcherGetsTheBowPanel) {
     EXPECT_FALSE(panel->pullBackLine->line.enabled);
 }
 
+// The elite archer is an archer too: its panel, its shots and the camera's look ahead.
+class EveryArcherKind : public testing::TestWithParam<UnitType> {};
+
+TEST_P(EveryArcherKind, GetsTheBowPanelAndShoots) {
+    ControlsField field(true);
+    Archer& archer = field.Place<Archer>(field.Friendly(), GetParam(), HERE);
+    field.LookAt(HERE);
+    field.Select(archer);
+    const auto* panel = dynamic_cast<const ArcherControls*>(field.TheHud().currentControls);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy());
+    int shots = 0;
+    field.game->shotByPlayer.AddListener([&shots](Arrow&) { ++shots; });
+    const engine::Vec2 pull{-0.3f * static_cast<float>(field.game->mainCamera->View().ScreenWidth()), 0};
+    field.Press(PULL_START);
+    field.MoveTo(PULL_START + pull);
+    field.Frames(40);
+    field.Release(PULL_START + pull);
+    field.Frames(2);
+    EXPECT_EQ(shots, 1);
+    ASSERT_EQ(archer.directionFacing, 1);
+    field.Seconds(3);
+    EXPECT_NEAR(Game::CameraPosition().x, archer.X() + UserInterface::ARCHER_LOOK_AHEAD, 0.1f)
+        << "the camera looks ahead of its shots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryArcherKind, testing::Values(UnitType::ARCHER, UnitType::ARCHER_ELITE),
+                         [](const auto& info) { return info.param == UnitType::ARCHER ? "Archer" : "Elite"; });
+
 // ---- pulling the bow ----
 
 struct PullCase {
