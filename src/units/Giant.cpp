@@ -39,8 +39,8 @@ void Giant::ResetBodySize() {
 
 void Giant::Init(Team* newTeam) {
     RestoreOriginalHealth();
-    ResetBodySize();
     Unit::Init(newTeam);
+    ResetBodySize();
     if (team->IsFriendly()) ScaleForUpgrade(CampaignData::GetUpgradeLevel("giant_health"));
 }
 
