@@ -385,8 +385,16 @@ void Game::Restart() {
 
 void Game::Quit() {
     engine::Time::SetTimeScale(0);
+    StopAllSounds();
     if (IsCampaign()) CampaignProgressToNextScreen();
     else if (IsSiege()) LoadScene("SiegeMenu");
+}
+
+// The music and every sound of the battle, the sound service's included, end with it.
+void Game::StopAllSounds() {
+    if (backgroundMusic) backgroundMusic->SetEnabled(false);
+    for (engine::AudioSourceComponent* source : World().FindObjectsOfType<engine::AudioSourceComponent>()) source->Stop();
+    SoundManager::StopAllSounds();
 }
 
 void Game::MainMenu() { LoadScene("MainMenu"); }
