@@ -18,6 +18,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
+#include "platform/scene/RendererComponent.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -119,10 +120,12 @@ float Game::StatuesMiddleX() const {
 }
 
 engine::GameObject* Game::SpawnEffect(const std::string& effectName, int /*sortingOrder*/, engine::Vec3 location,
-                                      const std::string& /*layer*/) {
+                                      const std::string& layer) {
     if (!IsOnScreen(location)) return nullptr;
     engine::GameObject* effect = AssetCache::GetEffect(effectName);
-    if (effect) effect->transform().SetPosition(location);
+    if (!effect) return nullptr;
+    if (auto* renderer = effect->GetComponent<engine::RendererComponent>()) renderer->sortingLayer = layer;
+    effect->transform().SetPosition(location);
     return effect;
 }
 
