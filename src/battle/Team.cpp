@@ -162,11 +162,8 @@ Spell* Team::GetSpell(ShopData::Item item) const {
     return found == spells.end() ? nullptr : found->second;
 }
 
-void Team::SetUnitSelected(Unit* unit) {
-    if (unitSelected) unitSelected->SetStar(false);
-    unitSelected = unit;
-    if (unitSelected) unitSelected->SetStar(true);
-}
+// The star over the controlled unit is the battle's own marker; the unit's figure shows none.
+void Team::SetUnitSelected(Unit* unit) { unitSelected = unit; }
 
 // ---- the fixed step ----
 

@@ -7,6 +7,7 @@
 #include "battle_ui/UserInterface.h"
 #include "platform/scene/CameraComponent.h"
 #include "platform/scene/ParticleEmitter.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 namespace {
 
@@ -65,5 +66,18 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TakingAUnit,
                          testing::Values(SelectCase{"Sword", UnitType::BERSERKER, "UnitSelect"},
                                          SelectCase{"LeaderGiant", UnitType::GIANT_LEADER, "UnitSelectLarge"}),
                          casenames::ByName);
+
+// One star marks the controlled unit: the battle's marker floating over it, none on its figure.
+TEST(TakingControlStar, OneStarFloatsOverTheControlledUnit) {
+    TakingControl field;
+    Unit& unit = field.PlaceInView(UnitType::GIANT_LEADER);
+    field.ClickOn(unit);
+    ASSERT_EQ(UserInterface::SelectedUnit(), &unit);
+    field.battle.engine.RunFrames(10);
+    EXPECT_TRUE(field.battle.game->star->activeInHierarchy());
+    const engine::Slot* figureStar = unit.skeletonAnimation->skeleton().FindSlot("root");
+    ASSERT_NE(figureStar, nullptr) << "the figure has a star slot";
+    EXPECT_EQ(figureStar->GetAttachment(), nullptr);
+}
 
 }  // namespace
