@@ -19,6 +19,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
+#include "platform/scene/RendererComponent.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -113,11 +114,19 @@ float Game::LeftFieldEdge() const { return EdgeBounds(screenEdgeLeft).max().x; }
 
 float Game::RightFieldEdge() const { return EdgeBounds(screenEdgeRight).min().x; }
 
+float Game::StatuesMiddleX() const {
+    const float friendlyX = friendlyStatue ? friendlyStatue->X() : Level::StatueSpotX(1);
+    const float enemyX = enemyStatue ? enemyStatue->X() : Level::StatueSpotX(-1);
+    return (friendlyX + enemyX) / 2;
+}
+
 engine::GameObject* Game::SpawnEffect(const std::string& effectName, int /*sortingOrder*/, engine::Vec3 location,
-                                      const std::string& /*layer*/) {
+                                      const std::string& layer) {
     if (!IsOnScreen(location)) return nullptr;
     engine::GameObject* effect = AssetCache::GetEffect(effectName);
-    if (effect) effect->transform().SetPosition(location);
+    if (!effect) return nullptr;
+    if (auto* renderer = effect->GetComponent<engine::RendererComponent>()) renderer->sortingLayer = layer;
+    effect->transform().SetPosition(location);
     return effect;
 }
 
@@ -218,7 +227,7 @@ void Game::InitMinesForGoldRush() {
         {-3.5f, 0.8f, true},  {3.5f, 0.2f, false},  {-3.5f, 0.2f, true},  {3.5f, 0.8f, false},
         {-5.5f, 0.4f, true},  {5.5f, 0.7f, false},  {-4.8f, 0.7f, true},  {4.8f, 0.4f, false},
     };
-    const float middle = (friendlyStatue->X() + enemyStatue->X()) / 2;
+    const float middle = StatuesMiddleX();
     for (const Spot& spot : SPOTS)
         InitMine({middle + spot.dx, BandHeight(spot.fraction)}, spot.friendly ? friendlyTeam : enemyTeam);
 }
@@ -405,8 +414,16 @@ void Game::Restart() {
 
 void Game::Quit() {
     engine::Time::SetTimeScale(0);
+    StopAllSounds();
     if (IsCampaign()) CampaignProgressToNextScreen();
     else if (IsSiege()) LoadScene("SiegeMenu");
+}
+
+// The music and every sound of the battle, the sound service's included, end with it.
+void Game::StopAllSounds() {
+    if (backgroundMusic) backgroundMusic->SetEnabled(false);
+    for (engine::AudioSourceComponent* source : World().FindObjectsOfType<engine::AudioSourceComponent>()) source->Stop();
+    SoundManager::StopAllSounds();
 }
 
 void Game::MainMenu() { LoadScene("MainMenu"); }

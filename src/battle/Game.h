@@ -113,6 +113,9 @@ public:
     // The inner sides of the two screen-edge colliders: the ends of the field.
     float LeftFieldEdge() const;
     float RightFieldEdge() const;
+    // Half-way between the statues, where the gold rush is; a side without a statue counts
+    // where its statue would stand.
+    float StatuesMiddleX() const;
 
     engine::GameObject* SpawnEffect(const std::string& effectName, int sortingOrder, engine::Vec3 location,
                                     const std::string& layer);

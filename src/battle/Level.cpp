@@ -120,6 +120,20 @@ void Level::ReadContent(const engine::ContentReader& reader) {
     foregroundTemplate = scenery.foreground;
 }
 
+// The plain battle is lost with the friendly statue and, but on defence and last-man-standing
+// levels, won by taking the enemy's; a statue that stands needs health, or it falls at once.
+void Level::CheckLevelTypeNeeds(const engine::ContentReader& reader) const {
+    if (levelType == LEVEL_TYPE::LAST_MAN_STANDING) return;
+    if (friendlyTeam.statueHealth < 1)
+        throw reader.Error("friendlyTeam.statueHealth", "the friendly statue needs at least 1 health");
+    if (levelType == LEVEL_TYPE::DEFENCE) return;
+    if (!enemyTeam.statue)
+        throw reader.Error("enemyTeam.statue", "this level type is won by destroying the enemy statue, so it needs "
+                                               "one (only DEFENCE and LAST_MAN_STANDING levels go without)");
+    if (enemyTeam.statueHealth < 1)
+        throw reader.Error("enemyTeam.statueHealth", "the enemy statue needs at least 1 health");
+}
+
 int Level::GetTeamAiBuildTargetForUnit(const Team& team, UnitType unitType) {
     for (const AiBuildTarget& target : team.teamVariables->buildTargets)
         if (target.unitType == unitType) return target.numberOfUnit;
@@ -177,22 +191,29 @@ void Level::PlaceStatuesAndWalls() {
     const float left = game.LeftFieldEdge();
     const float right = game.RightFieldEdge();
     const float middle = (Game::BATTLEFIELD_TOP + Game::BATTLEFIELD_BOTTOM) / 2;
-    auto mirror = [](engine::GameObject& object) { object.transform().localScale.x *= -1; };
-
-    engine::GameObject& friendly = World().Instantiate(*friendlyTeam.statue, {left + STATUE_INSET, middle, 0});
-    game.friendlyStatue = friendly.GetComponent<Statue>();
-    game.friendlyStatue->SetHealth(static_cast<float>(friendlyTeam.statueHealth));
-    if (enemyTeam.statue) {
-        engine::GameObject& enemy = World().Instantiate(*enemyTeam.statue, {right - STATUE_INSET, middle, 0});
-        mirror(enemy);
-        game.enemyStatue = enemy.GetComponent<Statue>();
-        game.enemyStatue->SetHealth(static_cast<float>(enemyTeam.statueHealth));
-    }
+    game.friendlyStatue = PlaceStatue(friendlyTeam, 1);
+    game.enemyStatue = PlaceStatue(enemyTeam, -1);
 
     const std::shared_ptr<const engine::GameObject> wall = TemplateReader::Load(WALL_RESOURCE);
     game.friendlyWall = &World().Instantiate(*wall, {left + WALL_INSET, middle, WALL_DEPTH});
     game.enemyWall = &World().Instantiate(*wall, {right - WALL_INSET, middle, WALL_DEPTH});
-    mirror(*game.enemyWall);
+    game.enemyWall->transform().localScale.x *= -1;
+}
+
+// The enemy's is mirrored to face the player.
+Statue* Level::PlaceStatue(const TeamVariables& side, int direction) {
+    if (!side.statue) return nullptr;
+    const float middle = (Game::BATTLEFIELD_TOP + Game::BATTLEFIELD_BOTTOM) / 2;
+    engine::GameObject& object = World().Instantiate(*side.statue, {StatueSpotX(direction), middle, 0});
+    if (direction < 0) object.transform().localScale.x *= -1;
+    Statue* statue = object.GetComponent<Statue>();
+    statue->SetHealth(static_cast<float>(side.statueHealth));
+    return statue;
+}
+
+float Level::StatueSpotX(int direction) {
+    const Game& game = *Game::instance;
+    return direction > 0 ? game.LeftFieldEdge() + STATUE_INSET : game.RightFieldEdge() - STATUE_INSET;
 }
 
 void Level::LoadAi() {

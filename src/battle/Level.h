@@ -15,6 +15,7 @@
 #include "platform/Routine.h"
 #include "platform/physics/Bounds.h"
 
+class Statue;
 class Team;
 class Unit;
 
@@ -106,6 +107,11 @@ public:
     void Describe(engine::Fields& f) override;
     // Reads the sides, the enumerations and the scenery, which the list cannot say.
     virtual void ReadContent(const engine::ContentReader& reader);
+    // Fails on what the level's type needs and the content left out; a subclass that decides
+    // its battle otherwise says what it needs instead.
+    virtual void CheckLevelTypeNeeds(const engine::ContentReader& reader) const;
+    // Where a side's statue stands, or would stand: 7 inside its end of the field.
+    static float StatueSpotX(int direction);
 
     virtual GAME_TYPE GetGameType() const { return GAME_TYPE::CAMPAIGN; }
     virtual bool ShouldRunHome(const Unit& unit) const;
@@ -152,6 +158,7 @@ protected:
 
 private:
     void PlaceStatuesAndWalls();
+    static Statue* PlaceStatue(const TeamVariables& side, int direction);
     void BuildSpawnGroup(SpawnGroup& group, bool countSpawned);
     void LoadBackgroundLayer();
     void LoadForegroundLayer();

@@ -28,5 +28,6 @@ std::unique_ptr<engine::GameObject> LevelFactory::Load(const std::string& levelN
     Level& level = maker->second(*object);
     engine::ContentFields::Read(level, reader);
     level.ReadContent(reader);
+    level.CheckLevelTypeNeeds(reader);
     return object;
 }

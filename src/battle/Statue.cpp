@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Time.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
 
@@ -37,6 +38,8 @@ void Statue::Init(Team* newTeam) {
     team = newTeam;
     SetEnabled(true);
     collider2d = gameObject().GetComponentInChildren<engine::Collider2D>(true);
+    // Its body, where the numbers of its hits and heals pop out.
+    boxCollider2d = gameObject().GetComponentInChildren<engine::BoxCollider2D>(true);
     // The campaign's upgrade, whichever side the statue stands on.
     maxHealth += maxHealth * statueHealthUpgradePercentagePerLevel *
                  static_cast<float>(CampaignData::GetUpgradeLevel("statue_health"));

@@ -162,11 +162,8 @@ Spell* Team::GetSpell(ShopData::Item item) const {
     return found == spells.end() ? nullptr : found->second;
 }
 
-void Team::SetUnitSelected(Unit* unit) {
-    if (unitSelected) unitSelected->SetStar(false);
-    unitSelected = unit;
-    if (unitSelected) unitSelected->SetStar(true);
-}
+// The star over the controlled unit is the battle's own marker; the unit's figure shows none.
+void Team::SetUnitSelected(Unit* unit) { unitSelected = unit; }
 
 // ---- the fixed step ----
 
@@ -231,11 +228,8 @@ float Team::GetFormationPositionX() const {
 
 float Team::GetDefendPositionX() const {
     const Level* level = Level::instance;
-    if (level && level->goldDistrubtionType == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH) {
-        const Game& game = *Game::instance;
-        const float middle = (game.friendlyStatue->X() + game.enemyStatue->X()) / 2;
-        return middle - 10 * static_cast<float>(direction);
-    }
+    if (level && level->goldDistrubtionType == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH)
+        return Game::instance->StatuesMiddleX() - 10 * static_cast<float>(direction);
     return CastleX() + 15 * static_cast<float>(direction);
 }
 

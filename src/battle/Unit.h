@@ -350,6 +350,7 @@ private:
     void KeepInsideCastleRules();
     void ShowDamageNumber(float amount, float direction, const Unit* inflictor, DAMAGE_TYPE damageType);
     void ShowHitEffect(const Unit* inflictor);
+    void ThrowStoneChips();
     void PlayDamageSounds(const Unit* inflictor, DAMAGE_TYPE damageType);
     void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
     engine::Routine DelayedDeath();

@@ -3,6 +3,7 @@
 // and death.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "app/core/SoundManager.h"
 #include "battle/AssetCache.h"
@@ -18,6 +19,7 @@
 #include "platform/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/ParticleEmitter.h"
 #include "platform/scene/SkeletonAnimation.h"
 
 namespace {
@@ -30,6 +32,17 @@ bool IsSpearKind(UnitType type) {
 
 HealthTick::Side NumberSide(const Team* team) {
     return team && team->IsFriendly() ? HealthTick::Side::FRIENDLY : HealthTick::Side::ENEMY;
+}
+
+// Stone chips are looks only: they draw from a stream of their own, so a battle plays out the
+// same with them as without. One or two chips a hit.
+void EmitStoneChips(engine::ParticleEmitter& emitter) {
+    static uint64_t stream = 0x5701eC41b5ULL;
+    const uint64_t game = engine::Random::State();
+    engine::Random::SetState(stream);
+    emitter.Emit(engine::Random::Range(1, 3));
+    stream = engine::Random::State();
+    engine::Random::SetState(game);
 }
 
 }  // namespace
@@ -248,7 +261,8 @@ void Unit::ShowDamageNumber(float amount, float direction, const Unit* inflictor
     HealthTick* tick = effect ? effect->GetComponent<HealthTick>() : nullptr;
     if (!tick) return;
     engine::Vec3 at = RendererTop();
-    if (inflictor) {
+    // Out of the hitter's row; a statue's own body stands well above the row its hitters stand in.
+    if (inflictor && type != Type::STATUE) {
         const engine::Vec3 source = inflictor->transform().position();
         at = {at.x, source.y, source.z};
     }
@@ -257,8 +271,18 @@ void Unit::ShowDamageNumber(float amount, float direction, const Unit* inflictor
 }
 
 void Unit::ShowHitEffect(const Unit* inflictor) {
-    if (!inflictor || type == Type::STATUE) return;
-    if (engine::GameObject* blood = AssetCache::GetEffect("Blood")) blood->transform().SetPosition(transform().position());
+    if (!inflictor) return;
+    if (type == Type::STATUE) ThrowStoneChips();
+    else if (engine::GameObject* blood = AssetCache::GetEffect("Blood")) blood->transform().SetPosition(transform().position());
+}
+
+void Unit::ThrowStoneChips() {
+    engine::GameObject* chips = AssetCache::GetEffect("StoneChips");
+    auto* emitter = chips ? chips->GetComponentInChildren<engine::ParticleEmitter>() : nullptr;
+    if (!emitter) return;
+    const float depth = skeletonAnimation ? skeletonAnimation->transform().position().z : transform().position().z;
+    chips->transform().SetPosition({X(), Y(), depth});
+    EmitStoneChips(*emitter);
 }
 
 HealthTick::DisplayType Unit::DisplayTypeFromDamageType(DAMAGE_TYPE damageType) {

@@ -39,9 +39,21 @@ void ArcherControls::TakeArrow(Arrow& shot) {
     if (panel) panel->arrow = &shot;
 }
 
-Archer* ArcherControls::LivingSelectedArcher() {
-    Unit* unit = LivingSelectedUnit();
-    return unit && unit->type == UnitType::ARCHER ? dynamic_cast<Archer*>(unit) : nullptr;
+// Every archer kind draws the same bow.
+Archer* ArcherControls::LivingSelectedArcher() { return dynamic_cast<Archer*>(LivingSelectedUnit()); }
+
+bool ArcherControls::IsOnBowGround(engine::Vec2 screen) {
+    const engine::Vec2 size = ScreenSize();
+    return screen.x > SCREEN_DIVIDE_RATIO * size.x && screen.y < BOW_GROUND_TOP * size.y;
+}
+
+bool ArcherControls::IsOnArcherJoystickGround(engine::Vec2 screen) {
+    const engine::Vec2 size = ScreenSize();
+    return screen.x < SCREEN_DIVIDE_RATIO * size.x && screen.y < JOYSTICK_GROUND_TOP * size.y;
+}
+
+bool ArcherControls::UsesPointer(const engine::PointerEventData& event) const {
+    return !HasTouchScreen() || IsOnBowGround(event.pressPosition) || IsOnArcherJoystickGround(event.pressPosition);
 }
 
 engine::RectTransform* ArcherControls::Handle() const {
@@ -129,11 +141,10 @@ void ArcherControls::Update() {
 void ArcherControls::TouchUpdate(Archer& archer) {
     isTouchingJoystick = false;
     bool pulledThisFrame = false;
-    const engine::Vec2 screen = ScreenSize();
     const bool following = ArrowToFollow() != nullptr;
     for (const engine::Touch& touch : Input().Touches()) {
         const engine::Vec2 p = touch.position;
-        const bool onBowGround = p.x > SCREEN_DIVIDE_RATIO * screen.x && p.y < BOW_GROUND_TOP * screen.y;
+        const bool onBowGround = IsOnBowGround(p);
         const bool begins = touch.phase == engine::TouchPhase::BEGAN;
         if (begins && onBowGround && !following) {
             isABowDraw = true;
@@ -142,7 +153,7 @@ void ArcherControls::TouchUpdate(Archer& archer) {
         } else if (isABowDraw && !begins && onBowGround && !following) {
             Pull(archer, p);
             pulledThisFrame = true;
-        } else if (p.x < SCREEN_DIVIDE_RATIO * screen.x && p.y < JOYSTICK_GROUND_TOP * screen.y) {
+        } else if (IsOnArcherJoystickGround(p)) {
             MoveKnobTo(p);
             isTouchingJoystick = true;
         }

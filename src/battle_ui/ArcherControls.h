@@ -47,6 +47,9 @@ public:
     void FixedUpdate() override;
     void Update() override;
     void Describe(engine::Fields& f) override;
+    // Every click on the field draws the bow; on a touch screen the bow's and the joystick's
+    // grounds are the panel's.
+    bool UsesPointer(const engine::PointerEventData& event) const override;
 
     // Bound to the arrow-cam button.
     void OnPointerDown() { arrowMouseDown = true; }
@@ -57,6 +60,8 @@ public:
 
 private:
     static Archer* LivingSelectedArcher();
+    static bool IsOnBowGround(engine::Vec2 screen);
+    static bool IsOnArcherJoystickGround(engine::Vec2 screen);
     void TouchUpdate(Archer& archer);
     void Pull(Archer& archer, engine::Vec2 position);
     void MouseUpdate(Archer& archer);

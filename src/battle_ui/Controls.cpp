@@ -1,5 +1,7 @@
 #include "battle_ui/Controls.h"
 
+#include "platform/ui/PointerEventData.h"
+
 #include <cmath>
 
 #include "battle/Miner.h"
@@ -87,6 +89,15 @@ Unit* Controls::LivingSelectedUnit() {
 
 bool Controls::HasTouchScreen() { return Input().TouchSupported(); }
 
+bool Controls::IsOnJoystickGround(engine::Vec2 screen) {
+    const engine::Vec2 size = ScreenSize();
+    return screen.x < size.x / 2 && screen.y < size.y / 2;
+}
+
+bool Controls::UsesPointer(const engine::PointerEventData& event) const {
+    return HasTouchScreen() && IsOnJoystickGround(event.pressPosition);
+}
+
 engine::Vec2 Controls::ScreenSize() {
     const engine::CameraComponent* camera = engine::CameraComponent::Main();
     const engine::Camera view = camera ? camera->View() : engine::Camera();
@@ -168,12 +179,11 @@ void Controls::Update() {
         return;
     }
     isTouchingJoystick = false;
-    const engine::Vec2 screen = ScreenSize();
     for (const engine::Touch& touch : Input().Touches()) {
         if (unit->type == UnitType::BERSERKER && IsFireBall())
             if (auto* sword = dynamic_cast<Berserker*>(unit)) sword->JumpAttack();
         ActOnButtons(*unit);
-        if (touch.position.x >= screen.x / 2 || touch.position.y >= screen.y / 2) continue;
+        if (!IsOnJoystickGround(touch.position)) continue;
         if (touch.phase == engine::TouchPhase::BEGAN) joystickCurrentTouchOrigin = touch.position;
         MoveKnobTo(touch.position);
         if (joystick) DetectJoystickPositions(joystick->anchoredPosition - joystickOrigin);

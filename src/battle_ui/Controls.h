@@ -15,6 +15,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RectTransform;
+struct PointerEventData;
 }  // namespace engine
 class ControlsButton;
 class Unit;
@@ -61,12 +62,17 @@ public:
     bool IsFireBall();
     void DetectJoystickPositions(engine::Vec2 direction);
     void MoveKnobTowardsOrigin(float fraction);
+    // The pointer went down on ground this panel reads for itself (on a touch screen, the
+    // joystick's): letting it go is no tap on the field.
+    virtual bool UsesPointer(const engine::PointerEventData& event) const;
 
 protected:
     // The selected unit, while it lives.
     static Unit* LivingSelectedUnit();
     static bool HasTouchScreen();
     static engine::Vec2 ScreenSize();
+    // The lower-left quarter of the screen, where a finger holds the joystick.
+    static bool IsOnJoystickGround(engine::Vec2 screen);
     // The stick as the player holds it: the knob on a touch screen, the keys elsewhere, with
     // length 1 at most. `actionKeys` also lets Space, Q and F act.
     engine::Vec2 StickVector(Unit& unit, bool actionKeys);

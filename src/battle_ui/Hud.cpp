@@ -213,7 +213,8 @@ std::vector<Controls*> Hud::AllControls() const {
 void Hud::ActivateUnitControls(UnitType type) {
     Controls* shown = vorlashControls;
     switch (type) {
-    case UnitType::ARCHER: shown = archerControls; break;
+    case UnitType::ARCHER:
+    case UnitType::ARCHER_ELITE: shown = archerControls; break;
     case UnitType::VALKYRIE: shown = quenrikControls; break;
     case UnitType::DRUID: shown = zendrithControls; break;
     case UnitType::MINER: shown = minerControls; break;

@@ -19,6 +19,7 @@
 #include "platform/scene/CameraComponent.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiRaycaster.h"
+#include "units/Archer.h"
 #include "units/Arrow.h"
 
 UserInterface* UserInterface::instance = nullptr;
@@ -170,7 +171,10 @@ void UserInterface::CheckForTouchOnUnit() {
     nearest->SelectedUnit();
 }
 
-void UserInterface::PointerUpOnScrollView(const engine::PointerEventData&) {
+void UserInterface::PointerUpOnScrollView(const engine::PointerEventData& event) {
+    // The scroll view lies behind the panels' own grounds too: what a panel reads is no tap.
+    const Controls* panel = Hud::instance ? Hud::instance->currentControls : nullptr;
+    if (selectedUnit && panel && panel->UsesPointer(event)) return;
     const float now = Now();
     if (selectedUnit && now - lastTapTime < DOUBLE_TAP_SECONDS) {
         DeselectUnit();
@@ -188,7 +192,7 @@ void UserInterface::UpdateCamera() {
     const Arrow* arrow = archer ? archer->ArrowToFollow() : nullptr;
     float target = selectedUnit->X();
     if (arrow) target = arrow->transform().position().x;
-    else if (selectedUnit->type == UnitType::ARCHER &&
+    else if (dynamic_cast<const Archer*>(selectedUnit) &&
              selectedUnit->directionFacing == static_cast<float>(game->friendlyTeam->direction))
         target += ARCHER_LOOK_AHEAD;
     const float cameraX = Game::CameraPosition().x;

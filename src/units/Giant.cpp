@@ -32,8 +32,8 @@ void Giant::ResetBodySize() {
 
 void Giant::Init(Team* newTeam) {
     StartFromDesign();
-    ResetBodySize();
     Unit::Init(newTeam);
+    ResetBodySize();
     if (team->IsFriendly()) ScaleForUpgrade(CampaignData::GetUpgradeLevel("giant_health"));
 }
 

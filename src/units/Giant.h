@@ -2,7 +2,8 @@
 // The giant (and the leader giant of the summon power): its blows hit up to three enemies in
 // front of it at once, stun and throw them back, and hit other giants and statues harder; it
 // cannot be stunned, cannot block, is slowed less than others and cannot turn during most of
-// its swing. Its health grows with the player's giant upgrade, and so does its body.
+// its swing. Its health grows with the player's giant upgrade, and so does its figure in the
+// menus (not in battle).
 #include <vector>
 
 #include "battle/Unit.h"
@@ -39,6 +40,7 @@ public:
 protected:
     // How long a blow stuns the units it hits.
     virtual float StunSecondsOnHit() const { return STUN_SECONDS; }
-    // The body starts at its own size on every initialisation; the upgrade may grow it again.
+    // In battle the body keeps its own size, the one its hit box was made for: the health
+    // upgrade's growth (`SetSlotsFromCampaignData`) is for the menus' figures only.
     void ResetBodySize();
 };

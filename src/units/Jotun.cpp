@@ -51,8 +51,8 @@ void Jotun::Init(Team* newTeam) {
     const bool first = !hasInited;
     if (skeletonAnimation) skeleton.reset(std::make_unique<JotunSkeleton>(*skeletonAnimation));
     StartFromDesign();
-    ResetBodySize();
     Unit::Init(newTeam);
+    ResetBodySize();
     if (first && skeletonAnimation) {
         auto& onEvent = skeletonAnimation->state().listeners.onEvent;
         onEvent = [this, base = std::move(onEvent)](engine::TrackEntry& entry, const engine::Event& event) {

@@ -2,7 +2,11 @@
 
 #include "BattleFixture.h"
 #include "battle/Statue.h"
+#include "app/core/SoundManager.h"
 #include "battle_ui/Hud.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/SilentAudioDevice.h"
+#include "platform/scene/AudioService.h"
 #include "platform/Time.h"
 
 namespace {
@@ -129,6 +133,32 @@ TEST(BattleEndStatue, ADefenceLevelHasNoEnemyStatue) {
     battle.Start();
     battle.RunSeconds(11);
     EXPECT_EQ(battle.Enemy().NumberOfUnitsOfType(UnitType::BERSERKER), 2) << "the first spawn group";
+}
+
+// Leaving a battle silences it: its music and every sound still ringing.
+TEST(BattleExit, QuitStopsTheMusicAndEverySound) {
+    auto device = std::make_unique<engine::SilentAudioDevice>(engine::AudioEngine::DEFAULT_CHANNELS);
+    const engine::SilentAudioDevice& speaker = *device;
+    engine::AudioEngine audio(std::move(device));
+    audio.LoadRecipes(CONTENT_ROOT + "/sounds");
+    engine::AudioService::Scope scope(audio);
+    BattleFixture battle("Test/Standard", CONTENT_ROOT);
+    battle.Start();
+    battle.RunSeconds(1);
+    SoundManager::PlayRandomSound("BattleMusic", {}, 1, false, 0, SoundManager::MIXER_GROUP::DEFAULT);
+    auto ringing = [&speaker] {
+        int count = 0;
+        for (int channel = 0; channel < speaker.ChannelCount(); ++channel) count += speaker.IsChannelPlaying(channel);
+        return count;
+    };
+    ASSERT_TRUE(speaker.IsMusicPlaying());
+    ASSERT_GT(ringing(), 0);
+
+    battle.game->Quit();
+    EXPECT_FALSE(speaker.IsMusicPlaying());
+    EXPECT_EQ(ringing(), 0);
+    battle.engine.RunFrames(3);
+    EXPECT_FALSE(speaker.IsMusicPlaying()) << "and it does not come back";
 }
 
 }  // namespace

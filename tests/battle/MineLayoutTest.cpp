@@ -74,4 +74,32 @@ TEST(MineLayout, GoldRushMovesTheDefendLineToTheMiddle) {
     EXPECT_FLOAT_EQ(battle.Enemy().GetDefendPositionX(), middle + 10);
 }
 
+// A gold rush without an enemy statue (a defence level takes its statue away at load, other
+// content may leave it out) lays the mines and the defend lines around where it would stand,
+// and the battle goes on around them.
+class GoldRushWithoutEnemyStatue : public testing::TestWithParam<const char*> {};
+
+TEST_P(GoldRushWithoutEnemyStatue, CentresOnWhereTheStatueWouldStandAndPlaysOn) {
+    BattleFixture battle(GetParam());
+    Game& game = *battle.game;
+    EXPECT_EQ(game.enemyStatue, nullptr);
+    EXPECT_EQ(battle.Enemy().statue, nullptr);
+    const float middle = (game.friendlyStatue->X() + game.RightFieldEdge() - 7) / 2;
+    ASSERT_EQ(game.mines.size(), GOLD_RUSH.size());
+    const float y = BandHeight(GOLD_RUSH[0].fraction);
+    EXPECT_NEAR(game.mines[0]->transform().position().x, middle - 10.5f + battle.Friendly().GetXOffsetFromY(0, y), 1e-4f);
+    EXPECT_FLOAT_EQ(battle.Friendly().GetDefendPositionX(), middle - 10);
+    EXPECT_FLOAT_EQ(battle.Enemy().GetDefendPositionX(), middle + 10);
+
+    battle.Start();
+    battle.Friendly().Defend();
+    battle.RunSeconds(40);
+    EXPECT_GT(battle.Friendly().goldMined, 0) << "the miner worked the shared mines";
+    EXPECT_GE(battle.Enemy().unitsBuilt, 1) << "the opponent played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoldRushWithoutEnemyStatue,
+                         testing::Values("GoldRushDefence", "GoldRushWithoutEnemyStatue"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/MinerAi.h"
 #include "battle/TemplateReader.h"
 #include "campaign/core/CampaignData.h"
+#include "platform/scene/SpriteRenderer.h"
 
 namespace {
 
@@ -266,6 +267,21 @@ TEST_F(MinerTest, AGarrisonCallsAMiningMinerInside) {
     battle.RunSeconds(8);
     const float wallX = battle.Friendly().wall->transform().position().x;
     EXPECT_LT(miner.X(), wallX) << "inside the castle";
+}
+
+// The drop-off shows its coins on the field's own layer, whatever layer the effect was made on.
+TEST_F(MinerTest, GoldDroppedOffAtTheWallShowsItsCoinsOnTheStage) {
+    const float wallX = battle.Friendly().wall->transform().position().x;
+    Miner& miner = PlaceMiner(battle.Friendly(), {wallX + 0.5f, -3.5f});
+    miner.goldInBag = 50;
+    battle.RunFixedSteps(2);
+    ASSERT_EQ(miner.goldInBag, 0) << "dropped off";
+    const engine::GameObject* coins = nullptr;
+    for (const engine::SpriteRenderer* sprite : battle.engine.world().FindObjectsOfType<engine::SpriteRenderer>())
+        if (sprite->gameObject().name.rfind("Gold Drop Off", 0) == 0) coins = &sprite->gameObject();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->GetComponent<engine::SpriteRenderer>()->sortingLayer, "Stage");
+    EXPECT_NEAR(coins->transform().position().y, miner.Y() + 0.5f, 0.1f) << "over the miner";
 }
 
 }  // namespace

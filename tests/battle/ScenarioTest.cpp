@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../CaseNames.h"
 #include "BattleFixture.h"
 #include "battle/HealthTick.h"
 #include "battle/Statue.h"
+#include "battle/TeamAi.h"
+#include "units/Berserker.h"
 
 namespace {
 
@@ -116,5 +120,58 @@ TEST(SkirmishReplay, TheSameSeedReplaysTheSameBattle) {
     EXPECT_EQ(first, run(11));
     EXPECT_NE(first, run(12));
 }
+
+// ---- the sword infantry's leap ----
+
+// A whole battle of the real content with the computer playing both sides, noting every jump
+// attack a sword unit starts and when.
+class LeapWatch {
+public:
+    LeapWatch(const std::string& level, uint64_t seed) : battle(level, CONTENT_ROOT, seed) {
+        battle.Start();
+        auto autopilot = std::make_unique<TeamAi>(battle.game->friendlyTeam);
+        autopilot->playsEveryLevelType = true;
+        battle.CurrentLevel().friendlyAi.reset(std::move(autopilot));
+    }
+
+    void WatchToTheEnd(float maxSeconds) {
+        const int frames = static_cast<int>(maxSeconds * 60);
+        for (int i = 0; i < frames && !battle.game->HasEnded(); ++i) {
+            battle.engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+            for (const Team* team : {&battle.Friendly(), &battle.Enemy()})
+                for (const Unit* unit : team->units) Note(unit);
+        }
+    }
+
+    // A pooled unit keeps its jump clock across lives, so a new value is a new jump.
+    void Note(const Unit* unit) {
+        const auto* sword = dynamic_cast<const Berserker*>(unit);
+        if (!sword) return;
+        auto [seen, isNew] = lastJump.try_emplace(sword, sword->lastJumpAttack);
+        if (isNew || seen->second == sword->lastJumpAttack) return;
+        gaps.push_back(sword->lastJumpAttack - seen->second);
+        seen->second = sword->lastJumpAttack;
+        ++(sword->team == &battle.Friendly() ? friendlyJumps : enemyJumps);
+    }
+
+    BattleFixture battle;
+    std::map<const Berserker*, float> lastJump;
+    std::vector<float> gaps;
+    int friendlyJumps = 0;
+    int enemyJumps = 0;
+};
+
+class SwordLeaps : public testing::TestWithParam<const char*> {};
+
+TEST_P(SwordLeaps, TheComputersSwordUnitsLeapAtTheirTargetsOncePerCoolDown) {
+    LeapWatch watch(GetParam(), 3);
+    watch.WatchToTheEnd(900);
+    EXPECT_GT(watch.friendlyJumps, 0);
+    EXPECT_GT(watch.enemyJumps, 0);
+    for (float gap : watch.gaps) EXPECT_GT(gap, Berserker::JUMP_ATTACK_COOLDOWN) << "no leap before the cool-down ends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SwordLeaps, testing::Values("Test/Standard", "Test/GoldRush", "Test/Limited"),
+                         [](const auto& info) { return casenames::CaseName(info.param); });
 
 }  // namespace

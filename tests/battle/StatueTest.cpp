@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <vector>
+
 #include "BattleFixture.h"
 #include "battle/HealthBar.h"
+#include "battle/HealthTick.h"
 #include "battle/IncomeText.h"
 #include "battle/MainStatue.h"
 #include "battle/Statue.h"
 #include "battle/TemplateReader.h"
 #include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/scene/ParticleEmitter.h"
 
 namespace {
 
@@ -201,6 +207,33 @@ TEST_F(StatueTest, TheSashPaysFourEveryTenSecondsAndHealsFiveEveryFive) {
     battle.RunSeconds(13.1f);
     EXPECT_EQ(battle.Friendly().gold, gold + 4) << "the first sash payment after 3 + 10 s";
     EXPECT_FLOAT_EQ(statue.health, 910) << "heals at 6.5 and 11.5 s";
+}
+
+// A swordsman hacking at the player's statue in a battle of the real content: each blow throws
+// stone chips off the statue, and its numbers pop out of the statue's body, not its plinth.
+TEST(StatueHits, ThrowStoneChipsAndShowTheirNumbersAtTheBody) {
+    BattleFixture battle("Test/Standard", CONTENT_ROOT);
+    engine::Time::SetTimeScale(1);
+    Statue& statue = *battle.game->friendlyStatue;
+    Unit& hacker = battle.Place(battle.Enemy(), UnitType::BERSERKER, {statue.X() + 1, statue.Y()});
+    const engine::Bounds body = statue.collider2d->bounds();
+    const float bodyY = body.center.y + body.extents().y / 1.8f;
+
+    std::set<const HealthTick*> seen;
+    std::vector<float> startHeights;
+    int chipsSeen = 0;
+    for (int frame = 0; frame < 600 && startHeights.size() < 3; ++frame) {
+        battle.engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+        for (const HealthTick* tick : battle.engine.world().FindObjectsOfType<HealthTick>())
+            if (seen.insert(tick).second) startHeights.push_back(tick->transform().position().y);
+        for (const engine::ParticleEmitter* emitter : battle.engine.world().FindObjectsOfType<engine::ParticleEmitter>())
+            if (emitter->gameObject().name == "StoneChips") chipsSeen += emitter->system().ParticleCount();
+    }
+    ASSERT_LT(statue.health, statue.maxHealth) << "the swordsman hit it";
+    ASSERT_FALSE(startHeights.empty());
+    for (float y : startHeights) EXPECT_NEAR(y, bodyY, 0.3f) << "the plinth is at " << statue.Y();
+    EXPECT_GT(chipsSeen, 0);
+    EXPECT_FALSE(hacker.IsDead());
 }
 
 }  // namespace

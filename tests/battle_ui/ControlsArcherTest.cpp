@@ -54,6 +54,35 @@ TEST_F(ArcherControlsTest, TheArcherGetsTheBowPanel) {
     EXPECT_FALSE(panel->pullBackLine->line.enabled);
 }
 
+// The elite archer is an archer too: its panel, its shots and the camera's look ahead.
+class EveryArcherKind : public testing::TestWithParam<UnitType> {};
+
+TEST_P(EveryArcherKind, GetsTheBowPanelAndShoots) {
+    ControlsField field(true);
+    Archer& archer = field.Place<Archer>(field.Friendly(), GetParam(), HERE);
+    field.LookAt(HERE);
+    field.Select(archer);
+    const auto* panel = dynamic_cast<const ArcherControls*>(field.TheHud().currentControls);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy());
+    int shots = 0;
+    field.game->shotByPlayer.AddListener([&shots](Arrow&) { ++shots; });
+    const engine::Vec2 pull{-0.3f * static_cast<float>(field.game->mainCamera->View().ScreenWidth()), 0};
+    field.Press(PULL_START);
+    field.MoveTo(PULL_START + pull);
+    field.Frames(40);
+    field.Release(PULL_START + pull);
+    field.Frames(2);
+    EXPECT_EQ(shots, 1);
+    ASSERT_EQ(archer.directionFacing, 1);
+    field.Seconds(3);
+    EXPECT_NEAR(Game::CameraPosition().x, archer.X() + UserInterface::ARCHER_LOOK_AHEAD, 0.1f)
+        << "the camera looks ahead of its shots";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryArcherKind, testing::Values(UnitType::ARCHER, UnitType::ARCHER_ELITE),
+                         [](const auto& info) { return info.param == UnitType::ARCHER ? "Archer" : "Elite"; });
+
 // ---- pulling the bow ----
 
 struct PullCase {
@@ -129,6 +158,22 @@ TEST_F(ArcherControlsTest, TheLeftOfTheScreenSteers) {
     EXPECT_TRUE(panel->isTouchingJoystick);
     EXPECT_FALSE(panel->isABowDraw);
     EXPECT_LT(archer->X(), x - 0.2f);
+}
+
+// The bow's pulls and the joystick are the panel's: two quick shots are no double tap.
+TEST_F(ArcherControlsTest, TwoQuickShotsKeepTheArcher) {
+    int shots = 0;
+    field.game->shotByPlayer.AddListener([&shots](Arrow&) { ++shots; });
+    const engine::Vec2 pull{-0.3f * ScreenWidth(), 0};
+    PullAndHold(pull, 8);
+    field.Release(PULL_START + pull);
+    // The bow comes back up; the second release is well within the double tap's 0.6 s.
+    field.Frames(20);
+    PullAndHold(pull, 8);
+    field.Release(PULL_START + pull);
+    EXPECT_EQ(UserInterface::SelectedUnit(), archer);
+    field.Frames(2);
+    EXPECT_EQ(shots, 2) << "both were shots";
 }
 
 // ---- following the arrow ----

@@ -163,6 +163,48 @@ TEST_P(DoubleTap, TwoReleasesOnTheFieldWithinSixTenthsOfASecondLetGo) {
 INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTap, testing::Values(DoubleTapCase{30, true}, DoubleTapCase{42, false}),
                          [](const auto& info) { return casenames::CaseName(info.param.framesBetween, "FramesApart"); });
 
+// Releases of what the shown panel reads for itself (the joystick, the bow) never count as
+// taps on the field; a double tap on the rest of the field still lets go.
+struct PanelGroundCase {
+    std::string name;
+    bool touchScreen;
+    UnitType kind;
+    engine::Vec2 at;
+    bool releases;
+};
+
+void PrintTo(const PanelGroundCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelGround : public testing::TestWithParam<PanelGroundCase> {};
+
+TEST_P(PanelGround, QuickReleasesThereAreNoDoubleTap) {
+    const PanelGroundCase& c = GetParam();
+    ControlsField field(c.touchScreen);
+    Unit& unit = field.Place(field.Friendly(), c.kind, HERE);
+    field.LookAt(HERE);
+    field.Select(unit);
+    field.Tap(c.at);
+    field.Frames(10);
+    field.Tap(c.at);
+    EXPECT_EQ(UserInterface::SelectedUnit() == nullptr, c.releases);
+}
+
+constexpr engine::Vec2 JOYSTICK_GROUND{200, 150};
+constexpr engine::Vec2 BOW_GROUND{900, 300};
+// Left of the archer's bow ground, above its joystick.
+constexpr engine::Vec2 ABOVE_THE_ARCHERS_JOYSTICK{200, 450};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PanelGround,
+    testing::Values(PanelGroundCase{"BowOnATouchScreen", true, UnitType::ARCHER, BOW_GROUND, false},
+                    PanelGroundCase{"BowWithTheMouse", false, UnitType::ARCHER, BOW_GROUND, false},
+                    PanelGroundCase{"ArchersJoystick", true, UnitType::ARCHER, JOYSTICK_GROUND, false},
+                    PanelGroundCase{"SwordsJoystick", true, UnitType::BERSERKER, JOYSTICK_GROUND, false},
+                    PanelGroundCase{"FieldBesideTheArchersGrounds", true, UnitType::ARCHER, ABOVE_THE_ARCHERS_JOYSTICK,
+                                    true},
+                    PanelGroundCase{"FieldClickedWithASword", false, UnitType::BERSERKER, BOW_GROUND, true}),
+    casenames::ByName);
+
 TEST(UserInterfaceTest, TheDeselectButtonAndAWinLetGo) {
     ControlsField field(false);
     Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);

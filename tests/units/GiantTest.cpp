@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UnitField.h"
 #include "battle/AssetCache.h"
 #include "battle/Statue.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/BattleEffect.h"
 #include "units/Giant.h"
@@ -78,6 +81,23 @@ TEST_F(GiantTest, TheHealthUpgradeGrowsHealthAndBodyOfThePlayersGiantsOnly) {
     giant.Init(&field.Enemy());
     EXPECT_FLOAT_EQ(giant.maxHealth, 400);
     EXPECT_FLOAT_EQ(body.Scale().y, 1) << "an enemy giant has its own size";
+}
+
+// The upgrade's size is for the menus: in battle a stronger giant looks as big as any, as its
+// hit box is.
+TEST_F(GiantTest, TheHealthUpgradeLeavesTheGiantItsOwnSizeInBattle) {
+    CampaignData::SetUpgradeLevel("giant_health", 2);
+    Giant& upgraded = Big(field.Friendly(), {20, -3.5f});
+    Giant& plain = Big(field.Enemy(), {30, -3.5f});
+    CampaignData::SetUpgradeLevel("giant_health", 0);
+    field.RunFrames(3);
+    EXPECT_FLOAT_EQ(upgraded.maxHealth, 1.5f * plain.maxHealth) << "the upgrade took";
+    const engine::Skeleton& body = upgraded.skeletonAnimation->skeleton();
+    EXPECT_FLOAT_EQ(std::fabs(body.Scale().x), 1);
+    EXPECT_FLOAT_EQ(body.Scale().y, 1);
+    EXPECT_FLOAT_EQ(std::fabs(upgraded.skeletonAnimation->transform().localScale.x),
+                    std::fabs(plain.skeletonAnimation->transform().localScale.x))
+        << "at the same depth, the same size";
 }
 
 TEST_F(GiantTest, AGiantCannotTurnDuringMostOfItsSwing) {

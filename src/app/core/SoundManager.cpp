@@ -193,6 +193,12 @@ void SoundManager::PlayRandomSound(std::string_view sound, engine::Vec3 position
             {std::string(sound), position, volumeModifier, onlyIfOnScreen, priority, mixerGroup, std::move(played)});
 }
 
+void SoundManager::StopAllSounds() {
+    SoundManager* service = Current();
+    if (!service) return;
+    for (engine::AudioSource& source : service->audioSources) source.Stop();
+}
+
 void SoundManager::PlayButtonSound() {
     const engine::CameraComponent* camera = engine::CameraComponent::Main();
     if (!camera) return;

@@ -94,6 +94,8 @@ public:
     // A button's click: `buttons` at the main camera at `buttonsVolume`, priority 1, UI; no
     // click without a main camera.
     static void PlayButtonSound();
+    // Silences every sound the service has started (a battle that is left).
+    static void StopAllSounds();
     // A random recording of the name; nullptr when there is none (or no engine).
     static std::shared_ptr<const engine::AudioClip> GetClip(std::string_view sound);
     // The recordings of a name, in clip-name order; empty when there is none (or no engine).
