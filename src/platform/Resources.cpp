@@ -1,11 +1,11 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/CheckedFile.h"
 
 #ifndef STATUEFALL_CONTENT_DIR
 #define STATUEFALL_CONTENT_DIR "content"
@@ -56,14 +56,9 @@ std::string ResourcePathOf(const std::string& fileName) {
 
 std::string ReadText(const fs::path& file, const std::string& fileName) {
     std::error_code error;
-    if (!fs::is_regular_file(file, error))
+    if (!fs::exists(file, error))
         throw ContentError(fileName, "", "no such file under the content root " + State().root.string());
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) throw ContentError(fileName, "", "cannot be opened");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw ContentError(fileName, "", "cannot be read");
-    return text.str();
+    return CheckedFile::ReadContent(file, fileName);
 }
 
 std::shared_ptr<const Resource> ReadResource(const std::string& fileName) {

@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include "../UnusableFiles.h"
+#include "platform/CheckedFile.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -192,6 +194,48 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAside) {
     EXPECT_TRUE(fs::is_directory(directory / "prefs.json.corrupt-1"));
     store.SetInt("x", 1);
     EXPECT_TRUE(store.Save());
+}
+
+class UnusableStoreFile : public PreferenceStoreTest, public testing::WithParamInterface<unusable::Case> {};
+
+TEST_P(UnusableStoreFile, IsSetAsideUntouchedAndAFreshStoreSaves) {
+    unusable::Make(GetParam().kind, file, CheckedFile::STORE_LIMIT);
+    const fs::file_status before = fs::symlink_status(file);
+    LogCapture log;
+    PreferenceStore store(directory);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("is unusable: " + std::string(GetParam().problem))) << log.Lines()[0];
+    const fs::path aside = directory / "prefs.json.corrupt-1";
+    EXPECT_EQ(fs::symlink_status(aside).type(), before.type()) << "the record itself, moved";
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(directory).GetInt("x"), 1);
+    EXPECT_EQ(fs::symlink_status(aside).type(), before.type());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStoreFile, testing::ValuesIn(unusable::Cases()), unusable::Name);
+
+// A folder path so long that prefs.json still fits the system's path limit but its set-aside
+// name does not: the damaged record cannot be moved.
+fs::path FolderAtThePathLimit(const fs::path& base) {
+    constexpr size_t PATH_LIMIT = 4096;
+    const size_t length = PATH_LIMIT - std::string("/prefs.json.corrupt-1").size() + 2;
+    fs::path folder = base;
+    while (folder.string().size() + 201 < length) folder /= std::string(200, 'd');
+    return folder / std::string(length - folder.string().size() - 1, 'e');
+}
+
+TEST_F(PreferenceStoreTest, ADamagedRecordThatCannotBeMovedAsideIsNeverSavedOver) {
+    const fs::path folder = FolderAtThePathLimit(directory);
+    fs::create_directories(folder);
+    WriteAll(folder / "prefs.json", "damaged");
+    LogCapture log;
+    PreferenceStore store(folder);
+    EXPECT_TRUE(log.Contains("could not be moved aside")) << log.Lines().at(0);
+    store.SetInt("x", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains("Not saving preferences"));
+    EXPECT_EQ(ReadAll(folder / "prefs.json"), "damaged");
 }
 
 TEST_F(PreferenceStoreTest, FailedSaveLogsAndKeepsValuesForALaterSave) {

@@ -6,6 +6,9 @@
 
 #include <fstream>
 
+#include "../UnusableFiles.h"
+#include "platform/CheckedFile.h"
+
 namespace engine {
 namespace {
 
@@ -126,6 +129,22 @@ TEST_F(ResourcesCacheTest, EmptyFileIsAParseError) {
     Write("");
     EXPECT_THROW(Resources::Load("Configs/Tuning"), ContentError);
 }
+
+class UnusableResource : public ResourcesCacheTest, public testing::WithParamInterface<unusable::Case> {};
+
+TEST_P(UnusableResource, IsAContentErrorNamingTheFile) {
+    fs::remove(root / "Configs/Tuning.json");
+    unusable::Make(GetParam().kind, root / "Configs/Tuning.json", CheckedFile::CONTENT_LIMIT);
+    try {
+        Resources::Load("Configs/Tuning");
+        ADD_FAILURE() << "loaded it";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Configs/Tuning.json: " + std::string(GetParam().problem), 0), 0u)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableResource, testing::ValuesIn(unusable::Cases()), unusable::Name);
 
 }  // namespace
 }  // namespace engine
