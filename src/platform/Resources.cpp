@@ -103,7 +103,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
     if (!fs::is_directory(directory, error)) return paths;
     for (const auto& entry : fs::recursive_directory_iterator(directory, error)) {
         if (!entry.is_regular_file() || entry.path().extension() != EXTENSION) continue;
-        paths.push_back(ResourcePathOf(fs::relative(entry.path(), State().root).generic_string()));
+        // Lexically: a file that is a link keeps the name it has here, wherever it points.
+        paths.push_back(ResourcePathOf(entry.path().lexically_relative(State().root).generic_string()));
     }
     // Directory order is the file system's whim; the game's order must not be.
     std::sort(paths.begin(), paths.end());

@@ -130,6 +130,16 @@ TEST_F(ResourcesCacheTest, EmptyFileIsAParseError) {
     EXPECT_THROW(Resources::Load("Configs/Tuning"), ContentError);
 }
 
+TEST_F(ResourcesCacheTest, LinkedFilesInsideTheRootAreListedAndLoadedByTheirOwnNames) {
+    fs::create_directories(root / "Levels");
+    fs::create_symlink("../Configs/Tuning.json", root / "Levels/Alias.json");
+    fs::create_symlink(root / "Configs/Tuning.json", root / "Configs/Absolute.json");
+    EXPECT_EQ(Resources::List(""), (std::vector<std::string>{"Configs/Absolute", "Configs/Tuning", "Levels/Alias"}));
+    EXPECT_EQ(Resources::LoadAll("Levels").at(0)->Json().at("speed"), 1);
+    EXPECT_EQ(Resources::Load("Configs/Absolute")->fileName, "Configs/Absolute.json");
+    EXPECT_THROW(Resources::Load("Levels/../../" + root.filename().string() + "/Configs/Tuning"), ContentError);
+}
+
 class UnusableResource : public ResourcesCacheTest, public testing::WithParamInterface<unusable::Case> {};
 
 TEST_P(UnusableResource, IsAContentErrorNamingTheFile) {
