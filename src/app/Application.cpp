@@ -44,7 +44,20 @@ Application::Application(LaunchOptions options_)
     : options(std::move(options_)), seed(options.seed.value_or(DefaultSeed())) {}
 
 int Application::Run() {
-    const RunLog log(DataFolder::For(options), options.verbose);
+    try {
+        return RunInDataFolder(DataFolder::For(options));
+    } catch (const engine::ContentError& error) {
+        std::fprintf(stderr, "statuefall: bad content: %s\n", error.what());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "statuefall: stopped by an unexpected error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "statuefall: stopped by an unexpected error\n");
+    }
+    return EXIT_ERROR;
+}
+
+int Application::RunInDataFolder(const std::filesystem::path& folder) {
+    const RunLog log(folder, options.verbose);
     DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
@@ -53,15 +66,10 @@ int Application::Run() {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
     }
-    try {
-        if (options.headless && !options.level.empty()) return RunHeadlessBattle();
-        if (options.headless) return RunHeadless();
-        if (!options.screenshot.empty()) return RunScreenshot();
-        return RunWindow();
-    } catch (const engine::ContentError& error) {
-        std::fprintf(stderr, "statuefall: bad content: %s\n", error.what());
-        return EXIT_ERROR;
-    }
+    if (options.headless && !options.level.empty()) return RunHeadlessBattle();
+    if (options.headless) return RunHeadless();
+    if (!options.screenshot.empty()) return RunScreenshot();
+    return RunWindow();
 }
 
 bool Application::StartScene(engine::Engine& engine, const std::string& scene) {

@@ -93,6 +93,14 @@ TEST_P(UnusableCustomConfig, IsLoggedAndTheDefaultTakesOverWithoutReadingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnusableCustomConfig, testing::ValuesIn(unusable::Cases()), unusable::Name);
 
+TEST_F(UnitsConfigTest, ADeletedWorkingDirectoryHasNoCustomFile) {
+    WriteCustom(R"({"jotun": {"cost": 7}})");
+    fs::remove_all(directory);
+    engine::LogCapture log;
+    EXPECT_EQ(Units::Config::GetJotunConfig().cost, Units::Config::GetDefaultConfig().jotun.cost);
+    EXPECT_TRUE(log.Contains("There is no custom Jotun config"));
+}
+
 TEST(UnitsDefaultConfig, AMissingDefaultResourceIsAContentError) {
     engine::Resources::SetRoot(FIXTURE_ROOT);
     Units::Config::Unload();
