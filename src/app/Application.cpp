@@ -19,6 +19,7 @@
 #include "battle_ui/UserInterface.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -57,6 +58,13 @@ int Application::Run() {
 }
 
 int Application::RunInDataFolder(const std::filesystem::path& folder) {
+    // Taken before the log, which would otherwise push aside the other game's.
+    const engine::FolderLock lock(folder);
+    if (lock.Busy()) {
+        std::fprintf(stderr, "statuefall: another game is using the data folder '%s'; close it or start with another --data-dir\n",
+                     folder.c_str());
+        return EXIT_ERROR;
+    }
     const RunLog log(folder, options.verbose);
     DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);

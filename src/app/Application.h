@@ -22,7 +22,7 @@ public:
     static constexpr const char* DEFAULT_SCENE = "Sandbox";
     static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
     static constexpr int EXIT_BAD_USAGE = 2;    // bad flags, unknown scene
-    // No display, bad content, unwritable screenshot, any other failure.
+    // No display, bad content, unwritable screenshot, a data folder in use, any other failure.
     static constexpr int EXIT_ERROR = 1;
 
     explicit Application(LaunchOptions options);

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int FORMAT_VERSION = 1;
-constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-";
 constexpr std::string_view CORRUPT_SUFFIX = ".corrupt-";
 
 void LogError(const std::string& message) { Log::Write("[ERROR][Prefs] " + message); }
@@ -71,8 +71,9 @@ bool WriteAll(int descriptor, const std::string& text) {
 // the fsyncs make sure the new content is on disk before the name points at it, and the name
 // change itself reaches the disk. Raw descriptors: no stdio buffer to flush on the way.
 bool ReplaceDurably(const fs::path& directory, const fs::path& file, const std::string& text, std::string& problem) {
+    // Named per process: two writers never share one half-written file.
     fs::path temporary = file;
-    temporary += TEMPORARY_SUFFIX;
+    temporary += std::string(TEMPORARY_SUFFIX) + std::to_string(::getpid());
     int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         problem = "cannot create " + temporary.string() + ": " + SystemError();

@@ -8,7 +8,8 @@
 // previous or the new file. A file that cannot be read or parsed (also one that is not a
 // regular file or is over CheckedFile::STORE_LIMIT) is logged and moved aside to
 // prefs.json.corrupt-N, and the store starts empty: no earlier state is ever overwritten, and
-// when it cannot be moved aside, Save refuses.
+// when it cannot be moved aside, Save refuses. Writers in two processes each leave a whole
+// file, the later one wins; the game keeps a second copy out of its folder with FolderLock.
 #include <cstdint>
 #include <filesystem>
 #include <map>

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/FolderLock.h"
+
 namespace {
 
 struct RunResult {
@@ -159,6 +161,17 @@ TEST_F(LoggedRunTest, AnErrorThatStopsTheGameIsOneClearLineOnStderr) {
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
         EXPECT_EQ(run.errors.rfind("statuefall: ", 0), 0u) << run.errors;
     }
+}
+
+TEST_F(LoggedRunTest, ASecondGameOnTheSameDataFolderIsRefusedBeforeItWritesThere) {
+    const engine::FolderLock firstGame(DataDir());
+    ASSERT_TRUE(firstGame.Held());
+    const TerminalRun run = Run(BATTLE + " --data-dir '" + DataDir().string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "statuefall: another game is using the data folder '" + DataDir().string() +
+                              "'; close it or start with another --data-dir\n");
+    EXPECT_FALSE(fs::exists(DataDir() / "statuefall.log"));
 }
 
 TEST_F(LoggedRunTest, ARunFromADeletedWorkingDirectoryPlays) {

@@ -337,5 +337,30 @@ TEST_F(PreferenceStoreTest, KilledWriterLeavesTheOldOrTheNewState) {
     EXPECT_EQ(fs::exists(directory / "prefs.json.corrupt-1"), false);
 }
 
+TEST_F(PreferenceStoreTest, WritersInSeveralProcessesNeverLeaveAMixedFile) {
+    std::vector<pid_t> writers;
+    for (int i = 0; i < 4; ++i) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) SaveForever(directory);
+        writers.push_back(writer);
+    }
+    for (int wait = 0; wait < 100000 && !fs::exists(file); ++wait) ::usleep(1000);
+    int loaded = 0;
+    for (int load = 0; load < 300; ++load) {
+        LogCapture log;
+        PreferenceStore store(directory);
+        EXPECT_TRUE(log.Lines().empty()) << "load " << load << ": " << log.Lines()[0];
+        const int32_t count = store.GetInt("count");
+        if (count == 0) continue;
+        EXPECT_EQ(store.GetString("payload"), Payload(count)) << "load " << load;
+        ++loaded;
+    }
+    for (pid_t writer : writers) ::kill(writer, SIGKILL);
+    for (pid_t writer : writers) ::waitpid(writer, nullptr, 0);
+    EXPECT_GT(loaded, 0) << "no writer got to save";
+    EXPECT_FALSE(fs::exists(directory / "prefs.json.corrupt-1"));
+}
+
 }  // namespace
 }  // namespace engine
