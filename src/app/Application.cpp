@@ -19,6 +19,7 @@
 #include "battle_ui/UserInterface.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -44,7 +45,27 @@ Application::Application(LaunchOptions options_)
     : options(std::move(options_)), seed(options.seed.value_or(DefaultSeed())) {}
 
 int Application::Run() {
-    const RunLog log(DataFolder::For(options), options.verbose);
+    try {
+        return RunInDataFolder(DataFolder::For(options));
+    } catch (const engine::ContentError& error) {
+        std::fprintf(stderr, "statuefall: bad content: %s\n", error.what());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "statuefall: stopped by an unexpected error: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "statuefall: stopped by an unexpected error\n");
+    }
+    return EXIT_ERROR;
+}
+
+int Application::RunInDataFolder(const std::filesystem::path& folder) {
+    // Taken before the log, which would otherwise push aside the other game's.
+    const engine::FolderLock lock(folder);
+    if (lock.Busy()) {
+        std::fprintf(stderr, "statuefall: another game is using the data folder '%s'; close it or start with another --data-dir\n",
+                     folder.c_str());
+        return EXIT_ERROR;
+    }
+    const RunLog log(folder, options.verbose);
     DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
@@ -53,15 +74,10 @@ int Application::Run() {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
     }
-    try {
-        if (options.headless && !options.level.empty()) return RunHeadlessBattle();
-        if (options.headless) return RunHeadless();
-        if (!options.screenshot.empty()) return RunScreenshot();
-        return RunWindow();
-    } catch (const engine::ContentError& error) {
-        std::fprintf(stderr, "statuefall: bad content: %s\n", error.what());
-        return EXIT_ERROR;
-    }
+    if (options.headless && !options.level.empty()) return RunHeadlessBattle();
+    if (options.headless) return RunHeadless();
+    if (!options.screenshot.empty()) return RunScreenshot();
+    return RunWindow();
 }
 
 bool Application::StartScene(engine::Engine& engine, const std::string& scene) {

@@ -1,6 +1,7 @@
 #pragma once
 // Turns the launch options into a run: sets up the engine's services, registers the scenes,
 // then runs in a window, headless or for a screenshot.
+#include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -21,13 +22,15 @@ public:
     static constexpr const char* DEFAULT_SCENE = "Sandbox";
     static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
     static constexpr int EXIT_BAD_USAGE = 2;    // bad flags, unknown scene
-    static constexpr int EXIT_ERROR = 1;  // no display, bad content, unwritable screenshot
+    // No display, bad content, unwritable screenshot, a data folder in use, any other failure.
+    static constexpr int EXIT_ERROR = 1;
 
     explicit Application(LaunchOptions options);
-    // Returns the process exit status.
+    // Returns the process exit status; whatever stops the run is one line on stderr.
     int Run();
 
 private:
+    int RunInDataFolder(const std::filesystem::path& folder);
     static void StartWaitingBattle();
     // Puts the battle's first own unit of `kind` under direct control; false when none is.
     static bool TakeControl(const std::string& kind);

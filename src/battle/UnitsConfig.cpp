@@ -36,7 +36,12 @@ Config Config::GetDefaultConfig() {
     }
 }
 
-std::string Config::CustomConfigPath() { return std::filesystem::current_path().string() + CUSTOM_FILE; }
+std::string Config::CustomConfigPath() {
+    std::error_code gone;
+    const std::filesystem::path directory = std::filesystem::current_path(gone);
+    // A working directory that was deleted holds no custom file, and "." finds none there either.
+    return (gone ? std::string(".") : directory.string()) + CUSTOM_FILE;
+}
 
 std::optional<Config> Config::GetCustomConfig() {
     const std::string path = CustomConfigPath();

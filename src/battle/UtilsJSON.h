@@ -3,12 +3,13 @@
 // fields with NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT: keys match the field names,
 // keys without a field are ignored and missing keys keep the defaults. Malformed text, a
 // value of the wrong type, or a file that cannot be read are raised to the caller.
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/CheckedFile.h"
 
 namespace Utils {
 
@@ -19,14 +20,13 @@ public:
         return nlohmann::json::parse(json).get<T>();
     }
 
+    // Read as a hand-written override: a regular file of at most engine::CheckedFile::OVERRIDE_LIMIT.
     template <class T>
     static T ParseFile(const std::string& path) {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) throw std::runtime_error("cannot read " + path);
-        std::ostringstream text;
-        text << file.rdbuf();
-        if (file.bad()) throw std::runtime_error("error while reading " + path);
-        return Parse<T>(text.str());
+        std::string problem;
+        std::optional<std::string> text = engine::CheckedFile::Read(path, engine::CheckedFile::OVERRIDE_LIMIT, problem);
+        if (!text) throw std::runtime_error(path + ": " + problem);
+        return Parse<T>(*text);
     }
 
     template <class T>

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <sstream>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/CheckedFile.h"
 
 namespace engine {
 
@@ -247,11 +248,7 @@ nlohmann::json ContentReader::Parse(const std::string& text, const std::string& 
 }
 
 nlohmann::json ContentReader::ReadFile(const std::filesystem::path& path, const std::string& file) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(file, "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file);
+    return Parse(CheckedFile::ReadContent(path, file), file);
 }
 
 ContentReader::ContentReader(const nlohmann::json& json, std::string file_, std::string path_)

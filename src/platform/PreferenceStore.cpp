@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/CheckedFile.h"
 #include "platform/ContentReader.h"
 #include "platform/Log.h"
 
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int FORMAT_VERSION = 1;
-constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp-";
 constexpr std::string_view CORRUPT_SUFFIX = ".corrupt-";
 
 void LogError(const std::string& message) { Log::Write("[ERROR][Prefs] " + message); }
@@ -54,24 +56,6 @@ float DecodeFloat(const ContentReader& entry) {
     throw entry.Error("float", "expected a number, NaN, Infinity or -Infinity, got \"" + text + "\"");
 }
 
-// Reads the whole file; false with errno set when it cannot be read (a directory, no permission).
-bool ReadFile(const fs::path& file, std::string& text) {
-    int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    char buffer[65536];
-    while (true) {
-        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            int readError = errno;
-            ::close(descriptor);
-            errno = readError;
-            return count == 0;
-        }
-        text.append(buffer, static_cast<size_t>(count));
-    }
-}
-
 bool WriteAll(int descriptor, const std::string& text) {
     size_t written = 0;
     while (written < text.size()) {
@@ -87,8 +71,9 @@ bool WriteAll(int descriptor, const std::string& text) {
 // the fsyncs make sure the new content is on disk before the name points at it, and the name
 // change itself reaches the disk. Raw descriptors: no stdio buffer to flush on the way.
 bool ReplaceDurably(const fs::path& directory, const fs::path& file, const std::string& text, std::string& problem) {
+    // Named per process: two writers never share one half-written file.
     fs::path temporary = file;
-    temporary += TEMPORARY_SUFFIX;
+    temporary += std::string(TEMPORARY_SUFFIX) + std::to_string(::getpid());
     int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         problem = "cannot create " + temporary.string() + ": " + SystemError();
@@ -184,6 +169,10 @@ void PreferenceStore::Set(const std::string& key, Value value) {
 }
 
 bool PreferenceStore::Save() {
+    if (keptInPlace) {
+        LogError("Not saving preferences: " + file.string() + " holds an earlier record that could not be moved aside");
+        return false;
+    }
     json encoded = json::object();
     for (const auto& [key, value] : values) {
         if (const auto* number = std::get_if<int32_t>(&value)) encoded[key] = {{"int", *number}};
@@ -206,14 +195,16 @@ bool PreferenceStore::Save() {
 
 void PreferenceStore::Load() {
     std::error_code error;
-    if (!fs::exists(file, error) && !error) return;  // a fresh install
-    std::string text;
-    if (!ReadFile(file, text)) {
-        MoveAside("cannot be read: " + SystemError());
+    // The link's own status, so that a link to nowhere is set aside too.
+    if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return;  // a fresh install
+    std::string problem;
+    std::optional<std::string> text = CheckedFile::Read(file, CheckedFile::STORE_LIMIT, problem);
+    if (!text) {
+        MoveAside("is unusable: " + problem);
         return;
     }
     try {
-        json parsed = ContentReader::Parse(text, file.string());
+        json parsed = ContentReader::Parse(*text, file.string());
         ContentReader root(parsed, file.string());
         if (int32_t version = root.RequireInt("version"); version != FORMAT_VERSION)
             throw root.Error("version", "unsupported version " + std::to_string(version));
@@ -244,8 +235,9 @@ void PreferenceStore::MoveAside(const std::string& problem) {
     }
     if (!error) fs::rename(file, aside, error);
     if (error) {
+        keptInPlace = true;
         LogError(file.string() + " " + problem + "; it could not be moved aside (" + error.message() +
-                 "), starting with empty preferences");
+                 "), starting with empty preferences that are not saved over it");
         return;
     }
     LogError(file.string() + " " + problem + "; moved it to " + aside.string() +

@@ -5,8 +5,11 @@
 //
 // Everything lives in one file, <data directory>/prefs.json, read on construction. Writes stay
 // in memory until Save(), which replaces the file atomically, so a crash leaves either the
-// previous or the new file. A file that cannot be read or parsed is logged and moved aside to
-// prefs.json.corrupt-N, and the store starts empty: no earlier state is ever overwritten.
+// previous or the new file. A file that cannot be read or parsed (also one that is not a
+// regular file or is over CheckedFile::STORE_LIMIT) is logged and moved aside to
+// prefs.json.corrupt-N, and the store starts empty: no earlier state is ever overwritten, and
+// when it cannot be moved aside, Save refuses. Writers in two processes each leave a whole
+// file, the later one wins; the game keeps a second copy out of its folder with FolderLock.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -46,6 +49,7 @@ private:
     std::filesystem::path directory;
     std::filesystem::path file;
     std::map<std::string, Value> values;
+    bool keptInPlace = false;  // a damaged record still sits at `file`
 
     void Load();
     void Set(const std::string& key, Value value);

@@ -1,11 +1,11 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/CheckedFile.h"
 
 #ifndef STATUEFALL_CONTENT_DIR
 #define STATUEFALL_CONTENT_DIR "content"
@@ -56,14 +56,9 @@ std::string ResourcePathOf(const std::string& fileName) {
 
 std::string ReadText(const fs::path& file, const std::string& fileName) {
     std::error_code error;
-    if (!fs::is_regular_file(file, error))
+    if (!fs::exists(file, error))
         throw ContentError(fileName, "", "no such file under the content root " + State().root.string());
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) throw ContentError(fileName, "", "cannot be opened");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    if (stream.bad()) throw ContentError(fileName, "", "cannot be read");
-    return text.str();
+    return CheckedFile::ReadContent(file, fileName);
 }
 
 std::shared_ptr<const Resource> ReadResource(const std::string& fileName) {
@@ -108,7 +103,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
     if (!fs::is_directory(directory, error)) return paths;
     for (const auto& entry : fs::recursive_directory_iterator(directory, error)) {
         if (!entry.is_regular_file() || entry.path().extension() != EXTENSION) continue;
-        paths.push_back(ResourcePathOf(fs::relative(entry.path(), State().root).generic_string()));
+        // Lexically: a file that is a link keeps the name it has here, wherever it points.
+        paths.push_back(ResourcePathOf(entry.path().lexically_relative(State().root).generic_string()));
     }
     // Directory order is the file system's whim; the game's order must not be.
     std::sort(paths.begin(), paths.end());

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/FolderLock.h"
+
 namespace {
 
 struct RunResult {
@@ -106,9 +108,10 @@ protected:
     fs::path Home() const { return root / "home"; }
     fs::path DataDir() const { return root / "data"; }
 
-    TerminalRun Run(const std::string& arguments) const {
+    // `before` runs in the shell, in the home folder, just before the game starts.
+    TerminalRun Run(const std::string& arguments, const std::string& before = "true") const {
         const fs::path errors = root / "stderr.txt";
-        const std::string command = "cd '" + Home().string() + "' && env HOME='" + Home().string() + "' XDG_DATA_HOME='" +
+        const std::string command = "cd '" + Home().string() + "' && " + before + " && env HOME='" + Home().string() + "' XDG_DATA_HOME='" +
                                     (Home() / "share").string() + "' " + STATUEFALL_BINARY + " " + arguments + " 2>'" +
                                     errors.string() + "'";
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
@@ -158,6 +161,27 @@ TEST_F(LoggedRunTest, AnErrorThatStopsTheGameIsOneClearLineOnStderr) {
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
         EXPECT_EQ(run.errors.rfind("statuefall: ", 0), 0u) << run.errors;
     }
+}
+
+TEST_F(LoggedRunTest, ASecondGameOnTheSameDataFolderIsRefusedBeforeItWritesThere) {
+    const engine::FolderLock firstGame(DataDir());
+    ASSERT_TRUE(firstGame.Held());
+    const TerminalRun run = Run(BATTLE + " --data-dir '" + DataDir().string() + "'");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, "statuefall: another game is using the data folder '" + DataDir().string() +
+                              "'; close it or start with another --data-dir\n");
+    EXPECT_FALSE(fs::exists(DataDir() / "statuefall.log"));
+}
+
+TEST_F(LoggedRunTest, ARunFromADeletedWorkingDirectoryPlays) {
+    const fs::path gone = Home() / "gone";
+    fs::create_directories(gone);
+    const TerminalRun run = Run(BATTLE + " --data-dir '" + DataDir().string() + "'",
+                                "cd '" + gone.string() + "' && rmdir '" + gone.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(nlohmann::json::parse(run.output)["level"], "Test/Skirmish");
+    EXPECT_EQ(run.errors, "");
 }
 
 }  // namespace

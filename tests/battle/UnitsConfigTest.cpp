@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../UnusableFiles.h"
 #include "BattleFixture.h"
 #include "battle/UnitsConfig.h"
 #include "battle/UtilsJSON.h"
 #include "battle/UtilsLocale.h"
+#include "platform/CheckedFile.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 
@@ -19,6 +21,7 @@ class UnitsConfigTest : public testing::Test {
 protected:
     UnitsConfigTest() : previous(fs::current_path()), directory(fs::temp_directory_path() / testing::UnitTest::GetInstance()->current_test_info()->name()) {
         engine::Resources::SetRoot(CONTENT_ROOT);
+        fs::remove_all(directory);
         fs::create_directories(directory);
         fs::current_path(directory);
         Units::Config::Unload();
@@ -77,6 +80,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenCustomConfig,
                          testing::Values(BrokenCase{"NotJson", "{\"jotun\": "},
                                          BrokenCase{"WrongType", R"({"jotun": {"cost": "a lot"}})"}),
                          [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+class UnusableCustomConfig : public UnitsConfigTest, public testing::WithParamInterface<unusable::Case> {};
+
+TEST_P(UnusableCustomConfig, IsLoggedAndTheDefaultTakesOverWithoutReadingIt) {
+    unusable::Make(GetParam().kind, directory / "UnitsConfig.json", engine::CheckedFile::OVERRIDE_LIMIT);
+    engine::LogCapture log;
+    EXPECT_EQ(Units::Config::GetJotunConfig().cost, Units::Config::GetDefaultConfig().jotun.cost);
+    EXPECT_TRUE(log.Contains("Error while reading custom Jotun config in path " + (directory / "UnitsConfig.json").string()));
+    EXPECT_TRUE(log.Contains(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableCustomConfig, testing::ValuesIn(unusable::Cases()), unusable::Name);
+
+TEST_F(UnitsConfigTest, ADeletedWorkingDirectoryHasNoCustomFile) {
+    WriteCustom(R"({"jotun": {"cost": 7}})");
+    fs::remove_all(directory);
+    engine::LogCapture log;
+    EXPECT_EQ(Units::Config::GetJotunConfig().cost, Units::Config::GetDefaultConfig().jotun.cost);
+    EXPECT_TRUE(log.Contains("There is no custom Jotun config"));
+}
 
 TEST(UnitsDefaultConfig, AMissingDefaultResourceIsAContentError) {
     engine::Resources::SetRoot(FIXTURE_ROOT);

@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include "../UnusableFiles.h"
+#include "platform/CheckedFile.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -194,6 +196,48 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAside) {
     EXPECT_TRUE(store.Save());
 }
 
+class UnusableStoreFile : public PreferenceStoreTest, public testing::WithParamInterface<unusable::Case> {};
+
+TEST_P(UnusableStoreFile, IsSetAsideUntouchedAndAFreshStoreSaves) {
+    unusable::Make(GetParam().kind, file, CheckedFile::STORE_LIMIT);
+    const fs::file_status before = fs::symlink_status(file);
+    LogCapture log;
+    PreferenceStore store(directory);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("is unusable: " + std::string(GetParam().problem))) << log.Lines()[0];
+    const fs::path aside = directory / "prefs.json.corrupt-1";
+    EXPECT_EQ(fs::symlink_status(aside).type(), before.type()) << "the record itself, moved";
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(PreferenceStore(directory).GetInt("x"), 1);
+    EXPECT_EQ(fs::symlink_status(aside).type(), before.type());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableStoreFile, testing::ValuesIn(unusable::Cases()), unusable::Name);
+
+// A folder path so long that prefs.json still fits the system's path limit but its set-aside
+// name does not: the damaged record cannot be moved.
+fs::path FolderAtThePathLimit(const fs::path& base) {
+    constexpr size_t PATH_LIMIT = 4096;
+    const size_t length = PATH_LIMIT - std::string("/prefs.json.corrupt-1").size() + 2;
+    fs::path folder = base;
+    while (folder.string().size() + 201 < length) folder /= std::string(200, 'd');
+    return folder / std::string(length - folder.string().size() - 1, 'e');
+}
+
+TEST_F(PreferenceStoreTest, ADamagedRecordThatCannotBeMovedAsideIsNeverSavedOver) {
+    const fs::path folder = FolderAtThePathLimit(directory);
+    fs::create_directories(folder);
+    WriteAll(folder / "prefs.json", "damaged");
+    LogCapture log;
+    PreferenceStore store(folder);
+    EXPECT_TRUE(log.Contains("could not be moved aside")) << log.Lines().at(0);
+    store.SetInt("x", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains("Not saving preferences"));
+    EXPECT_EQ(ReadAll(folder / "prefs.json"), "damaged");
+}
+
 TEST_F(PreferenceStoreTest, FailedSaveLogsAndKeepsValuesForALaterSave) {
     fs::path blocked = directory / "blocker" / "data";
     WriteAll(directory / "blocker", "a file where the data directory's parent should be");
@@ -291,6 +335,31 @@ TEST_F(PreferenceStoreTest, KilledWriterLeavesTheOldOrTheNewState) {
     }
     EXPECT_GT(lastCount, 0) << "the writer never got to save";
     EXPECT_EQ(fs::exists(directory / "prefs.json.corrupt-1"), false);
+}
+
+TEST_F(PreferenceStoreTest, WritersInSeveralProcessesNeverLeaveAMixedFile) {
+    std::vector<pid_t> writers;
+    for (int i = 0; i < 4; ++i) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) SaveForever(directory);
+        writers.push_back(writer);
+    }
+    for (int wait = 0; wait < 100000 && !fs::exists(file); ++wait) ::usleep(1000);
+    int loaded = 0;
+    for (int load = 0; load < 300; ++load) {
+        LogCapture log;
+        PreferenceStore store(directory);
+        EXPECT_TRUE(log.Lines().empty()) << "load " << load << ": " << log.Lines()[0];
+        const int32_t count = store.GetInt("count");
+        if (count == 0) continue;
+        EXPECT_EQ(store.GetString("payload"), Payload(count)) << "load " << load;
+        ++loaded;
+    }
+    for (pid_t writer : writers) ::kill(writer, SIGKILL);
+    for (pid_t writer : writers) ::waitpid(writer, nullptr, 0);
+    EXPECT_GT(loaded, 0) << "no writer got to save";
+    EXPECT_FALSE(fs::exists(directory / "prefs.json.corrupt-1"));
 }
 
 }  // namespace

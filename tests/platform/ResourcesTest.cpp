@@ -6,6 +6,9 @@
 
 #include <fstream>
 
+#include "../UnusableFiles.h"
+#include "platform/CheckedFile.h"
+
 namespace engine {
 namespace {
 
@@ -126,6 +129,32 @@ TEST_F(ResourcesCacheTest, EmptyFileIsAParseError) {
     Write("");
     EXPECT_THROW(Resources::Load("Configs/Tuning"), ContentError);
 }
+
+TEST_F(ResourcesCacheTest, LinkedFilesInsideTheRootAreListedAndLoadedByTheirOwnNames) {
+    fs::create_directories(root / "Levels");
+    fs::create_symlink("../Configs/Tuning.json", root / "Levels/Alias.json");
+    fs::create_symlink(root / "Configs/Tuning.json", root / "Configs/Absolute.json");
+    EXPECT_EQ(Resources::List(""), (std::vector<std::string>{"Configs/Absolute", "Configs/Tuning", "Levels/Alias"}));
+    EXPECT_EQ(Resources::LoadAll("Levels").at(0)->Json().at("speed"), 1);
+    EXPECT_EQ(Resources::Load("Configs/Absolute")->fileName, "Configs/Absolute.json");
+    EXPECT_THROW(Resources::Load("Levels/../../" + root.filename().string() + "/Configs/Tuning"), ContentError);
+}
+
+class UnusableResource : public ResourcesCacheTest, public testing::WithParamInterface<unusable::Case> {};
+
+TEST_P(UnusableResource, IsAContentErrorNamingTheFile) {
+    fs::remove(root / "Configs/Tuning.json");
+    unusable::Make(GetParam().kind, root / "Configs/Tuning.json", CheckedFile::CONTENT_LIMIT);
+    try {
+        Resources::Load("Configs/Tuning");
+        ADD_FAILURE() << "loaded it";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Configs/Tuning.json: " + std::string(GetParam().problem), 0), 0u)
+            << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableResource, testing::ValuesIn(unusable::Cases()), unusable::Name);
 
 }  // namespace
 }  // namespace engine

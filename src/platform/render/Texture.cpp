@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <cstring>
 
+#include "platform/CheckedFile.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -34,8 +35,30 @@ Color Texture::Unpack(uint32_t pixel) {
     return {channel(16), channel(8), channel(0), alpha / 255.0f};
 }
 
+namespace {
+struct PngBytes {
+    const std::string& bytes;
+    size_t at = 0;
+};
+
+cairo_status_t ReadPngBytes(void* closure, unsigned char* data, unsigned int length) {
+    auto* source = static_cast<PngBytes*>(closure);
+    if (source->bytes.size() - source->at < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, source->bytes.data() + source->at, length);
+    source->at += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+}  // namespace
+
 std::optional<Texture> Texture::LoadPng(const std::string& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+    std::string problem;
+    const std::optional<std::string> bytes = CheckedFile::Read(path, CheckedFile::CONTENT_LIMIT, problem);
+    if (!bytes) {
+        Log::Write("[Render] Can't read PNG '" + path + "': " + problem);
+        return std::nullopt;
+    }
+    PngBytes source{*bytes};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadPngBytes, &source);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         Log::Write("[Render] Can't read PNG '" + path + "': " +
                    cairo_status_to_string(cairo_surface_status(surface)));
