@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/CameraComponent.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerEventData.h"
@@ -44,6 +45,20 @@ bool IsPastDragThreshold(engine::Vec2 press, engine::Vec2 now) {
 }
 
 bool IsSelectable(const Unit& unit) { return unit.type != UnitType::STATUE && !unit.IsDead(); }
+
+bool IsOnBody(const Unit& unit, engine::Vec2 point) {
+    if (!unit.boxCollider2d) return false;
+    const engine::Bounds body = unit.boxCollider2d->bounds();
+    return point.x >= body.min().x && point.x <= body.max().x && point.y >= body.min().y && point.y <= body.max().y;
+}
+
+// A lower unit stands nearer the viewer and is drawn over the bodies behind it.
+Unit* FrontBodyAt(const Team& team, engine::Vec2 point) {
+    Unit* front = nullptr;
+    for (Unit* unit : team.units)
+        if (IsSelectable(*unit) && IsOnBody(*unit, point) && (!front || unit->Y() < front->Y())) front = unit;
+    return front;
+}
 
 Unit* NearestFeet(const Team& team, engine::Vec2 point) {
     Unit* nearest = nullptr;
@@ -206,7 +221,10 @@ void UserInterface::CheckForTouchOnUnit() {
     unit->SelectedUnit();
 }
 
-Unit* UserInterface::UnitAt(const Team& team, engine::Vec2 point) { return NearestFeet(team, point); }
+Unit* UserInterface::UnitAt(const Team& team, engine::Vec2 point) {
+    if (Unit* body = FrontBodyAt(team, point)) return body;
+    return NearestFeet(team, point);
+}
 
 void UserInterface::PointerUpOnScrollView(const engine::PointerEventData& event) {
     // The scroll view lies behind the panels' own grounds too: what a panel reads is no tap.

@@ -1,6 +1,6 @@
 #pragma once
 // The touch controller: drags of the field move the camera, a tap takes direct control of the
-// nearest own unit, a double tap on the field lets it go. A unit is taken on release,
+// own unit under the finger, a double tap on the field lets it go. A unit is taken on release,
 // and only by a press that stayed within the event system's drag threshold: a press that
 // wandered further dragged the field, wherever it began. While a unit is controlled the
 // camera follows it (or the arrow it shot), a star floats over it and the HUD shows its kind's
@@ -75,7 +75,8 @@ private:
     };
 
     static bool IsTapThisFrame();
-    // The own unit a tap at this world point takes: the one whose feet are within SELECTION_RADIUS.
+    // The own unit a tap at this world point takes: the one whose body is under it, the nearest
+    // to the viewer where bodies overlap; else the one whose feet are within SELECTION_RADIUS.
     static Unit* UnitAt(const Team& team, engine::Vec2 point);
     void TrackPresses();
     bool HasDragged(const engine::Touch& touch) const;

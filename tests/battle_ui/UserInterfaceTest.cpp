@@ -11,6 +11,7 @@
 #include "battle/Level.h"
 #include "battle/HealthBar.h"
 #include "battle/Statue.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -120,6 +121,58 @@ INSTANTIATE_TEST_SUITE_P(Paths, PressOnAUnit,
                                          PressCase{"FastDrag", true, 60, 4, false, false},
                                          PressCase{"OutAndBackToThePress", true, 5, 4, true, false}),
                          casenames::ByName);
+
+// ---- what a tap lands on ----
+
+struct Standing {
+    bool own;
+    bool tall;  // a giant's hit box, far taller than the selection radius
+    engine::Vec2 at;  // from HERE
+};
+
+struct BodyCase {
+    std::string name;
+    std::vector<Standing> units;
+    engine::Vec2 tap;  // from HERE
+    int taken;         // index into units; -1 none
+};
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
+class TapOnABody : public testing::TestWithParam<BodyCase> {};
+
+TEST_P(TapOnABody, TakesTheFrontBodyUnderTheFingerElseTheNearestFeet) {
+    const BodyCase& c = GetParam();
+    ControlsField field(true);
+    field.LookAt(HERE);
+    std::vector<Unit*> units;
+    for (const Standing& s : c.units) {
+        Team& team = s.own ? field.Friendly() : field.Enemy();
+        Unit& unit = field.Place(team, s.tall ? UnitType::GIANT : UnitType::BERSERKER, HERE + s.at);
+        if (s.tall) {
+            unit.boxCollider2d->SetSize({1.4f, 3.6f});
+            unit.boxCollider2d->SetOffset({0, 1.8f});
+        }
+        units.push_back(&unit);
+    }
+    field.Tap(field.ScreenOf(HERE + c.tap));
+    EXPECT_EQ(UserInterface::SelectedUnit(), c.taken < 0 ? nullptr : units[c.taken]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapOnABody,
+    testing::Values(BodyCase{"ATallBodyBeyondTheSelectionRadius", {{true, true, {0, 0}}}, {0.3f, 3}, 0},
+                    BodyCase{"FeetOnly", {{true, false, {0, 0}}}, {0.9f, -0.3f}, 0},
+                    BodyCase{"ATallBodyOverAnotherUnitsFeet", {{true, true, {0, 0}}, {true, false, {0.4f, 1.2f}}},
+                             {0.4f, 1}, 0},
+                    BodyCase{"OverlappingBodiesTheLowerCovers", {{true, false, {0, 0}}, {true, true, {0, 0.6f}}},
+                             {0.1f, 1}, 0},
+                    BodyCase{"OverlappingBodiesTheLowerTallOneCovers",
+                             {{true, true, {0, 0}}, {true, false, {0.1f, 0.5f}}}, {0.1f, 1}, 0},
+                    BodyCase{"AnEnemyBodyHidesNoOwnFeet", {{false, true, {0, 0}}, {true, false, {1.2f, 0}}},
+                             {0.2f, 1}, 1},
+                    BodyCase{"EmptyGround", {{true, false, {0, 0}}}, {3, 0.5f}, -1}),
+    casenames::ByName);
 
 TEST(UserInterfaceTest, TapsOnAControlOfTheScreenSelectNothing) {
     ControlsField field(true);
