@@ -179,7 +179,7 @@ void UserInterface::UnitNotSelectedControlUpdates() {
     }
 }
 
-// Decides whether the touch is on the field and whether it drags it; a quick tap selects.
+// Decides whether the touch is on the field and whether it drags it; a tap selects as it ends.
 void UserInterface::WatchTouch(const engine::Touch& touch) {
     if (!isCameraMovementEnabled || (touch.phase == engine::TouchPhase::BEGAN && WasJustADamnedButton(touch))) {
         isNonUiTouch = false;
