@@ -215,7 +215,11 @@ void Hud::ActivateUnitControls(UnitType type) {
     switch (type) {
     case UnitType::ARCHER:
     case UnitType::ARCHER_ELITE: shown = archerControls; break;
-    case UnitType::VALKYRIE: shown = quenrikControls; break;
+    // The golden, elite and special spear units are spear templates: the same spear and shield.
+    case UnitType::VALKYRIE:
+    case UnitType::QUENRIK_GOLD:
+    case UnitType::QUENRIK_ELITE:
+    case UnitType::QUENRIK_DRAVOS: shown = quenrikControls; break;
     case UnitType::DRUID: shown = zendrithControls; break;
     case UnitType::MINER: shown = minerControls; break;
     default: break;

@@ -1,7 +1,6 @@
 #include "battle_ui/UserInterface.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "app/core/DevMode.h"
@@ -16,7 +15,10 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/CameraComponent.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiRaycaster.h"
 #include "units/Archer.h"
@@ -32,6 +34,44 @@ float Now() { return static_cast<float>(engine::Time::time()); }
 
 bool HasEnded(const engine::Touch& touch) {
     return touch.phase == engine::TouchPhase::ENDED || touch.phase == engine::TouchPhase::CANCELED;
+}
+
+// A press that goes this far turns into a drag of whatever it pressed.
+bool IsPastDragThreshold(engine::Vec2 press, engine::Vec2 now) {
+    const engine::EventSystem* events = engine::EventSystem::current();
+    const auto threshold =
+        static_cast<float>(events ? events->pixelDragThreshold : engine::EventSystem::DEFAULT_DRAG_THRESHOLD);
+    return (now - press).SqrLength() >= threshold * threshold;
+}
+
+bool IsSelectable(const Unit& unit) { return unit.type != UnitType::STATUE && !unit.IsDead(); }
+
+bool IsOnBody(const Unit& unit, engine::Vec2 point) {
+    if (!unit.boxCollider2d) return false;
+    const engine::Bounds body = unit.boxCollider2d->bounds();
+    return point.x >= body.min().x && point.x <= body.max().x && point.y >= body.min().y && point.y <= body.max().y;
+}
+
+// A lower unit stands nearer the viewer and is drawn over the bodies behind it.
+Unit* FrontBodyAt(const Team& team, engine::Vec2 point) {
+    Unit* front = nullptr;
+    for (Unit* unit : team.units)
+        if (IsSelectable(*unit) && IsOnBody(*unit, point) && (!front || unit->Y() < front->Y())) front = unit;
+    return front;
+}
+
+Unit* NearestFeet(const Team& team, engine::Vec2 point) {
+    Unit* nearest = nullptr;
+    float nearestDistance = UserInterface::SELECTION_RADIUS;
+    for (Unit* unit : team.units) {
+        if (!IsSelectable(*unit)) continue;
+        const float distance = engine::Vec2::Distance(unit->Position2D(), point);
+        if (distance < nearestDistance) {
+            nearest = unit;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 bool IsInside(const engine::GameObject* object, const engine::GameObject* ancestor) {
@@ -91,6 +131,7 @@ void UserInterface::DeselectUnit() { SetUnitSelected(nullptr); }
 // ---- the frame ----
 
 void UserInterface::Update() {
+    TrackPresses();
     const Game* game = Game::instance;
     if (engine::Time::timeScale() == 0 || !game || !game->friendlyTeam) return;
     if (game->winningTeam && selectedUnit) SetUnitSelected(nullptr);
@@ -109,6 +150,24 @@ void UserInterface::ReturnKnob() {
     if (!isJoystickTouch && panel && panel->gameObject().activeInHierarchy()) panel->MoveKnobTowardsOrigin(KNOB_RETURN_RATE);
 }
 
+// Every frame, paused or not and whatever is selected, so each press is known from its start
+// (a touch seen first as it ends began this frame: its delta runs from the press).
+void UserInterface::TrackPresses() {
+    std::erase_if(presses, [](const auto& entry) { return entry.second.ended; });
+    for (const engine::Touch& touch : Keys().Touches()) {
+        const FingerPress fresh{touch.position - touch.deltaPosition};
+        FingerPress& press = presses.try_emplace(touch.fingerId, fresh).first->second;
+        if (touch.phase == engine::TouchPhase::BEGAN) press = fresh;
+        press.dragged = press.dragged || IsPastDragThreshold(press.at, touch.position);
+        press.ended = HasEnded(touch);
+    }
+}
+
+bool UserInterface::HasDragged(const engine::Touch& touch) const {
+    const auto press = presses.find(touch.fingerId);
+    return press != presses.end() && press->second.dragged;
+}
+
 void UserInterface::UnitNotSelectedControlUpdates() {
     if (Hud::instance) Hud::instance->HideUnitControls();
     if (selectedUnit) return;
@@ -120,25 +179,28 @@ void UserInterface::UnitNotSelectedControlUpdates() {
     }
 }
 
-// Decides whether the touch is on the field and whether it drags it; a quick tap selects.
+// Decides whether the touch is on the field and whether it drags it; a tap selects as it ends.
 void UserInterface::WatchTouch(const engine::Touch& touch) {
     if (!isCameraMovementEnabled || (touch.phase == engine::TouchPhase::BEGAN && WasJustADamnedButton(touch))) {
         isNonUiTouch = false;
         return;
     }
     if (touch.phase == engine::TouchPhase::BEGAN) isNonUiTouch = true;
-    const float step = engine::Time::unscaledDeltaTime();
-    if (engine::Time::deltaTime() != 0 && step > 0 && touch.deltaPosition != engine::Vec2{}) {
-        const float movement = touch.deltaPosition.x * Game::instance->pixelsToUnits;
-        if (std::fabs(movement / step) > SWIPE_SPEED) isScreenMoveSwipe = true;
-    }
+    if (IsFlick(touch) || HasDragged(touch)) isScreenMoveSwipe = true;
     if (isNonUiTouch && !isScreenMoveSwipe && !selectedUnit && IsTapThisFrame()) CheckForTouchOnUnit();
 }
 
+bool UserInterface::IsFlick(const engine::Touch& touch) {
+    const float step = engine::Time::unscaledDeltaTime();
+    if (engine::Time::deltaTime() == 0 || step <= 0 || touch.deltaPosition == engine::Vec2{}) return false;
+    const float movement = touch.deltaPosition.x * Game::instance->pixelsToUnits;
+    return std::fabs(movement / step) > SWIPE_SPEED;
+}
+
+// The release of the first touch; without a touch screen the mouse's left button is that touch.
 bool UserInterface::IsTapThisFrame() {
     const engine::Input& input = Keys();
-    return (input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::ENDED) ||
-           input.GetMouseButtonDown(0);
+    return input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::ENDED;
 }
 
 bool UserInterface::WasJustADamnedButton(const engine::Touch& touch) {
@@ -152,23 +214,16 @@ bool UserInterface::WasJustADamnedButton(const engine::Touch& touch) {
 void UserInterface::CheckForTouchOnUnit() {
     const Game* game = Game::instance;
     if (!isUnitSelectionEnabled || selectedUnit || !IsTapThisFrame() || !game || !game->mainCamera) return;
-    const engine::Input& input = Keys();
-    const bool touchEnded = input.TouchCount() > 0 && input.GetTouch(0).phase == engine::TouchPhase::ENDED;
-    const engine::Vec2 screen = touchEnded ? input.GetTouch(0).position : input.MousePosition();
-    const engine::Vec2 point = game->mainCamera->ScreenToWorld(screen);
-    Unit* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
-    for (Unit* unit : game->friendlyTeam->units) {
-        if (unit->type == UnitType::STATUE || unit->IsDead()) continue;
-        const float distance = engine::Vec2::Distance(unit->Position2D(), point);
-        if (distance < nearestDistance) {
-            nearest = unit;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest || nearestDistance >= SELECTION_RADIUS) return;
-    SetUnitSelected(nearest);
-    nearest->SelectedUnit();
+    const engine::Vec2 point = game->mainCamera->ScreenToWorld(Keys().GetTouch(0).position);
+    Unit* unit = UnitAt(*game->friendlyTeam, point);
+    if (!unit) return;
+    SetUnitSelected(unit);
+    unit->SelectedUnit();
+}
+
+Unit* UserInterface::UnitAt(const Team& team, engine::Vec2 point) {
+    if (Unit* body = FrontBodyAt(team, point)) return body;
+    return NearestFeet(team, point);
 }
 
 void UserInterface::PointerUpOnScrollView(const engine::PointerEventData& event) {
@@ -178,7 +233,7 @@ void UserInterface::PointerUpOnScrollView(const engine::PointerEventData& event)
     const float now = Now();
     if (selectedUnit && now - lastTapTime < DOUBLE_TAP_SECONDS) {
         DeselectUnit();
-        CheckForTouchOnUnit();
+        if (!event.dragging && !IsPastDragThreshold(event.pressPosition, event.position)) CheckForTouchOnUnit();
     }
     lastTapTime = now;
 }

@@ -1,9 +1,14 @@
 #pragma once
-// The touch controller: drags of the field move the camera, a quick tap takes direct control
-// of the nearest own unit, a double tap on the field lets it go. While a unit is controlled the
+// The touch controller: drags of the field move the camera, a tap takes direct control of the
+// own unit under the finger, a double tap on the field lets it go. A unit is taken on release,
+// and only by a press that stayed within the event system's drag threshold: a press that
+// wandered further dragged the field, wherever it began. While a unit is controlled the
 // camera follows it (or the arrow it shot), a star floats over it and the HUD shows its kind's
 // control panel. Without a selection, in a --dev run, it also reads the development keys.
+#include <map>
+
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace engine {
 class GameObject;
@@ -63,8 +68,25 @@ public:
     void OnDestroy() override;
 
 private:
+    struct FingerPress {
+        engine::Vec2 at;
+        bool dragged = false;
+        bool ended = false;
+    };
+
     static bool IsTapThisFrame();
+    // The own unit a tap at this world point takes: the one whose body is under it, the nearest
+    // to the viewer where bodies overlap; else the one whose feet are within SELECTION_RADIUS.
+    static Unit* UnitAt(const Team& team, engine::Vec2 point);
+    void TrackPresses();
+    bool HasDragged(const engine::Touch& touch) const;
+    // Faster along the field than SWIPE_SPEED this frame.
+    static bool IsFlick(const engine::Touch& touch);
     void WatchTouch(const engine::Touch& touch);
     void ReturnKnob();
     bool HandleDebugKey();
+
+    // Where each finger now down first touched, and whether it has since gone past the drag
+    // threshold (for good, even if it comes back).
+    std::map<int, FingerPress> presses;
 };

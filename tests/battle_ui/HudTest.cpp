@@ -288,7 +288,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlPanels,
                          testing::Values(PanelCase{UnitType::BERSERKER, 0}, PanelCase{UnitType::MINER, 1},
                                          PanelCase{UnitType::VALKYRIE, 2}, PanelCase{UnitType::ARCHER, 3},
                                          PanelCase{UnitType::DRUID, 4}, PanelCase{UnitType::GIANT, 0},
-                                         PanelCase{UnitType::ILVANE, 0}, PanelCase{UnitType::THOR, 0}),
+                                         PanelCase{UnitType::ILVANE, 0}, PanelCase{UnitType::THOR, 0},
+                                         PanelCase{UnitType::QUENRIK_GOLD, 2}, PanelCase{UnitType::QUENRIK_ELITE, 2},
+                                         PanelCase{UnitType::QUENRIK_DRAVOS, 2}, PanelCase{UnitType::ARCHER_ELITE, 3},
+                                         PanelCase{UnitType::MINION, 0}, PanelCase{UnitType::VORLASH_GENERAL, 0},
+                                         PanelCase{UnitType::GIANT_BOSS, 0}, PanelCase{UnitType::GIANT_LEADER, 0},
+                                         PanelCase{UnitType::JOTUN, 0}),
                          [](const auto& info) {
                              return casenames::CaseName(BattleContentNames::Name(info.param.type));
                          });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "../CaseNames.h"
 #include "ControlsTestField.h"
@@ -10,6 +11,7 @@
 #include "battle/Level.h"
 #include "battle/HealthBar.h"
 #include "battle/Statue.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -68,34 +70,109 @@ INSTANTIATE_TEST_SUITE_P(
                     TapCase{"TheStatueIsNeverTaken", true, 30, 0, 0, true, 0}),
     [](const testing::TestParamInfo<TapCase>& info) { return info.param.name; });
 
-struct DragCase {
-    float pixelsPerFrame;  // 60 pixels a frame is 50 world units a second
-    bool selects;
+// ---- a press that wanders: tap or drag ----
+
+struct PressCase {
+    std::string name;
+    bool touchScreen;
+    float pixelsPerFrame;  // leftwards; 60 pixels a frame is 50 world units a second
+    int frames;
+    bool comesBack;  // then as many frames back to where it pressed
+    bool takes;
 };
 
-class DragOverAUnit : public testing::TestWithParam<DragCase> {};
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
-// The field follows the finger, so a drag that starts on a unit ends on it too.
-TEST_P(DragOverAUnit, OnlyASlowDragEndingOverAUnitSelectsIt) {
-    ControlsField field(true);
+class PressOnAUnit : public testing::TestWithParam<PressCase> {};
+
+// The field follows a dragging finger, so a drag that starts on a unit ends on it too: only
+// the press's own path tells a tap from a drag.
+TEST_P(PressOnAUnit, TakesTheUnitOnReleaseOnlyIfThePressStayedWithinTheDragThreshold) {
+    const PressCase& c = GetParam();
+    ControlsField field(c.touchScreen);
     field.LookAt(HERE);
     Unit& unit = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
-    const engine::Vec2 start = field.ScreenOf(HERE);
-    engine::Vec2 finger = start;
+    const float cameraBefore = Game::CameraPosition().x;
+    const engine::Vec2 pressed = field.ScreenOf(HERE);
+    const engine::Vec2 step{c.pixelsPerFrame, 0};
+    engine::Vec2 finger = pressed;
     field.Press(finger);
-    for (int step = 0; step < 6; ++step) field.MoveTo(finger -= engine::Vec2{GetParam().pixelsPerFrame, 0});
+    for (int i = 0; i < c.frames; ++i) field.MoveTo(finger -= step);
+    for (int i = 0; c.comesBack && i < c.frames; ++i) field.MoveTo(finger += step);
+    EXPECT_EQ(UserInterface::SelectedUnit(), nullptr) << "nothing is taken before the release";
     field.Release(finger);
-    EXPECT_LT(engine::Vec2::Distance(field.game->mainCamera->ScreenToWorld(finger), unit.Position2D()), 0.5f)
-        << "the drag ends over the unit";
-    EXPECT_EQ(UserInterface::SelectedUnit() == &unit, GetParam().selects);
+    EXPECT_EQ(UserInterface::SelectedUnit() == &unit, c.takes);
+    if (!c.takes) {
+        // The field starts to follow once the finger has passed the threshold, a step in.
+        const float firstStep = c.pixelsPerFrame * field.game->pixelsToUnits;
+        EXPECT_NEAR(Game::CameraPosition().x - cameraBefore, (pressed.x - finger.x) * field.game->pixelsToUnits,
+                    0.3f + firstStep)
+            << "the drag moved the field with the finger";
+    }
     EXPECT_FALSE(field.Touch().isScreenMoveSwipe) << "the next touch starts afresh";
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, DragOverAUnit,
-                         testing::Values(DragCase{5, true}, DragCase{7, false}, DragCase{60, false}),
-                         [](const auto& info) {
-                             return casenames::CaseName(info.param.pixelsPerFrame, "PixelsPerFrame");
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, PressOnAUnit,
+                         testing::Values(PressCase{"StillTouch", true, 0, 0, false, true},
+                                         PressCase{"StillClick", false, 0, 0, false, true},
+                                         PressCase{"WobbleWithinTheThreshold", true, 1, 6, false, true},
+                                         PressCase{"SlowDragFromAUnit", true, 4, 60, false, false},
+                                         PressCase{"SlowDragWithTheMouse", false, 4, 60, false, false},
+                                         PressCase{"FastDrag", true, 60, 4, false, false},
+                                         PressCase{"OutAndBackToThePress", true, 5, 4, true, false}),
+                         casenames::ByName);
+
+// ---- what a tap lands on ----
+
+struct Standing {
+    bool own;
+    bool tall;  // a giant's hit box, far taller than the selection radius
+    engine::Vec2 at;  // from HERE
+};
+
+struct BodyCase {
+    std::string name;
+    std::vector<Standing> units;
+    engine::Vec2 tap;  // from HERE
+    int taken;         // index into units; -1 none
+};
+
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
+
+class TapOnABody : public testing::TestWithParam<BodyCase> {};
+
+TEST_P(TapOnABody, TakesTheFrontBodyUnderTheFingerElseTheNearestFeet) {
+    const BodyCase& c = GetParam();
+    ControlsField field(true);
+    field.LookAt(HERE);
+    std::vector<Unit*> units;
+    for (const Standing& s : c.units) {
+        Team& team = s.own ? field.Friendly() : field.Enemy();
+        Unit& unit = field.Place(team, s.tall ? UnitType::GIANT : UnitType::BERSERKER, HERE + s.at);
+        if (s.tall) {
+            unit.boxCollider2d->SetSize({1.4f, 3.6f});
+            unit.boxCollider2d->SetOffset({0, 1.8f});
+        }
+        units.push_back(&unit);
+    }
+    field.Tap(field.ScreenOf(HERE + c.tap));
+    EXPECT_EQ(UserInterface::SelectedUnit(), c.taken < 0 ? nullptr : units[c.taken]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TapOnABody,
+    testing::Values(BodyCase{"ATallBodyBeyondTheSelectionRadius", {{true, true, {0, 0}}}, {0.3f, 3}, 0},
+                    BodyCase{"FeetOnly", {{true, false, {0, 0}}}, {0.9f, -0.3f}, 0},
+                    BodyCase{"ATallBodyOverAnotherUnitsFeet", {{true, true, {0, 0}}, {true, false, {0.4f, 1.2f}}},
+                             {0.4f, 1}, 0},
+                    BodyCase{"OverlappingBodiesTheLowerCovers", {{true, false, {0, 0}}, {true, true, {0, 0.6f}}},
+                             {0.1f, 1}, 0},
+                    BodyCase{"OverlappingBodiesTheLowerTallOneCovers",
+                             {{true, true, {0, 0}}, {true, false, {0.1f, 0.5f}}}, {0.1f, 1}, 0},
+                    BodyCase{"AnEnemyBodyHidesNoOwnFeet", {{false, true, {0, 0}}, {true, false, {1.2f, 0}}},
+                             {0.2f, 1}, 1},
+                    BodyCase{"EmptyGround", {{true, false, {0, 0}}}, {3, 0.5f}, -1}),
+    casenames::ByName);
 
 TEST(UserInterfaceTest, TapsOnAControlOfTheScreenSelectNothing) {
     ControlsField field(true);
@@ -162,6 +239,37 @@ TEST_P(DoubleTap, TwoReleasesOnTheFieldWithinSixTenthsOfASecondLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(Gaps, DoubleTap, testing::Values(DoubleTapCase{30, true}, DoubleTapCase{42, false}),
                          [](const auto& info) { return casenames::CaseName(info.param.framesBetween, "FramesApart"); });
+
+// The second release of a double tap lets go and, like any tap, may take the unit under it;
+// a second release that ends a drag lets go and takes nothing.
+struct RetakeCase {
+    std::string name;
+    float pixelsPerFrame;
+    bool takes;
+};
+
+void PrintTo(const RetakeCase& c, std::ostream* os) { *os << c.name; }
+
+class DoubleTapOnAnotherUnit : public testing::TestWithParam<RetakeCase> {};
+
+TEST_P(DoubleTapOnAnotherUnit, TakesItOnlyIfTheSecondPressStayedPut) {
+    ControlsField field(true);
+    Unit& steered = field.Place(field.Friendly(), UnitType::BERSERKER, HERE);
+    field.LookAt(HERE);
+    field.Select(steered);
+    Unit& other = field.Place(field.Friendly(), UnitType::BERSERKER, field.game->mainCamera->ScreenToWorld(EMPTY_FIELD));
+    field.Tap(EMPTY_FIELD);
+    engine::Vec2 finger = EMPTY_FIELD;
+    field.Press(finger);
+    for (int i = 0; i < 5; ++i) field.MoveTo(finger -= engine::Vec2{GetParam().pixelsPerFrame, 0});
+    field.Release(finger);
+    EXPECT_NE(UserInterface::SelectedUnit(), &steered) << "let go";
+    EXPECT_EQ(UserInterface::SelectedUnit() == &other, GetParam().takes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, DoubleTapOnAnotherUnit,
+                         testing::Values(RetakeCase{"Still", 0, true}, RetakeCase{"Dragged", 8, false}),
+                         casenames::ByName);
 
 // Releases of what the shown panel reads for itself (the joystick, the bow) never count as
 // taps on the field; a double tap on the rest of the field still lets go.
