@@ -26,7 +26,11 @@ class ContentReader {
 public:
     ContentReader(const nlohmann::json& json, std::string file, std::string path = "");
 
-    // Parses a file's text; bad JSON is a ContentError naming the file, line and column.
+    // Content nests a dozen levels at most; a deeper file is refused.
+    static constexpr int MAX_DEPTH = 64;
+
+    // Parses a file's text; bad JSON is a ContentError naming the file, line and column, and
+    // so is nesting deeper than MAX_DEPTH.
     static nlohmann::json Parse(const std::string& text, const std::string& file);
     // Reads and parses a file outside the content root; file is how errors name it.
     static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& file);
