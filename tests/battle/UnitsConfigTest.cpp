@@ -60,7 +60,7 @@ TEST_F(UnitsConfigTest, TheChoiceStaysForTheLifeOfTheProcess) {
 
 struct BrokenCase {
     const char* name;
-    const char* text;
+    std::string text;
 };
 
 class BrokenCustomConfig : public UnitsConfigTest, public testing::WithParamInterface<BrokenCase> {};
@@ -75,8 +75,20 @@ TEST_P(BrokenCustomConfig, IsLoggedAndTheDefaultTakesOver) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenCustomConfig,
                          testing::Values(BrokenCase{"NotJson", "{\"jotun\": "},
-                                         BrokenCase{"WrongType", R"({"jotun": {"cost": "a lot"}})"}),
+                                         BrokenCase{"WrongType", R"({"jotun": {"cost": "a lot"}})"},
+                                         BrokenCase{"HugeDamage", R"({"jotun": {"attackDamage": 3e38}})"},
+                                         BrokenCase{"HugeStun", R"({"jotun": {"attackStunInSeconds": 1e30}})"},
+                                         BrokenCase{"NegativeCost", R"({"jotun": {"cost": -5}})"},
+                                         BrokenCase{"DeepNesting", "{\"other\": " + std::string(100000, '[') +
+                                                                       std::string(100000, ']') + "}"}),
                          [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UnitsConfigTest, ANumberOutOfRangeIsLoggedWithTheFileAndTheField) {
+    WriteCustom(R"({"jotun": {"attackDamage": 3e38}})");
+    engine::LogCapture log;
+    Units::Config::GetJotunConfig();
+    EXPECT_TRUE(log.Contains((directory / "UnitsConfig.json").string() + ": jotun.attackDamage: must be between 0 and 10000"));
+}
 
 TEST(UnitsDefaultConfig, AMissingDefaultResourceIsAContentError) {
     engine::Resources::SetRoot(FIXTURE_ROOT);
