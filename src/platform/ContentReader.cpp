@@ -335,6 +335,13 @@ int32_t ContentReader::Int(std::string_view field, int32_t fallback, int32_t min
     return number;
 }
 
+Vec2 ContentReader::Vec2(std::string_view field, engine::Vec2 fallback, float min, float max) const {
+    const engine::Vec2 xy = Vec2(field, fallback);
+    if (Has(field) && !(xy.x >= min && xy.x <= max && xy.y >= min && xy.y <= max))
+        throw Error(field, RangeProblem(min, max));
+    return xy;
+}
+
 float ContentReader::RequireFloat(std::string_view field) const { return ReadFloat(field, Required(field)); }
 
 int32_t ContentReader::RequireInt(std::string_view field) const { return ReadInt(field, Required(field)); }

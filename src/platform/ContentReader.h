@@ -55,6 +55,8 @@ public:
     engine::Vec2 Vec2(std::string_view field, engine::Vec2 fallback) const;
     float Float(std::string_view field, float fallback, float min, float max) const;
     int32_t Int(std::string_view field, int32_t fallback, int32_t min, int32_t max) const;
+    // Both coordinates within [min, max].
+    engine::Vec2 Vec2(std::string_view field, engine::Vec2 fallback, float min, float max) const;
 
     float RequireFloat(std::string_view field) const;
     int32_t RequireInt(std::string_view field) const;

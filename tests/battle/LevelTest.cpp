@@ -130,7 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"Units/HugeLifetime", false,
                                "Units/HugeLifetime.json: lifeTime: must be between 0.01 and 600"},
                     BrokenCase{"Units/TinyPoisonPeriod", false,
-                               "Units/TinyPoisonPeriod.json: poisonTimePeriod: must be between 0.01 and 600"}),
+                               "Units/TinyPoisonPeriod.json: poisonTimePeriod: must be between 0.01 and 600"},
+                    BrokenCase{"Units/ManyColliders", false, "Units/ManyColliders.json: colliders: at most 16"},
+                    BrokenCase{"Units/ManyChildren", false, "Units/ManyChildren.json: children: at most 64"},
+                    BrokenCase{"Units/ManyObjects", false, "Units/ManyObjects.json: children[15]: a template holds at most 256 objects"},
+                    BrokenCase{"Units/HugeOffset", false,
+                               "Units/HugeOffset.json: colliders[0].offset: must be between -100 and 100"},
+                    BrokenCase{"Units/FarPosition", false,
+                               "Units/FarPosition.json: children[0].position: must be between -1000 and 1000"},
+                    BrokenCase{"Units/HugeMass", false, "Units/HugeMass.json: body.mass: must be between 0 and 100000"}),
     [](const auto& info) { return casenames::CaseName(info.param.path); });
 
 }  // namespace
