@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"MisspeltSceneryLayer", true, "Scenery/Misspelt.json: forgroundTemplate: unknown field"},
                     BrokenCase{"SceneryLayerNotAnObject", true,
                                "Scenery/LayerNotAnObject.json: middlegroundTemplate: expected an object"},
+                    BrokenCase{"FarScenery", true,
+                               "Scenery/FarShape.json: backgroundTemplate.sprite.shapes[0].center: must be between -10000"},
                     BrokenCase{"Units/BadSkeleton", false, "Units/BadSkeleton.json: skeleton.skeleton: no skeleton"},
                     BrokenCase{"Units/BadCollider", false, "colliders[0].shape: unknown collider shape"},
                     BrokenCase{"Units/HugeLifetime", false,
