@@ -120,6 +120,8 @@ void Level::ReadContent(const engine::ContentReader& reader) {
     friendlyTeam = ReadTeam(reader.RequireChild("friendlyTeam"));
     enemyTeam = ReadTeam(reader.RequireChild("enemyTeam"));
     if (!friendlyTeam.statue) throw reader.Error("friendlyTeam.statue", "the friendly side needs a statue");
+    if (!volumeProfile.empty())
+        reader.RequireEnum<std::string_view>("volumeProfile", {{DEFAULT_VOLUME_PROFILE, DEFAULT_VOLUME_PROFILE}});
     // Found missing at once, not logged every frame the battle tries to play it.
     if (!backgroundMusic.empty() && !engine::Resources::Exists("sounds/" + backgroundMusic))
         throw reader.Error("backgroundMusic", "no sound \"" + backgroundMusic + "\" (content/sounds/" + backgroundMusic + ".json)");

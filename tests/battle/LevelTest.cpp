@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"MisspeltSceneryLayer", true, "Scenery/Misspelt.json: forgroundTemplate: unknown field"},
                     BrokenCase{"SceneryLayerNotAnObject", true,
                                "Scenery/LayerNotAnObject.json: middlegroundTemplate: expected an object"},
+                    BrokenCase{"UnknownVolumeProfile", true,
+                               "volumeProfile: unknown value \"Sepia\" (expected one of: Default)"},
                     BrokenCase{"MissingMusic", true, "Levels/MissingMusic.json: backgroundMusic: no sound \"Tuen\""},
                     BrokenCase{"NegativeBuildTarget", true,
                                "enemyTeam.buildTargets[0].numberOfUnit: must be between 0 and 1000"},
