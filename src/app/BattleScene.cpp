@@ -3,6 +3,7 @@
 #include "battle/AssetCache.h"
 #include "battle/FloatingTextCanvas.h"
 #include "battle/Game.h"
+#include "battle/Level.h"
 #include "battle_ui/ControlsBuilder.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudBuilder.h"
@@ -49,7 +50,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     game.assetCache = &cache;
     game.mainCamera = &camera;
     game.screenSpaceCanvas = &texts;
-    game.defaultVolumeProfile = "Default";
+    game.defaultVolumeProfile = Level::DEFAULT_VOLUME_PROFILE;
     ControlsBuilder::Build(world, hud, game);
     return game;
 }

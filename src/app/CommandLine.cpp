@@ -5,23 +5,33 @@
 
 namespace {
 
+// An empty value names nothing: "--level ''" would open an empty scene.
 std::string Value(const std::vector<std::string>& args, size_t& i) {
     const std::string& flag = args[i];
-    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0)
         throw std::invalid_argument(flag + " needs a value");
     return args[++i];
 }
 
+// Plain decimal digits with an optional fraction: strtod would also take "inf", "1e9" and
+// "0x10", and a run told to last forever never ends.
+bool IsDecimal(const std::string& text) {
+    const size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    const std::string fraction = point == std::string::npos ? "1" : text.substr(point + 1);
+    auto digits = [](const std::string& part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    };
+    return digits(whole) && digits(fraction);
+}
+
 double Seconds(const std::string& flag, const std::string& text) {
-    size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !(value >= 0))
-        throw std::invalid_argument(flag + " needs a number of seconds of zero or more, not '" + text + "'");
+    double value = -1;
+    if (IsDecimal(text)) std::from_chars(text.data(), text.data() + text.size(), value);
+    if (!(value >= 0 && value <= CommandLine::MAX_SECONDS))
+        throw std::invalid_argument(flag + " needs a decimal number of seconds from 0 to " +
+                                    std::to_string(static_cast<int>(CommandLine::MAX_SECONDS)) + ", not '" + text +
+                                    "'");
     return value;
 }
 
@@ -79,6 +89,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         throw std::invalid_argument("--screenshot renders offscreen by itself; leave out --headless");
     if (o.headless && o.size)
         throw std::invalid_argument("--size is for a window or a screenshot; headless runs keep a 1280x720 screen");
+    if (o.headless && !o.control.empty())
+        throw std::invalid_argument("--control gives a player a unit; a headless run has no player, leave out --headless");
     return o;
 }
 

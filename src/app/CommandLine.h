@@ -32,6 +32,8 @@ class CommandLine {
 public:
     static constexpr int MIN_SIDE = 120;
     static constexpr int MAX_SIDE = 7680;
+    // --max-seconds and --seconds: a day of game time is more than any run needs.
+    static constexpr double MAX_SECONDS = 86400;
 
     // Throws std::invalid_argument with a message for the user on a bad flag or value.
     static LaunchOptions Parse(const std::vector<std::string>& arguments);

@@ -21,6 +21,8 @@ constexpr const char* WALL_RESOURCE = "Units/Wall";
 constexpr float STATUE_INSET = 7;
 constexpr float WALL_INSET = 1.7f;
 constexpr float WALL_DEPTH = -1;
+// As many of one kind as a team's population could ever hold.
+constexpr int MAX_BUILD_TARGET = 1000;
 
 engine::World& World() { return engine::Engine::Current().world(); }
 
@@ -54,8 +56,13 @@ Level::TeamVariables ReadTeam(const engine::ContentReader& reader) {
     team.unitTypes = BattleContentNames::UnitTypes(reader, "unitTypes");
     team.startingUnits = BattleContentNames::UnitTypes(reader, "startingUnits");
     for (const engine::ContentReader& entry : reader.Array("customUnits")) team.customUnits.push_back(ReadOverrides(entry));
-    for (const engine::ContentReader& entry : reader.Array("buildTargets"))
-        team.buildTargets.push_back({BattleContentNames::RequireUnitType(entry, "unitType"), entry.RequireInt("numberOfUnit")});
+    for (const engine::ContentReader& entry : reader.Array("buildTargets")) {
+        const UnitType unitType = BattleContentNames::RequireUnitType(entry, "unitType");
+        const int count = entry.RequireInt("numberOfUnit");
+        if (count < 0 || count > MAX_BUILD_TARGET)
+            throw entry.Error("numberOfUnit", engine::ContentReader::RangeProblem(0, MAX_BUILD_TARGET));
+        team.buildTargets.push_back({unitType, count});
+    }
     for (const engine::ContentReader& entry : reader.Array("spawnGroups")) team.spawnGroups.push_back(ReadSpawnGroup(entry));
     return team;
 }
@@ -113,6 +120,11 @@ void Level::ReadContent(const engine::ContentReader& reader) {
     friendlyTeam = ReadTeam(reader.RequireChild("friendlyTeam"));
     enemyTeam = ReadTeam(reader.RequireChild("enemyTeam"));
     if (!friendlyTeam.statue) throw reader.Error("friendlyTeam.statue", "the friendly side needs a statue");
+    if (!volumeProfile.empty())
+        reader.RequireEnum<std::string_view>("volumeProfile", {{DEFAULT_VOLUME_PROFILE, DEFAULT_VOLUME_PROFILE}});
+    // Found missing at once, not logged every frame the battle tries to play it.
+    if (!backgroundMusic.empty() && !engine::Resources::Exists("sounds/" + backgroundMusic))
+        throw reader.Error("backgroundMusic", "no sound \"" + backgroundMusic + "\" (content/sounds/" + backgroundMusic + ".json)");
     if (reader.Has("desperationSpawnGroup")) desperationSpawnGroup = ReadSpawnGroup(reader.RequireChild("desperationSpawnGroup"));
     const Scenery scenery = Scenery::OfLevel(reader);
     backgroundTemplate = scenery.background;

@@ -140,6 +140,8 @@ public:
     void UpdateBackgroundParallax();
     void DisableAllInteractions();
     void EnableAllInteractions();
+    // The one colour grade the battle has; a level names it or leaves volumeProfile empty.
+    static constexpr const char* DEFAULT_VOLUME_PROFILE = "Default";
     const std::string& GetVolumeProfile() const { return volumeProfile; }
     const std::string& CurrentMessage() const { return currentMessage; }
     float SpawnGroupTimer() const { return spawnGroupTimer; }

@@ -37,7 +37,8 @@ public:
     }
 
 private:
-    static void ReadInto(engine::GameObject& object, const engine::ContentReader& reader);
+    // objects counts the template's objects read so far.
+    static void ReadInto(engine::GameObject& object, const engine::ContentReader& reader, int& objects);
     static void ReadBody(engine::GameObject& object, const engine::ContentReader& reader);
     static void ReadColliders(engine::GameObject& object, const engine::ContentReader& reader);
     static void ReadSkeleton(engine::GameObject& object, const engine::ContentReader& reader);

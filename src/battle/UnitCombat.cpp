@@ -227,7 +227,7 @@ void Unit::TakeDamage(float amount, float direction, Unit* inflictor, bool isHea
     }
     health -= amount;
     if (inflictor && inflictor->GetCurrentSkin().hasLifeSteal && inflictor->health < inflictor->maxHealth)
-        inflictor->lifeStealed += static_cast<int>(amount * LIFESTEAL_RATIO);
+        inflictor->lifeStealed += engine::mathf::TruncateToInt(amount * LIFESTEAL_RATIO);
     lastHealthChange = Now();
     if (health <= 0)
         Kill(isHeadShot, static_cast<int>(direction), isHeadShot && inflictor && inflictor->type == Type::VALKYRIE);
@@ -266,7 +266,7 @@ void Unit::ShowDamageNumber(float amount, float direction, const Unit* inflictor
         const engine::Vec3 source = inflictor->transform().position();
         at = {at.x, source.y, source.z};
     }
-    tick->init(static_cast<int>(direction), at, std::to_string(static_cast<int>(amount)),
+    tick->init(static_cast<int>(direction), at, std::to_string(engine::mathf::TruncateToInt(amount)),
                DisplayTypeFromDamageType(damageType), false, amount / maxHealth, NumberSide(team));
 }
 
@@ -310,7 +310,7 @@ void Unit::TakeHeal(float amount, bool canCure, bool /*isLifeSteal*/) {
             }
             const Game& game = *Game::instance;
             at.x = engine::mathf::Clamp(at.x, game.LeftFieldEdge() + 0.4f, game.RightFieldEdge());
-            tick->init(-static_cast<int>(directionFacing), at, std::to_string(static_cast<int>(amount)),
+            tick->init(-static_cast<int>(directionFacing), at, std::to_string(engine::mathf::TruncateToInt(amount)),
                        HealthTick::DisplayType::HEALING, false, amount / maxHealth, NumberSide(team));
         }
     }

@@ -6,6 +6,11 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+class ContentReader;
+class Fields;
+}  // namespace engine
+
 namespace Units {
 
 class Config {
@@ -22,6 +27,8 @@ public:
         float attackStunInSeconds = 0;
         float runModifier = 0;
         float runPower = 0;
+
+        void Describe(engine::Fields& f);
     };
 
     static constexpr const char* DEFAULT_RESOURCE = "Configs/DefaultUnitsConfig";
@@ -30,8 +37,8 @@ public:
     UnitAttributes jotun;
 
     static UnitAttributes GetJotunConfig();
-    // Throws engine::ContentError when the resource is missing or malformed: without it the
-    // ice giant cannot be set up.
+    // Throws engine::ContentError when the resource is missing, malformed or has a number out
+    // of its range: without it the ice giant cannot be set up.
     static Config GetDefaultConfig();
     // None when the file is missing or cannot be read or parsed; each case is logged.
     static std::optional<Config> GetCustomConfig();
@@ -41,6 +48,7 @@ public:
     static void Unload();
 
 private:
+    static Config Read(const engine::ContentReader& reader);
     static const Config& Instance();
     static std::optional<Config> instance;
 };

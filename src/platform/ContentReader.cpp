@@ -70,8 +70,6 @@ struct PlainText {
     bool Next(char c) const { return at < end && *at == c; }
 };
 
-constexpr int PLAIN_DEPTH_LIMIT = 256;
-
 bool ReadPlain(PlainText& text, json& out, int depth);
 
 void SkipSpace(PlainText& text) {
@@ -207,7 +205,9 @@ bool ReadPlainArray(PlainText& text, json& out, int depth) {
 
 bool ReadPlain(PlainText& text, json& out, int depth) {
     SkipSpace(text);
-    if (text.at == text.end || depth > PLAIN_DEPTH_LIMIT) return false;
+    if (text.at == text.end) return false;
+    // Too deep a file is nlohmann's to report.
+    if (depth >= ContentReader::MAX_DEPTH && (*text.at == '{' || *text.at == '[')) return false;
     switch (*text.at) {
     case '{': return ReadPlainObject(text, out, depth);
     case '[': return ReadPlainArray(text, out, depth);
@@ -234,8 +234,16 @@ bool ParsePlain(std::string_view text, json& out) {
 
 nlohmann::json ContentReader::Parse(const std::string& text, const std::string& file) {
     if (json plain; ParsePlain(text, plain)) return plain;
+    // Copies, dumps and readers of a value walk it recursively: refused here, no nesting gets
+    // deep enough to overflow their stack.
+    auto limitDepth = [&file](int depth, json::parse_event_t event, json&) {
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= MAX_DEPTH)
+            throw ContentError(file, "", "arrays and objects nested deeper than " + std::to_string(MAX_DEPTH));
+        return true;
+    };
     try {
-        return json::parse(text);
+        return json::parse(text, limitDepth);
     } catch (const json::exception& error) {
         // nlohmann says "[json.exception.parse_error.101] parse error at line 3, column 8: ..."; a
         // number beyond a double's range it reports without a place.
@@ -247,8 +255,8 @@ nlohmann::json ContentReader::Parse(const std::string& text, const std::string& 
     }
 }
 
-nlohmann::json ContentReader::ReadFile(const std::filesystem::path& path, const std::string& file) {
-    return Parse(CheckedFile::ReadContent(path, file), file);
+nlohmann::json ContentReader::ReadFile(const std::filesystem::path& path, const std::string& file, std::uintmax_t limit) {
+    return Parse(CheckedFile::ReadContent(path, file, limit), file);
 }
 
 ContentReader::ContentReader(const nlohmann::json& json, std::string file_, std::string path_)
@@ -322,6 +330,13 @@ int32_t ContentReader::Int(std::string_view field, int32_t fallback, int32_t min
     int32_t number = ReadInt(field, *value);
     if (number < min || number > max) throw Error(field, RangeProblem(min, max));
     return number;
+}
+
+Vec2 ContentReader::Vec2(std::string_view field, engine::Vec2 fallback, float min, float max) const {
+    const engine::Vec2 xy = Vec2(field, fallback);
+    if (Has(field) && !(xy.x >= min && xy.x <= max && xy.y >= min && xy.y <= max))
+        throw Error(field, RangeProblem(min, max));
+    return xy;
 }
 
 float ContentReader::RequireFloat(std::string_view field) const { return ReadFloat(field, Required(field)); }

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/CheckedFile.h"
 #include "platform/ContentError.h"
 #include "platform/Math.h"
 
@@ -26,10 +27,16 @@ class ContentReader {
 public:
     ContentReader(const nlohmann::json& json, std::string file, std::string path = "");
 
-    // Parses a file's text; bad JSON is a ContentError naming the file, line and column.
+    // Content nests a dozen levels at most; a deeper file is refused.
+    static constexpr int MAX_DEPTH = 64;
+
+    // Parses a file's text; bad JSON is a ContentError naming the file, line and column, and
+    // so is nesting deeper than MAX_DEPTH.
     static nlohmann::json Parse(const std::string& text, const std::string& file);
-    // Reads and parses a file outside the content root; file is how errors name it.
-    static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& file);
+    // Reads and parses a file outside the content root; file is how errors name it. A file
+    // that is not regular or is larger than `limit` is a ContentError too.
+    static nlohmann::json ReadFile(const std::filesystem::path& path, const std::string& file,
+                                   std::uintmax_t limit = CheckedFile::CONTENT_LIMIT);
 
     const nlohmann::json& Json() const { return *node; }
     const std::string& File() const { return *file; }
@@ -51,6 +58,8 @@ public:
     engine::Vec2 Vec2(std::string_view field, engine::Vec2 fallback) const;
     float Float(std::string_view field, float fallback, float min, float max) const;
     int32_t Int(std::string_view field, int32_t fallback, int32_t min, int32_t max) const;
+    // Both coordinates within [min, max].
+    engine::Vec2 Vec2(std::string_view field, engine::Vec2 fallback, float min, float max) const;
 
     float RequireFloat(std::string_view field) const;
     int32_t RequireInt(std::string_view field) const;

@@ -35,6 +35,12 @@ TEST(CommandLineTest, HelpListsTheDevFlagsAndTheDataFolder) {
         EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
 }
 
+TEST(CommandLineTest, SecondsAreDecimalFromZeroToADay) {
+    EXPECT_DOUBLE_EQ(*Parse({"--headless", "--max-seconds", "0"}).maxSeconds, 0);
+    EXPECT_DOUBLE_EQ(*Parse({"--headless", "--max-seconds", "86400"}).maxSeconds, CommandLine::MAX_SECONDS);
+    EXPECT_DOUBLE_EQ(Parse({"--screenshot", "a.png", "--seconds", "0.25"}).screenshotSeconds, 0.25);
+}
+
 TEST(CommandLineTest, ScreenshotTakesItsTime) {
     LaunchOptions o = Parse({"--scene", "Sandbox", "--screenshot", "out.png", "--seconds", "2"});
     EXPECT_EQ(o.screenshot, "out.png");
@@ -76,6 +82,22 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--size", "1280x9000"}, "120 to 7680"},
         {{"--size", "99999999999x720"}, "WIDTHxHEIGHT"},
         {{"--headless", "--size", "960x720"}, "headless"},
+        {{"--headless", "--max-seconds", "inf"}, "'inf'"},
+        {{"--headless", "--max-seconds", "nan"}, "'nan'"},
+        {{"--headless", "--max-seconds", "0x10"}, "'0x10'"},
+        {{"--headless", "--max-seconds", "1e3"}, "'1e3'"},
+        {{"--headless", "--max-seconds", "86401"}, "0 to 86400"},
+        {{"--headless", "--max-seconds", "1."}, "'1.'"},
+        {{"--headless", "--max-seconds", ""}, "--max-seconds needs a value"},
+        {{"--screenshot", "a.png", "--seconds", "inf"}, "--seconds"},
+        {{"--screenshot", "a.png", "--seconds", "1e400"}, "'1e400'"},
+        {{"--level", ""}, "--level needs a value"},
+        {{"--scene", ""}, "--scene needs a value"},
+        {{"--screenshot", ""}, "--screenshot needs a value"},
+        {{"--control", ""}, "--control needs a value"},
+        {{"--data-dir", ""}, "--data-dir needs a value"},
+        {{"--content-dir", ""}, "--content-dir needs a value"},
+        {{"--headless", "--control", "BERSERKER"}, "--control"},
     };
     for (const BadCase& c : cases) {
         try {

@@ -63,7 +63,7 @@ TEST_F(UnitsConfigTest, TheChoiceStaysForTheLifeOfTheProcess) {
 
 struct BrokenCase {
     const char* name;
-    const char* text;
+    std::string text;
 };
 
 class BrokenCustomConfig : public UnitsConfigTest, public testing::WithParamInterface<BrokenCase> {};
@@ -78,7 +78,12 @@ TEST_P(BrokenCustomConfig, IsLoggedAndTheDefaultTakesOver) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenCustomConfig,
                          testing::Values(BrokenCase{"NotJson", "{\"jotun\": "},
-                                         BrokenCase{"WrongType", R"({"jotun": {"cost": "a lot"}})"}),
+                                         BrokenCase{"WrongType", R"({"jotun": {"cost": "a lot"}})"},
+                                         BrokenCase{"HugeDamage", R"({"jotun": {"attackDamage": 3e38}})"},
+                                         BrokenCase{"HugeStun", R"({"jotun": {"attackStunInSeconds": 1e30}})"},
+                                         BrokenCase{"NegativeCost", R"({"jotun": {"cost": -5}})"},
+                                         BrokenCase{"DeepNesting", "{\"other\": " + std::string(100000, '[') +
+                                                                       std::string(100000, ']') + "}"}),
                          [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 class UnusableCustomConfig : public UnitsConfigTest, public testing::WithParamInterface<unusable::Case> {};
@@ -99,6 +104,13 @@ TEST_F(UnitsConfigTest, ADeletedWorkingDirectoryHasNoCustomFile) {
     engine::LogCapture log;
     EXPECT_EQ(Units::Config::GetJotunConfig().cost, Units::Config::GetDefaultConfig().jotun.cost);
     EXPECT_TRUE(log.Contains("There is no custom Jotun config"));
+}
+
+TEST_F(UnitsConfigTest, ANumberOutOfRangeIsLoggedWithTheFileAndTheField) {
+    WriteCustom(R"({"jotun": {"attackDamage": 3e38}})");
+    engine::LogCapture log;
+    Units::Config::GetJotunConfig();
+    EXPECT_TRUE(log.Contains((directory / "UnitsConfig.json").string() + ": jotun.attackDamage: must be between 0 and 10000"));
 }
 
 TEST(UnitsDefaultConfig, AMissingDefaultResourceIsAContentError) {

@@ -310,6 +310,44 @@ INSTANTIATE_TEST_SUITE_P(Table, ContentReaderParseErrorTest, testing::Values(
 })"),
     [](const auto& info) { return casenames::CaseName(info.index, info.param); });
 
+// Depth levels of arrays around one value; an escaped string takes nlohmann's parser instead.
+std::string Nested(int depth, std::string_view value) {
+    return std::string(depth, '[') + std::string(value) + std::string(depth, ']');
+}
+
+std::string NestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"a\":";
+    return text + "1" + std::string(depth, '}');
+}
+
+TEST(ContentReaderTest, NestingUpToTheLimitParses) {
+    for (const std::string& text : {Nested(ContentReader::MAX_DEPTH, "1"), Nested(ContentReader::MAX_DEPTH, R"("\n")"),
+                                    NestedObjects(ContentReader::MAX_DEPTH)})
+        EXPECT_EQ(Typed(ContentReader::Parse(text, "Effects/Deep.json")), Typed(json::parse(text)));
+}
+
+TEST(ContentReaderTest, NestingPastTheLimitIsAnErrorNamingTheFile) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"one array too many", Nested(ContentReader::MAX_DEPTH + 1, "1")},
+        {"one array too many, escaped", Nested(ContentReader::MAX_DEPTH + 1, R"("\n")")},
+        {"one object too many", NestedObjects(ContentReader::MAX_DEPTH + 1)},
+        {"a million arrays", Nested(1000000, "1")},
+        {"a million open arrays", std::string(1000000, '[')},
+    };
+    for (const auto& c : cases) {
+        try {
+            ContentReader::Parse(c.text, "Effects/Deep.json");
+            ADD_FAILURE() << c.name << " parsed";
+        } catch (const ContentError& error) {
+            EXPECT_STREQ(error.what(), "Effects/Deep.json: arrays and objects nested deeper than 64") << c.name;
+        }
+    }
+}
+
 TEST(ContentReaderTest, ParsesEveryContentFileAsNlohmannDoes) {
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(STATUEFALL_CONTENT_DIR)) {

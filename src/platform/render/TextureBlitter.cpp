@@ -339,8 +339,9 @@ bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const Pix
     PixelRect area{std::max(0, clip.left), std::max(0, clip.top), std::min(target.Width(), clip.right),
                    std::min(target.Height(), clip.bottom)};
     if (!(right > area.left && left < area.right && bottom > area.top && top < area.bottom)) return false;
-    area.top = std::max(area.top, static_cast<int>(std::floor(top)));
-    area.bottom = std::min(area.bottom, static_cast<int>(std::ceil(bottom)));
+    // Only a value inside the area, and so within int's range, is cast.
+    if (top > area.top) area.top = static_cast<int>(std::floor(top));
+    if (bottom < area.bottom) area.bottom = static_cast<int>(std::ceil(bottom));
     Map unitFromPixel = Map(m).Inverse();
     Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
     Tint tint(request.tint);

@@ -92,6 +92,8 @@ void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& l
     loop = reader.Bool("loop", loop);
     timeScale = reader.Float("timeScale", timeScale);
     if (timeScale < 0) throw reader.Error("timeScale", "must not be negative");
+    if (timeScale > AnimationState::MAX_TIME_SCALE)
+        throw reader.Error("timeScale", ContentReader::RangeProblem(0.0f, AnimationState::MAX_TIME_SCALE));
     useRealTime = reader.Bool("useRealTime", useRealTime);
     ReadSorting(reader, layers);
     if (!Resources::Exists(skeletonDataName))

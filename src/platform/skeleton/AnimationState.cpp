@@ -43,7 +43,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data_) : data
 }
 
 void AnimationState::SetTimeScale(float value) {
-    timeScale = std::max(0.0f, value);
+    timeScale = std::min(std::max(0.0f, value), MAX_TIME_SCALE);
 }
 
 const Animation* AnimationState::Find(std::string_view name) const {
@@ -233,16 +233,20 @@ void AnimationState::QueueEvents(TrackEntry& entry, float from, float to, bool i
         if (reachesEnd) Notify(Notification::Kind::COMPLETE, entry);
         return;
     }
-    // Walk loop by loop so that each crossing raises its events and its completion in order.
-    auto firstLoop = static_cast<long long>(std::floor(from / duration));
-    auto lastLoop = static_cast<long long>(std::floor(to / duration));
-    for (long long loop = firstLoop; loop <= lastLoop; ++loop) {
-        float offset = static_cast<float>(static_cast<double>(loop) * duration);
-        bool first = loop == firstLoop;
-        float low = first ? from - offset : 0;
-        float high = loop == lastLoop ? to - offset : duration;
+    // Loop by loop, so that each crossing raises its events and its completion in order. A
+    // step across more loops than MAX_LOOPS_PER_STEP (a tiny duration, a huge time scale)
+    // skips to its last loop: a step's cost stays bounded whatever it spans.
+    const double firstLoop = std::floor(from / duration);
+    const double lastLoop = std::floor(to / duration);
+    for (int walked = 0;; ++walked) {
+        const double loop = walked < MAX_LOOPS_PER_STEP ? firstLoop + walked : lastLoop;
+        const auto offset = static_cast<float>(loop * duration);
+        const bool first = walked == 0;
+        const float low = first ? from - offset : 0;
+        const float high = loop >= lastLoop ? to - offset : duration;
         raise(events.Between(low, high, first ? includeFrom : true));
-        if (loop < lastLoop) Notify(Notification::Kind::COMPLETE, entry);
+        if (loop >= lastLoop) return;
+        Notify(Notification::Kind::COMPLETE, entry);
     }
 }
 

@@ -42,6 +42,11 @@ public:
     // The animation with no timelines that an empty entry plays.
     static const Animation& EmptyAnimation();
 
+    // Time scales (the state's, an entry's) are held to 0..MAX_TIME_SCALE.
+    static constexpr float MAX_TIME_SCALE = 100;
+    // The most loops of a looping entry whose events and completions one update raises.
+    static constexpr int MAX_LOOPS_PER_STEP = 64;
+
     // Called on every entry's notifications, after the entry's own listeners.
     AnimationListeners listeners;
 

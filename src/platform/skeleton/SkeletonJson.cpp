@@ -23,10 +23,17 @@ Curve ReadCurve(const ContentReader& key) {
     throw key.Error("curve", "expected \"linear\" or \"stepped\", got " + Quoted(curve));
 }
 
-// Reads a key's time and checks that the keys of one timeline come in time order.
-float ReadKeyTime(const ContentReader& key, float previous, float& lastKey) {
+// A key's time within an animation's length.
+float ReadTime(const ContentReader& key) {
     float time = key.Float("time", 0);
     if (time < 0) throw key.Error("time", "must not be negative");
+    if (time > SkeletonJson::MAX_SECONDS) throw key.Error("time", ContentReader::RangeProblem(0.0f, SkeletonJson::MAX_SECONDS));
+    return time;
+}
+
+// Reads a key's time and checks that the keys of one timeline come in time order.
+float ReadKeyTime(const ContentReader& key, float previous, float& lastKey) {
+    float time = ReadTime(key);
     if (time < previous) throw key.Error("time", "keys must be in time order");
     lastKey = std::max(lastKey, time);
     return time;
@@ -79,7 +86,7 @@ bool ReadPlainBoneKey(const nlohmann::json& key, BoneTimeline::Property property
                                                   : false;
         if (!read) return false;
     }
-    return out.time >= 0 && out.time >= previous;
+    return out.time >= 0 && out.time <= SkeletonJson::MAX_SECONDS && out.time >= previous;
 }
 
 bool ReadPlainBoneKeys(const nlohmann::json& node, BoneTimeline::Property property,
@@ -259,6 +266,9 @@ Animation SkeletonJson::ReadAnimation(const std::string& name, const ContentRead
     if (duration < lastKey) {
         throw node.Error("duration", "ends before the last key at " + std::to_string(lastKey) + " s");
     }
+    // A loop far shorter than a frame would repeat many times a frame; a pose has no length.
+    if (duration > 0 && (duration < MIN_DURATION || duration > MAX_SECONDS))
+        throw node.Error("duration", "is 0 for a pose, else " + ContentReader::RangeProblem(MIN_DURATION, MAX_SECONDS));
     return Animation(name, duration, std::move(bones), std::move(attachments), std::move(colors), std::move(events));
 }
 
@@ -326,8 +336,7 @@ EventTimeline SkeletonJson::ReadEventKeys(const ContentReader& node, float& last
         std::string name = key.RequireString("name");
         const EventData* declared = data->FindEvent(name);
         if (!declared) throw key.Error("name", "unknown event " + Quoted(name) + " (declare it under \"events\")");
-        float time = key.Float("time", 0);
-        if (time < 0) throw key.Error("time", "must not be negative");
+        float time = ReadTime(key);
         lastKey = std::max(lastKey, time);
         events.push_back({declared, time, key.Int("int", declared->intValue), key.Float("float", declared->floatValue),
                           key.String("string", declared->stringValue)});

@@ -16,6 +16,10 @@ namespace engine {
 
 class SkeletonJson {
 public:
+    // An animation's length and its keys' times, in seconds.
+    static constexpr float MAX_SECONDS = 3600;
+    static constexpr float MIN_DURATION = 0.001f;
+
     static std::shared_ptr<SkeletonData> ReadFile(const std::string& path);
     // `file` names the text in errors.
     static std::shared_ptr<SkeletonData> ReadText(std::string_view text, const std::string& file);

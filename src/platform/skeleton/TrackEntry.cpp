@@ -12,7 +12,7 @@ bool TrackEntry::IsEmpty() const {
 }
 
 void TrackEntry::SetTimeScale(float value) {
-    timeScale = std::max(0.0f, value);
+    timeScale = std::min(std::max(0.0f, value), AnimationState::MAX_TIME_SCALE);
 }
 
 void TrackEntry::SetTrackTime(float value) {

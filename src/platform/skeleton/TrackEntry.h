@@ -22,7 +22,8 @@ public:
 
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
-    // Multiplies the state's time scale for this entry; 0 holds it still. Never negative.
+    // Multiplies the state's time scale for this entry; 0 holds it still. Held to
+    // 0..AnimationState::MAX_TIME_SCALE.
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float value);
 

@@ -66,6 +66,14 @@ TEST(TextureBlitter, NothingToDraw) {
     EXPECT_TRUE(std::all_of(target.Pixels(), target.Pixels() + 100, [](uint32_t p) { return p == 0; }));
 }
 
+// A quad reaching far past int's range (a huge number in content) covers the whole target.
+TEST(TextureBlitter, AQuadFarBeyondTheTargetFillsIt) {
+    Texture white(4, 4, 0xffffffffu);
+    Texture target(10, 10, 0);
+    ASSERT_TRUE(TextureBlitter::Draw(target, {&white, Affine{1e11f, 0, 0, 3e11f, -5e10f, -1e11f}, {0, 0}, {1, 1}, false, WHITE}));
+    EXPECT_TRUE(std::all_of(target.Pixels(), target.Pixels() + 100, [](uint32_t p) { return p == 0xffffffffu; }));
+}
+
 TEST(TextureBlitter, RotatedQuadStaysInsideItsCorners) {
     Texture white(16, 16, 0xffffffffu);
     Texture target(64, 64, 0xff000000u);

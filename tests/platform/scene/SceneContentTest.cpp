@@ -103,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"particle_keys_out_of_order", "components[0].colorOverLife[1].time", "time order"},
                       BadFile{"bad_child_position", "children[0].position", "expected [x, y]"},
                       BadFile{"bad_shape", "components[0].shapes[0].radius", "above 0"},
+                      BadFile{"far_shape", "components[0].shapes[0].center", "between -10000 and 10000"},
+                      BadFile{"far_point", "components[0].shapes[0].points[2]", "between -10000 and 10000"},
+                      BadFile{"huge_radius", "components[0].shapes[0].radius", "between 0 and 10000"},
+                      BadFile{"far_child_position", "children[0].position", "between -10000 and 10000"},
+                      BadFile{"huge_scale", "scale", "between -1000 and 1000"},
                       BadFile{"unknown_sound", "components[0].clip", "no sound \"Kazoo\""},
                       BadFile{"bad_camera_grade", "components[0].colorGrade.vignette", "0 to 1"}),
     [](const auto& info) { return std::string(info.param.file); });

@@ -98,6 +98,24 @@ INSTANTIATE_TEST_SUITE_P(Deltas, EventsFireOnce,
                                                         info.param.delta);
                          });
 
+// A loop of about a millisecond (1/1024 s, its event halfway), played for an hour in one
+// update or at the most time scale: each update raises at most MAX_LOOPS_PER_STEP loops.
+TEST_F(AnimationStateTest, AStepAcrossManyLoopsRaisesABoundedNumberOfEvents) {
+    const EventData* hit = data->FindEvent("Hit");
+    test::AddBoneAnimation(*data, "Flicker", 1 / 1024.0f, {}, {{hit, 1 / 2048.0f, 0, 0, "f"}});
+    AnimationState state(data);
+    Record(state);
+    TrackEntry* entry = state.SetAnimation(0, "Flicker", true);
+    state.Update(3600 + 1 / 2048.0f);  // the first loops, then the last one's event
+    EXPECT_EQ(Count("event Hit f"), AnimationState::MAX_LOOPS_PER_STEP + 1);
+    EXPECT_EQ(Count("complete Flicker"), AnimationState::MAX_LOOPS_PER_STEP);
+    log.clear();
+    entry->SetTimeScale(AnimationState::MAX_TIME_SCALE);
+    for (int update = 0; update < 5; ++update) state.Update(1 / 60.0f);
+    EXPECT_LE(Count("event Hit f"), 5 * (AnimationState::MAX_LOOPS_PER_STEP + 1));
+    EXPECT_GT(Count("event Hit f"), 0);
+}
+
 TEST_F(AnimationStateTest, EventsAndCompletionsComeInTimeOrderAcrossAWrap) {
     AnimationState state(data);
     Record(state);
@@ -343,7 +361,10 @@ TEST_P(TimeScales, MultiplyIntoTheTrackTime) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeScales,
                          testing::Values(TimeScaleCase{1, 1, 1}, TimeScaleCase{2, 1, 2}, TimeScaleCase{1, 0.5f, 0.5f},
-                                         TimeScaleCase{2, 0.75f, 1.5f}, TimeScaleCase{0, 1, 0}, TimeScaleCase{1, 0, 0}),
+                                         TimeScaleCase{2, 0.75f, 1.5f}, TimeScaleCase{0, 1, 0}, TimeScaleCase{1, 0, 0},
+                                         TimeScaleCase{1, 2147483648.0f, AnimationState::MAX_TIME_SCALE},
+                                         TimeScaleCase{1e30f, 1, AnimationState::MAX_TIME_SCALE},
+                                         TimeScaleCase{1, -5, 0}),
                          [](const auto& info) {
                              return casenames::CaseName("State", info.param.stateScale, "Entry", info.param.entryScale);
                          });
