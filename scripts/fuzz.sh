@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Fuzzes every target of fuzz/ for the given seconds each (default 60): installs clang, builds
+# build-fuzz/ with libFuzzer, ASan and UBSan, and starts each target on its committed corpus.
+# New inputs go to build-fuzz/finds/<target>/ and crashes to build-fuzz/crashes/<target>/,
+# never into fuzz/corpus: minimise a find worth keeping and commit it there by hand.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+scripts/setup.sh fuzz
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DSTATUEFALL_FUZZ=ON -DSTATUEFALL_TESTS=OFF -DSTATUEFALL_BENCH=OFF >/dev/null
+cmake --build build-fuzz --parallel "$(nproc)"
+
+status=0
+for corpus in fuzz/corpus/*/; do
+  target="$(basename "$corpus")"
+  finds="build-fuzz/finds/$target"
+  crashes="build-fuzz/crashes/$target"
+  mkdir -p "$finds" "$crashes"
+  echo "== fuzz_$target for ${seconds} s"
+  # The first corpus folder takes the new inputs; the committed one is only read.
+  build-fuzz/fuzz/fuzz_"$target" "$finds" "$corpus" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=4096 -artifact_prefix="$crashes/" -print_final_stats=1 || status=1
+done
+exit "$status"

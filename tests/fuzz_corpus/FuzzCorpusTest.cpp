@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../CaseNames.h"
+
+// The entry functions of fuzz/*.cpp, renamed for the tests by fuzz/CMakeLists.txt.
+extern "C" int FuzzEntry_command_line(const uint8_t* data, size_t size);
+extern "C" int FuzzEntry_content(const uint8_t* data, size_t size);
+extern "C" int FuzzEntry_preferences(const uint8_t* data, size_t size);
+extern "C" int FuzzEntry_skeleton(const uint8_t* data, size_t size);
+
+namespace {
+
+namespace fs = std::filesystem;
+using Entry = int (*)(const uint8_t*, size_t);
+
+const std::map<std::string, Entry> TARGETS = {
+    {"command_line", FuzzEntry_command_line},
+    {"content", FuzzEntry_content},
+    {"preferences", FuzzEntry_preferences},
+    {"skeleton", FuzzEntry_skeleton},
+};
+
+// Inputs whose fault is being fixed elsewhere, with the fault each waits for: they still run,
+// and the skip message says whether they pass yet. Remove an entry once its fix has landed.
+const std::map<std::string, std::string> PENDING_FIX = {
+    {"command_line/control_headless", "--control is accepted with --headless, which has no player to steer"},
+    {"command_line/level_empty", "--level \"\" is accepted as no level"},
+    {"command_line/max_seconds_hex", "--max-seconds 0x10 is read as hexadecimal 16"},
+    {"command_line/max_seconds_inf", "--max-seconds inf is accepted: the run never stops"},
+    {"command_line/screenshot_empty", "--screenshot \"\" is accepted as no screenshot"},
+    {"command_line/seconds_inf", "--seconds inf is accepted: the screenshot is never taken"},
+    {"skeleton/animation_duration_1e-9", "a looping animation of 1e-9 s raises its events a billion times a second"},
+    {"skeleton/run_modifier_2_31", "a run animation played 2^31 times faster raises its events without end"},
+};
+
+// However slow the machine, no input of these few kilobytes takes this long; a case that does
+// hangs.
+constexpr unsigned WATCHDOG_SECONDS = 20;
+
+struct Case {
+    std::string name;  // "<target>/<input>"
+    std::string target;
+    std::function<std::string()> input;
+};
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+// Inputs too large to commit, made when the case runs.
+std::vector<Case> GeneratedCases() {
+    constexpr size_t NESTING = 1'000'000;
+    constexpr size_t ZEROS = 10 << 20;
+    return {
+        {"content/nested_arrays_million_deep", "content",
+         [] { return std::string(NESTING, '[') + std::string(NESTING, ']'); }},
+        {"preferences/zeros_10MB", "preferences", [] { return std::string(ZEROS, '\0'); }},
+    };
+}
+
+std::vector<Case> CorpusCases() {
+    std::vector<Case> cases;
+    for (const fs::directory_entry& folder : fs::directory_iterator(STATUEFALL_FUZZ_CORPUS_DIR)) {
+        const std::string target = folder.path().filename().string();
+        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+            const fs::path path = file.path();
+            cases.push_back({target + "/" + path.stem().string(), target, [path] { return ReadBytes(path); }});
+        }
+    }
+    std::vector<Case> generated = GeneratedCases();
+    cases.insert(cases.end(), generated.begin(), generated.end());
+    std::sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.name < b.name; });
+    return cases;
+}
+
+// Runs the input in a child process, so a crash or a hang fails this case alone; "" when the
+// entry returned.
+std::string Replay(Entry entry, const Case& testCase) {
+    const std::string input = testCase.input();
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(WATCHDOG_SECONDS);
+        entry(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return "hangs: still running after " + std::to_string(WATCHDOG_SECONDS) + " s";
+    if (WIFSIGNALED(status)) return std::string("crashes: ") + strsignal(WTERMSIG(status));
+    return "exits with status " + std::to_string(WEXITSTATUS(status));
+}
+
+class FuzzCorpusTest : public testing::TestWithParam<Case> {};
+
+// Every committed input of every fuzz target, and the generated ones, run through the target's
+// entry without a crash, a hang or an exception other than the content errors and bad-flag
+// messages the targets expect (an escaping exception ends the child as a crash).
+TEST_P(FuzzCorpusTest, RunsWithoutAFault) {
+    const Case& testCase = GetParam();
+    ASSERT_TRUE(TARGETS.contains(testCase.target)) << "fuzz/corpus/" << testCase.target << " has no fuzz target";
+    const std::string fault = Replay(TARGETS.at(testCase.target), testCase);
+    if (const auto pending = PENDING_FIX.find(testCase.name); pending != PENDING_FIX.end()) {
+        if (fault.empty()) GTEST_SKIP() << "passes now: remove it from PENDING_FIX (" << pending->second << ")";
+        GTEST_SKIP() << "waits for a fix: " << pending->second << " (" << fault << ")";
+    }
+    EXPECT_EQ(fault, "") << testCase.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpusTest, testing::ValuesIn(CorpusCases()),
+                         [](const auto& info) { return casenames::CaseName(info.param.name); });
+
+// A pending entry whose input was renamed or removed would wait for nothing.
+TEST(FuzzCorpus, EveryPendingCaseExists) {
+    std::vector<std::string> names;
+    for (const Case& testCase : CorpusCases()) names.push_back(testCase.name);
+    for (const auto& [name, fault] : PENDING_FIX)
+        EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()) << name << " is not in fuzz/corpus";
+}
+
+// Every target has seeds to start from.
+TEST(FuzzCorpus, EveryTargetHasACorpus) {
+    std::map<std::string, int> inputs;
+    for (const Case& testCase : CorpusCases()) ++inputs[testCase.target];
+    for (const auto& [target, entry] : TARGETS) EXPECT_GT(inputs[target], 1) << "fuzz/corpus/" << target;
+}
+
+}  // namespace
