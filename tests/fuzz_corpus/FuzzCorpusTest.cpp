@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -11,8 +12,9 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <sstream>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../CaseNames.h"
@@ -48,9 +50,10 @@ const std::map<std::string, std::string> PENDING_FIX = {
     {"skeleton/run_modifier_2_31", "a run animation played 2^31 times faster raises its events without end"},
 };
 
-// However slow the machine, no input of these few kilobytes takes this long; a case that does
-// hangs.
-constexpr unsigned WATCHDOG_SECONDS = 20;
+// However slow the machine, no input of these few kilobytes takes this long or this much
+// memory; a case that does hangs, or would take the machine's memory with it.
+constexpr auto WATCHDOG = std::chrono::seconds(20);
+constexpr long MEMORY_LIMIT_KB = 1L << 20;
 
 struct Case {
     std::string name;  // "<target>/<input>"
@@ -89,23 +92,43 @@ std::vector<Case> CorpusCases() {
     return cases;
 }
 
-// Runs the input in a child process, so a crash or a hang fails this case alone; "" when the
-// entry returned.
+long ResidentKb(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    return 0;
+}
+
+std::string Outcome(int status) {
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
+    if (WIFSIGNALED(status)) return std::string("crashes: ") + strsignal(WTERMSIG(status));
+    return "exits with status " + std::to_string(WEXITSTATUS(status));
+}
+
+// Runs the input in a child process, so a crash, a hang or a flood of memory fails this case
+// alone; "" when the entry returned.
 std::string Replay(Entry entry, const Case& testCase) {
     const std::string input = testCase.input();
     const pid_t child = fork();
     if (child == 0) {
-        alarm(WATCHDOG_SECONDS);
         entry(reinterpret_cast<const uint8_t*>(input.data()), input.size());
         _exit(0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-        return "hangs: still running after " + std::to_string(WATCHDOG_SECONDS) + " s";
-    if (WIFSIGNALED(status)) return std::string("crashes: ") + strsignal(WTERMSIG(status));
-    return "exits with status " + std::to_string(WEXITSTATUS(status));
+    const auto deadline = std::chrono::steady_clock::now() + WATCHDOG;
+    while (true) {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) return Outcome(status);
+        std::string fault;
+        if (ResidentKb(child) > MEMORY_LIMIT_KB) fault = "takes more than " + std::to_string(MEMORY_LIMIT_KB >> 10) + " MB";
+        else if (std::chrono::steady_clock::now() > deadline)
+            fault = "hangs: still running after " + std::to_string(WATCHDOG.count()) + " s";
+        if (!fault.empty()) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return fault;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 class FuzzCorpusTest : public testing::TestWithParam<Case> {};
