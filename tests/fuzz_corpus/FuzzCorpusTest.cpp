@@ -89,6 +89,7 @@ std::vector<Case> CorpusCases() {
     for (const fs::directory_entry& folder : fs::directory_iterator(STATUEFALL_FUZZ_CORPUS_DIR)) {
         const std::string target = folder.path().filename().string();
         for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+            if (!file.is_regular_file()) continue;
             const fs::path path = file.path();
             cases.push_back({target + "/" + path.stem().string(), target, [path] { return ReadBytes(path); }});
         }
@@ -114,8 +115,7 @@ std::string Outcome(int status) {
 
 // Runs the input in a child process, so a crash, a hang or a flood of memory fails this case
 // alone; "" when the entry returned.
-std::string Replay(Entry entry, const Case& testCase) {
-    const std::string input = testCase.input();
+std::string Replay(Entry entry, const std::string& input) {
     const pid_t child = fork();
     if (child == 0) {
         entry(reinterpret_cast<const uint8_t*>(input.data()), input.size());
@@ -146,7 +146,7 @@ class FuzzCorpusTest : public testing::TestWithParam<Case> {};
 TEST_P(FuzzCorpusTest, RunsWithoutAFault) {
     const Case& testCase = GetParam();
     ASSERT_TRUE(TARGETS.contains(testCase.target)) << "fuzz/corpus/" << testCase.target << " has no fuzz target";
-    const std::string fault = Replay(TARGETS.at(testCase.target), testCase);
+    const std::string fault = Replay(TARGETS.at(testCase.target), testCase.input());
     if (const auto pending = PENDING_FIX.find(testCase.name); pending != PENDING_FIX.end()) {
         if (fault.empty()) GTEST_SKIP() << "passes now: remove it from PENDING_FIX (" << pending->second << ")";
         GTEST_SKIP() << "waits for a fix: " << pending->second << " (" << fault << ")";
@@ -156,6 +156,27 @@ TEST_P(FuzzCorpusTest, RunsWithoutAFault) {
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzCorpusTest, testing::ValuesIn(CorpusCases()),
                          [](const auto& info) { return casenames::CaseName(info.param.name); });
+
+std::vector<std::string> TargetsWithFinds() {
+    std::vector<std::string> targets;
+    for (const auto& [target, entry] : TARGETS)
+        if (fs::is_directory(fs::path(STATUEFALL_FUZZ_CORPUS_DIR) / target / "finds")) targets.push_back(target);
+    return targets;
+}
+
+// The fuzzer's finds that reached new code, minimised and named by their hash in
+// fuzz/corpus/<target>/finds/, run the same way: one case per target, naming each input that
+// fails. A find that fails is kept under a name of its own instead (and in PENDING_FIX).
+class FuzzFindsTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(FuzzFindsTest, RunWithoutAFault) {
+    const std::string& target = GetParam();
+    for (const fs::directory_entry& file : fs::directory_iterator(fs::path(STATUEFALL_FUZZ_CORPUS_DIR) / target / "finds"))
+        EXPECT_EQ(Replay(TARGETS.at(target), ReadBytes(file.path())), "") << file.path().filename().string();
+}
+
+INSTANTIATE_TEST_SUITE_P(Finds, FuzzFindsTest, testing::ValuesIn(TargetsWithFinds()),
+                         [](const auto& info) { return info.param; });
 
 // A pending entry whose input was renamed or removed would wait for nothing.
 TEST(FuzzCorpus, EveryPendingCaseExists) {
