@@ -2,7 +2,8 @@
 # Fuzzes every target of fuzz/ for the given seconds each (default 60): installs clang, builds
 # build-fuzz/ with libFuzzer, ASan and UBSan, and starts each target on its committed corpus.
 # New inputs go to build-fuzz/finds/<target>/ and crashes to build-fuzz/crashes/<target>/,
-# never into fuzz/corpus: minimise a find worth keeping and commit it there by hand.
+# never into fuzz/corpus (fuzz/README.md says how to keep finds). Exits non-zero when a target
+# found any such input, those of the faults still in PENDING_FIX included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
