@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (python3 runs the content
-# generators' checks), only those that are missing.
+# generators' checks), only those that are missing. `scripts/setup.sh fuzz` also installs the
+# optional group for scripts/fuzz.sh: clang and its libFuzzer and sanitizer runtimes, which the
+# normal build does not use.
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   python3
 )
+fuzz_packages=(clang libclang-rt-dev)
+
+for group in "$@"; do
+  case "$group" in
+    fuzz) packages+=("${fuzz_packages[@]}") ;;
+    *) echo "setup.sh: unknown package group '$group' (known: fuzz)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
