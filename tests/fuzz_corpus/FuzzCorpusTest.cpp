@@ -37,25 +37,10 @@ const std::map<std::string, Entry> TARGETS = {
     {"skeleton", FuzzEntry_skeleton},
 };
 
-// Inputs whose fault is being fixed elsewhere, with the fault each waits for: they still run,
-// and the skip message says whether they pass yet. Remove an entry once its fix has landed.
-const std::map<std::string, std::string> PENDING_FIX = {
-    {"command_line/content_dir_empty", "--content-dir \"\" is accepted as the default content"},
-    {"command_line/control_empty", "--control \"\" is accepted as no control"},
-    {"command_line/control_headless", "--control is accepted with --headless, which has no player to steer"},
-    {"command_line/data_dir_empty", "--data-dir \"\" is accepted as the default data folder"},
-    {"command_line/level_empty", "--level \"\" is accepted as no level"},
-    {"command_line/max_seconds_empty", "--max-seconds \"\" is read as 0 seconds"},
-    {"command_line/max_seconds_hex", "--max-seconds 0x10 is read as hexadecimal 16"},
-    {"command_line/max_seconds_inf", "--max-seconds inf is accepted: the run never stops"},
-    {"command_line/scene_empty", "--scene \"\" is accepted as the default scene"},
-    {"command_line/screenshot_empty", "--screenshot \"\" is accepted as no screenshot"},
-    {"command_line/seconds_inf", "--seconds inf is accepted: the screenshot is never taken"},
-    {"command_line/seconds_leading_space", "--seconds \" 7\" is read as 7 (strtod skips the space)"},
-    {"command_line/seconds_plus_sign", "--seconds +7 is read as 7 (strtod takes the sign)"},
-    {"skeleton/animation_duration_1e-9", "a looping animation of 1e-9 s raises its events a billion times a second"},
-    {"skeleton/run_modifier_2_31", "a run animation played 2^31 times faster raises its events without end"},
-};
+// Inputs whose fault is known but not fixed yet, with the fault each waits for: they still run,
+// and the skip message says whether they pass yet. Remove an entry once its fix has landed;
+// every input found so far is fixed.
+const std::map<std::string, std::string> PENDING_FIX = {};
 
 // However slow the machine, no input of these few kilobytes takes this long or this much
 // memory; a case that does hangs, or would take the machine's memory with it.
