@@ -4,12 +4,21 @@
 
 namespace engine {
 
+namespace {
+
+// One emitter's particles live in memory at once and cost a draw each: a few thousand is
+// already more than a battle shows.
+constexpr int MAX_PARTICLES = 10000;
+constexpr float MAX_SECONDS = 3600;
+constexpr float MIN_DURATION = 0.001f;
+
+}  // namespace
+
 ParticleSettings ParticleSettingsReader::Read(const ContentReader& reader) {
     ParticleSettings s;
-    s.duration = reader.Float("duration", s.duration);
-    if (s.duration <= 0) throw reader.Error("duration", "must be above 0");
+    s.duration = reader.Float("duration", s.duration, MIN_DURATION, MAX_SECONDS);
     s.looping = reader.Bool("looping", s.looping);
-    s.emissionRate = NonNegative(reader, "emissionRate", s.emissionRate);
+    s.emissionRate = reader.Float("emissionRate", s.emissionRate, 0, MAX_PARTICLES);
     s.bursts = ReadBursts(reader);
     s.startLifetime = ReadRange(reader, "startLifetime", s.startLifetime);
     if (s.startLifetime.min <= 0 || s.startLifetime.max <= 0) throw reader.Error("startLifetime", "must be above 0");
@@ -24,8 +33,7 @@ ParticleSettings ParticleSettingsReader::Read(const ContentReader& reader) {
     s.startColor = reader.Color("startColor", s.startColor);
     s.colorOverLife = ReadColorKeys(reader);
     s.sizeOverLife = ReadFloatKeys(reader);
-    s.maxParticles = reader.Int("maxParticles", s.maxParticles);
-    if (s.maxParticles < 0) throw reader.Error("maxParticles", "must not be negative");
+    s.maxParticles = reader.Int("maxParticles", s.maxParticles, 0, MAX_PARTICLES);
     s.space = reader.Enum<ParticleSettings::Space>(
         "space", {{"local", ParticleSettings::Space::LOCAL}, {"world", ParticleSettings::Space::WORLD}}, s.space);
     return s;
@@ -44,9 +52,9 @@ std::vector<ParticleSettings::Burst> ParticleSettingsReader::ReadBursts(const Co
     std::vector<ParticleSettings::Burst> bursts;
     for (const ContentReader& burst : reader.Array("bursts")) {
         burst.AllowOnly({"time", "count"});
-        float time = NonNegative(burst, "time", 0);
+        float time = burst.Float("time", 0, 0, MAX_SECONDS);
         int count = burst.RequireInt("count");
-        if (count < 0) throw burst.Error("count", "must not be negative");
+        if (count < 0 || count > MAX_PARTICLES) throw burst.Error("count", ContentReader::RangeProblem(0, MAX_PARTICLES));
         bursts.push_back({time, count});
     }
     return bursts;

@@ -101,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"missing_skeleton", "components[0].skeleton", "skeletons/nothing"},
                       BadFile{"unknown_animation", "components[0].animation", "no animation \"Dance\""},
                       BadFile{"particle_keys_out_of_order", "components[0].colorOverLife[1].time", "time order"},
+                      BadFile{"particle_flood", "components[0].maxParticles", "between 0 and 10000"},
+                      BadFile{"particle_burst_flood", "components[0].bursts[0].count", "between 0 and 10000"},
                       BadFile{"bad_child_position", "children[0].position", "expected [x, y]"},
                       BadFile{"bad_shape", "components[0].shapes[0].radius", "above 0"},
                       BadFile{"far_shape", "components[0].shapes[0].center", "between -10000 and 10000"},
