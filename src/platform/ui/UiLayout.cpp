@@ -29,6 +29,9 @@ namespace engine {
 
 namespace {
 
+// Glyphs are rasterised at their size: a larger one would only cost memory.
+constexpr float MAX_FONT_SIZE = 1000;
+
 struct AnchorPreset {
     Vec2 min, max;
 };
@@ -162,7 +165,7 @@ void UiLayout::ReadRect(const ContentReader& element, GameObject& object) {
     rect.sizeDelta = element.Vec2("size", defaultSize);
     const Vec2 scale = ReadScale(element);
     object.transform().localScale = {scale.x, scale.y, 1};
-    object.transform().localRotation = element.Float("rotation", 0);
+    object.transform().localRotation = element.Float("rotation", 0, -3600, 3600);
 }
 
 void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
@@ -193,15 +196,15 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
                           "inertia", "decelerationRate", "scrollSensitivity", "snapTime", "flickSpeed"});
         auto& paged = object.AddComponent<PagedScrollRect>();
         ReadScrollRect(reader, object, paged);
-        paged.snapTime = reader.Float("snapTime", paged.snapTime);
-        paged.flickSpeed = reader.Float("flickSpeed", paged.flickSpeed);
+        paged.snapTime = reader.Float("snapTime", paged.snapTime, 0, 10);
+        paged.flickSpeed = reader.Float("flickSpeed", paged.flickSpeed, 0, 100000);
     }
     if (element.Has("animator")) AddAnimator(element.RequireChild("animator"), object);
     if (element.Has("eventSystem")) {
         const ContentReader reader = element.RequireChild("eventSystem");
         reader.AllowOnly({"dragThreshold"});
         auto& events = object.AddComponent<EventSystem>();
-        events.pixelDragThreshold = reader.Int("dragThreshold", events.pixelDragThreshold);
+        events.pixelDragThreshold = reader.Int("dragThreshold", events.pixelDragThreshold, 0, 1000);
     }
     AddBehaviours(element, object);
 }
@@ -235,13 +238,13 @@ void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
         if (!id) throw reader.Error("sortingLayer", "unknown sorting layer \"" + layer + "\"");
         canvas.sortingLayer = *id;
     }
-    canvas.sortingOrder = reader.Int("sortingOrder", canvas.sortingOrder);
+    canvas.sortingOrder = reader.Int("sortingOrder", canvas.sortingOrder, -32768, 32767);
 }
 
 void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
     reader.AllowOnly({"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
     auto& group = object.AddComponent<CanvasGroup>();
-    group.alpha = reader.Float("alpha", group.alpha);
+    group.alpha = reader.Float("alpha", group.alpha, 0, 1);
     group.interactable = reader.Bool("interactable", group.interactable);
     group.blocksRaycasts = reader.Bool("blocksRaycasts", group.blocksRaycasts);
     group.ignoreParentGroups = reader.Bool("ignoreParentGroups", group.ignoreParentGroups);
@@ -263,7 +266,7 @@ void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
                                 ? style->RequireDrawing(reader, "drawing")
                                 : std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
     if (image.shape == ImageShape::TEXTURE) image.texture = LoadTexture(reader);
-    image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius);
+    image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius, 0, 10000);
     image.fillMethod = reader.Enum("fill", FILL_METHODS, image.fillMethod);
     image.fillAmount = reader.Float("fillAmount", image.fillAmount);
     if (image.fillAmount < 0 || image.fillAmount > 1) throw reader.Error("fillAmount", "expected a number from 0 to 1");
@@ -279,6 +282,7 @@ void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
     auto& text = object.AddComponent<Text>();
     text.fontSize = reader.Float("size", text.fontSize);
     if (text.fontSize <= 0) throw reader.Error("size", "must be above 0");
+    if (text.fontSize > MAX_FONT_SIZE) throw reader.Error("size", ContentReader::RangeProblem(0.01f, MAX_FONT_SIZE));
     text.color = ReadColor(reader, "color", text.color);
     const auto [horizontal, vertical] = reader.Enum("align", ALIGNMENTS, std::pair{text.horizontal, text.vertical});
     text.horizontal = horizontal;
@@ -302,8 +306,8 @@ void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, S
     control.colors.highlighted = ReadColor(colors, "highlighted", control.colors.highlighted);
     control.colors.pressed = ReadColor(colors, "pressed", control.colors.pressed);
     control.colors.disabled = ReadColor(colors, "disabled", control.colors.disabled);
-    control.colors.colorMultiplier = colors.Float("multiplier", control.colors.colorMultiplier);
-    control.colors.fadeDuration = colors.Float("fadeDuration", control.colors.fadeDuration);
+    control.colors.colorMultiplier = colors.Float("multiplier", control.colors.colorMultiplier, 0, 5);
+    control.colors.fadeDuration = colors.Float("fadeDuration", control.colors.fadeDuration, 0, 60);
     Refer<Graphic>(reader, "target", object, "an image or a text", [&control](Graphic* g) { control.targetGraphic = g; });
 }
 
@@ -326,8 +330,8 @@ void UiLayout::AddSlider(const ContentReader& reader, GameObject& object) {
                       "direction", "fill", "handle"});
     auto& slider = object.AddComponent<Slider>();
     ReadSelectable(reader, object, slider);
-    slider.minValue = reader.Float("min", slider.minValue);
-    slider.maxValue = reader.Float("max", slider.maxValue);
+    slider.minValue = reader.Float("min", slider.minValue, -1e6f, 1e6f);
+    slider.maxValue = reader.Float("max", slider.maxValue, -1e6f, 1e6f);
     if (slider.maxValue <= slider.minValue) throw reader.Error("max", "must be above min");
     slider.wholeNumbers = reader.Bool("wholeNumbers", slider.wholeNumbers);
     slider.direction = reader.Enum("direction", SLIDER_DIRECTIONS, slider.direction);
@@ -343,12 +347,12 @@ void UiLayout::ReadScrollRect(const ContentReader& reader, GameObject& object, S
     scroll.horizontal = reader.Bool("horizontal", scroll.horizontal);
     scroll.vertical = reader.Bool("vertical", scroll.vertical);
     scroll.movementType = reader.Enum("movement", MOVEMENT_TYPES, scroll.movementType);
-    scroll.elasticity = reader.Float("elasticity", scroll.elasticity);
+    scroll.elasticity = reader.Float("elasticity", scroll.elasticity, 0, 10);
     scroll.inertia = reader.Bool("inertia", scroll.inertia);
-    scroll.decelerationRate = reader.Float("decelerationRate", scroll.decelerationRate);
+    scroll.decelerationRate = reader.Float("decelerationRate", scroll.decelerationRate, 0, 1);
     if (scroll.decelerationRate < 0 || scroll.decelerationRate > 1)
         throw reader.Error("decelerationRate", "expected a number from 0 to 1");
-    scroll.scrollSensitivity = reader.Float("scrollSensitivity", scroll.scrollSensitivity);
+    scroll.scrollSensitivity = reader.Float("scrollSensitivity", scroll.scrollSensitivity, 0, 1000);
 }
 
 void UiLayout::AddAnimator(const ContentReader& reader, GameObject& object) {
@@ -362,7 +366,7 @@ void UiLayout::AddAnimator(const ContentReader& reader, GameObject& object) {
         animator.controller = std::make_shared<const AnimatorController>(AnimatorController::FromJson(reader.RequireChild("controller")));
     }
     animator.useUnscaledTime = reader.Bool("unscaledTime", animator.useUnscaledTime);
-    animator.speed = reader.Float("speed", animator.speed);
+    animator.speed = reader.Float("speed", animator.speed, 0, 100);
 }
 
 template <class T>
