@@ -27,7 +27,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(std::move(routine), this);
 }
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) { Engine::Current().routines().StopOwned(handle, this); }
 
 void Component::StopAllRoutines() { Engine::Current().routines().StopAllOwnedBy(this); }
 

@@ -35,6 +35,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Sweep();
 }
 
+void RoutineScheduler::StopOwned(RoutineHandle handle, const Component* owner) {
+    for (Entry& e : entries)
+        if (e.id == handle.id && e.owner == owner) e.stopped = true;
+    Sweep();
+}
+
 void RoutineScheduler::StopAllOwnedBy(const Component* owner) {
     if (!owner) return;
     for (Entry& e : entries)

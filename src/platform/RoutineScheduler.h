@@ -28,6 +28,9 @@ public:
 
     RoutineHandle Start(Routine routine, Component* owner = nullptr);
     void Stop(RoutineHandle handle);
+    // Stops the routine only if `owner` started it: a copied component carries its original's
+    // handles, and must not stop the original's routines with them.
+    void StopOwned(RoutineHandle handle, const Component* owner);
     void StopAllOwnedBy(const Component* owner);
     bool IsRunning(RoutineHandle handle) const;
     size_t RunningCount() const;

@@ -89,6 +89,17 @@ TEST_F(RoutineSchedulerTest, StoppedRoutineNeverResumes) {
     EXPECT_TRUE(journal.empty());
 }
 
+TEST_F(RoutineSchedulerTest, ACopyCannotStopItsOriginalsRoutineWithTheHandleItCarries) {
+    std::unique_ptr<GameObject> model = GameObject::CreateTemplate("model");
+    model->AddComponent<Script>(&journal);
+    Script& original = *engine.world().Instantiate(*model).GetComponent<Script>();
+    const RoutineHandle handle = original.StartRoutine(original.WaitThenNote(0.1f, "original's"));
+    Script& copy = *engine.world().Instantiate(original.gameObject()).GetComponent<Script>();
+    copy.StopRoutine(handle);
+    engine.RunSeconds(0.3f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"original's"}));
+}
+
 TEST_F(RoutineSchedulerTest, DeactivatingOrDestroyingTheOwnerEndsItsRoutines) {
     script.StartRoutine(script.WaitThenNote(0.1f, "after deactivation"));
     script.gameObject().SetActive(false);
