@@ -97,9 +97,7 @@ bool Application::TakeControl(const std::string& kind) {
     if (!Game::instance || !Game::instance->friendlyTeam || !UserInterface::instance) return false;
     for (Unit* unit : Game::instance->friendlyTeam->units) {
         if (BattleContentNames::Name(unit->type) != kind) continue;
-        // As a tap takes it: with its effect, sound and pose.
-        UserInterface::instance->SetUnitSelected(unit);
-        unit->SelectedUnit();
+        UserInterface::instance->TakeUnit(*unit);
         return true;
     }
     return false;

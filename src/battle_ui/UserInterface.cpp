@@ -126,6 +126,11 @@ void UserInterface::SetUnitSelected(Unit* unit) {
     Game::instance->friendlyTeam->userControlledUnit = unit;
 }
 
+void UserInterface::TakeUnit(Unit& unit) {
+    SetUnitSelected(&unit);
+    unit.SelectedUnit();
+}
+
 void UserInterface::DeselectUnit() { SetUnitSelected(nullptr); }
 
 // ---- the frame ----
@@ -216,9 +221,7 @@ void UserInterface::CheckForTouchOnUnit() {
     if (!isUnitSelectionEnabled || selectedUnit || !IsTapThisFrame() || !game || !game->mainCamera) return;
     const engine::Vec2 point = game->mainCamera->ScreenToWorld(Keys().GetTouch(0).position);
     Unit* unit = UnitAt(*game->friendlyTeam, point);
-    if (!unit) return;
-    SetUnitSelected(unit);
-    unit->SelectedUnit();
+    if (unit) TakeUnit(*unit);
 }
 
 Unit* UserInterface::UnitAt(const Team& team, engine::Vec2 point) {

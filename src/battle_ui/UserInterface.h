@@ -47,6 +47,8 @@ public:
     static Unit* SelectedUnit() { return instance ? instance->selectedUnit : nullptr; }
     Unit* UnitSelected() const { return selectedUnit; }
     void SetUnitSelected(Unit* unit);
+    // Takes the unit as a tap does: selected, with its effect, sound and pose.
+    void TakeUnit(Unit& unit);
 
     void DeselectUnit();
     void PointerUpOnScrollView(const engine::PointerEventData& event);
