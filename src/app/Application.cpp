@@ -30,6 +30,8 @@
 #include "platform/scene/CameraComponent.h"
 #include "platform/scene/RenderSystem.h"
 #include "platform/window/Window.h"
+#include "storage/Save.h"
+#include "storage/SoundSettingsData.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -66,6 +68,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
         return EXIT_ERROR;
     }
     const RunLog log(folder, options.verbose);
+    Save::UseFolder(folder);
     DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
@@ -215,6 +218,7 @@ std::unique_ptr<engine::AudioEngine> Application::OpenAudio(bool silent) {
     engine::Log::CatchStderr("[Audio]", [&] { device = engine::AudioDevice::Open(silent, engine::AudioEngine::DEFAULT_CHANNELS); });
     auto audio = std::make_unique<engine::AudioEngine>(std::move(device));
     audio->LoadRecipes(engine::Resources::Root() / "sounds");
+    audio->TransitionToSnapshot(SoundSettingsData::GetAudioMixerSnapshotName(), 0);
     return audio;
 }
 

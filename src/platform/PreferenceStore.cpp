@@ -108,8 +108,9 @@ fs::path HomeDirectory() {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory)
-    : directory(std::move(dataDirectory)), file(directory / FILE_NAME) {
+PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory) : directory(std::move(dataDirectory)) {
+    if (directory.empty()) return;
+    file = directory / FILE_NAME;
     Load();
 }
 
@@ -169,6 +170,7 @@ void PreferenceStore::Set(const std::string& key, Value value) {
 }
 
 bool PreferenceStore::Save() {
+    if (file.empty()) return true;
     if (keptInPlace) {
         LogError("Not saving preferences: " + file.string() + " holds an earlier record that could not be moved aside");
         return false;

@@ -23,10 +23,12 @@ class PreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
 
+    // An empty directory keeps the values in memory only.
     explicit PreferenceStore(std::filesystem::path dataDirectory);
 
     // $XDG_DATA_HOME/statuefall, or ~/.local/share/statuefall.
     static std::filesystem::path DefaultDataDirectory();
+    // Empty for a store in memory.
     const std::filesystem::path& FilePath() const { return file; }
 
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;

@@ -147,6 +147,22 @@ TEST_F(PreferenceStoreTest, CreatesTheDataDirectoryOnSave) {
     EXPECT_EQ(PreferenceStore(directory / "deeper" / "statuefall").GetInt("x"), 1);
 }
 
+// Headless runs and tests keep their store in memory: it must never read or write the
+// working directory, which is where a relative file name would land.
+TEST_F(PreferenceStoreTest, AStoreWithoutADirectoryNeverTouchesTheDisk) {
+    const fs::path before = fs::current_path();
+    fs::current_path(directory);
+    WriteAll(directory / "prefs.json", R"({"version": 1, "values": {"gems": {"int": 5}}})");
+    PreferenceStore store({});
+    store.SetInt("gems", 7);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(store.GetInt("gems"), 7);
+    EXPECT_TRUE(store.FilePath().empty());
+    fs::current_path(before);
+    EXPECT_EQ(FilesIn(directory), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(PreferenceStore(directory).GetInt("gems"), 5);
+}
+
 TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndReported) {
     for (const char* text : {"{\"version\": 1, \"values\": {\"a\": {\"int\": 1}", "", "\xff\xfe garbage",
                              R"([1, 2])", R"({"values": {}})", R"({"version": 2, "values": {}})",

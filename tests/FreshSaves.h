@@ -1,0 +1,17 @@
+#pragma once
+// A test's saves start empty, in memory, never in a player's folder: the store is replaced and
+// every process-wide record forgets what it had read, so the next query reads the new store.
+#include <filesystem>
+
+#include "storage/Save.h"
+#include "storage/SoundSettingsData.h"
+
+namespace fresh_saves {
+
+// A store in `folder` (memory when empty) and records that have read nothing yet.
+inline void Use(const std::filesystem::path& folder = {}) {
+    Save::UseFolder(folder);
+    SoundSettingsData::Unload();
+}
+
+}  // namespace fresh_saves
