@@ -11,6 +11,7 @@
 #include "app/BuiltinScenes.h"
 #include "app/DataFolder.h"
 #include "app/RunLog.h"
+#include "app/SavesPrinter.h"
 #include "app/core/DevMode.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
@@ -48,6 +49,7 @@ Application::Application(LaunchOptions options_)
 
 int Application::Run() {
     try {
+        if (options.printSaves) return PrintSaves(DataFolder::For(options));
         return RunInDataFolder(DataFolder::For(options));
     } catch (const engine::ContentError& error) {
         std::fprintf(stderr, "statuefall: bad content: %s\n", error.what());
@@ -81,6 +83,16 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (options.headless) return RunHeadless();
     if (!options.screenshot.empty()) return RunScreenshot();
     return RunWindow();
+}
+
+// Only reads, so it needs no lock and works beside a running game.
+int Application::PrintSaves(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        std::fprintf(stderr, "statuefall: no data folder is known (HOME is not set); name one with --data-dir\n");
+        return EXIT_ERROR;
+    }
+    std::cout << SavesPrinter::Decode(folder).dump(2) << std::endl;
+    return 0;
 }
 
 bool Application::StartScene(engine::Engine& engine, const std::string& scene) {

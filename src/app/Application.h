@@ -31,6 +31,7 @@ public:
 
 private:
     int RunInDataFolder(const std::filesystem::path& folder);
+    static int PrintSaves(const std::filesystem::path& folder);
     static void StartWaitingBattle();
     // Puts the battle's first own unit of `kind` under direct control; false when none is.
     static bool TakeControl(const std::string& kind);

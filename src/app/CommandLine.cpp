@@ -77,6 +77,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--size") o.size = Size(Value(args, i));
         else if (a == "--data-dir") o.dataDir = Value(args, i);
         else if (a == "--content-dir") o.contentDir = Value(args, i);
+        else if (a == "--print-saves") o.printSaves = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
@@ -110,6 +111,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR      where the preference store and the log (statuefall.log) live\n"
            "                      (default: $XDG_DATA_HOME/statuefall, else ~/.local/share/statuefall;\n"
            "                      --headless and --screenshot runs write nothing without it)\n"
+           "  --print-saves       print every stored record of the data folder as JSON and exit\n"
            "  --content-dir DIR   where the game data lives (default: the source tree's content/)\n"
            "  --dev               the development keys and cheats work (1-6 spawn enemies, G gold, ...)\n"
            "  --verbose           copy the log to the terminal\n"

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::optional<engine::ScreenSize> size;
     std::string dataDir;             // --data-dir DIR
     std::string contentDir;
+    bool printSaves = false;  // --print-saves
     bool dev = false;      // --dev: the development keys and cheats work
     bool verbose = false;  // --verbose: the log is copied to the terminal
     bool showHelp = false;

@@ -108,7 +108,8 @@ fs::path HomeDirectory() {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory) : directory(std::move(dataDirectory)) {
+PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory, Access access_)
+    : directory(std::move(dataDirectory)), access(access_) {
     if (directory.empty()) return;
     file = directory / FILE_NAME;
     Load();
@@ -171,6 +172,10 @@ void PreferenceStore::Set(const std::string& key, Value value) {
 
 bool PreferenceStore::Save() {
     if (file.empty()) return true;
+    if (access == Access::READ_ONLY) {
+        LogError("Not saving preferences: " + file.string() + " was opened only to be read");
+        return false;
+    }
     if (keptInPlace) {
         LogError("Not saving preferences: " + file.string() + " holds an earlier record that could not be moved aside");
         return false;
@@ -202,7 +207,7 @@ void PreferenceStore::Load() {
     std::string problem;
     std::optional<std::string> text = CheckedFile::Read(file, CheckedFile::STORE_LIMIT, problem);
     if (!text) {
-        MoveAside("is unusable: " + problem);
+        SetAside("is unusable: " + problem);
         return;
     }
     try {
@@ -222,8 +227,18 @@ void PreferenceStore::Load() {
         }
     } catch (const ContentError& error) {
         std::string what = error.what();
-        MoveAside("is unusable: " + what.substr(error.file().size() + 2));
+        SetAside("is unusable: " + what.substr(error.file().size() + 2));
     }
+}
+
+void PreferenceStore::SetAside(const std::string& problem) {
+    loadProblem = file.string() + " " + problem;
+    if (access == Access::READ_ONLY) {
+        values.clear();
+        keptInPlace = true;
+        return;
+    }
+    MoveAside(problem);
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {

@@ -22,9 +22,13 @@ namespace engine {
 class PreferenceStore {
 public:
     static constexpr std::string_view FILE_NAME = "prefs.json";
+    using Value = std::variant<int32_t, float, std::string>;
+    // READ_ONLY looks without changing anything: a damaged file stays where it is (LoadProblem
+    // says what is wrong) and Save refuses.
+    enum class Access { READ_WRITE, READ_ONLY };
 
     // An empty directory keeps the values in memory only.
-    explicit PreferenceStore(std::filesystem::path dataDirectory);
+    explicit PreferenceStore(std::filesystem::path dataDirectory, Access access = Access::READ_WRITE);
 
     // $XDG_DATA_HOME/statuefall, or ~/.local/share/statuefall.
     static std::filesystem::path DefaultDataDirectory();
@@ -41,20 +45,26 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // Every key with its value, in key order.
+    const std::map<std::string, Value>& Values() const { return values; }
+    // Why the file could not be read; empty when it was (or there was none).
+    const std::string& LoadProblem() const { return loadProblem; }
+
     // Makes every earlier write durable. On failure logs, returns false and keeps the values
     // in memory, so a later Save can still succeed.
     bool Save();
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
-
     std::filesystem::path directory;
     std::filesystem::path file;
     std::map<std::string, Value> values;
+    Access access;
     bool keptInPlace = false;  // a damaged record still sits at `file`
+    std::string loadProblem;
 
     void Load();
     void Set(const std::string& key, Value value);
+    void SetAside(const std::string& problem);
     void MoveAside(const std::string& problem);
     template <typename T>
     const T* Find(const std::string& key) const;
