@@ -352,7 +352,9 @@ void CampaignData::ResetSlot(int slot) {
     SaveProvider& store = ::Save::provider();
     store.DeleteKey(SlotKey(slot));
     store.Save();
-    if (slot == saveSlotIndex) isLoaded = false;
+    if (slot != saveSlotIndex) return;
+    ResetToFreshSlot();
+    isLoaded = false;
 }
 
 void CampaignData::DeleteSaveSlot(int slot) {
