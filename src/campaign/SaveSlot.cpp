@@ -42,29 +42,32 @@ void SaveSlot::OnEnable() { Refresh(); }
 void SaveSlot::Refresh() {
     saveIndex = gameObject().SiblingIndex();
     const int progress = CampaignData::GetSaveSlotProgress(saveIndex);
-    const bool finished = CampaignData::GetSaveSlotIsFinished(saveIndex);
     const std::string time = Game::FormatTime(static_cast<int>(CampaignData::GetSaveSlotTime(saveIndex)));
     const std::string difficulty = CampaignData::DifficultyToString(CampaignData::GetSaveSlotDifficulty(saveIndex));
     const std::string levelAndDifficulty =
         Translation("Level") + " " + std::to_string(progress) + " (" + difficulty + ")";
     isActiveSaveSlot = false;
-    if (auto* button = GetComponent<engine::Button>()) button->interactable = true;
+    SetPressable(true);
     Show(confirmDeletion, false);
     Show(campaignedFinishedText, false);
     Show(titleText, true);
-    const bool campaign = gameMode == GameMode::Campaign;
-    if (campaign && finished) ShowFinishedCampaign(difficulty, time);
-    else if (progress < 0 && campaign) ShowEmptySlot();
-    else if (progress < 0) {
-        Write(currentProgressText, Translation("emptyslot"));
-        Show(currentProgressText, true);
-        if (auto* button = GetComponent<engine::Button>()) button->interactable = false;
-        Show(titleText, false);
-    } else if (campaign) ShowCampaign(levelAndDifficulty, time);
-    else {
-        Write(currentProgressText, levelAndDifficulty);
-        Show(titleText, false);
-    }
+    if (gameMode == GameMode::Siege) ShowWavesSlot(progress < 0, levelAndDifficulty);
+    else if (CampaignData::GetSaveSlotIsFinished(saveIndex)) ShowFinishedCampaign(difficulty, time);
+    else if (progress < 0) ShowEmptySlot();
+    else ShowCampaign(levelAndDifficulty, time);
+}
+
+// The waves mode plays on any slot that holds a campaign, finished or not; an empty one is
+// shown but cannot be chosen.
+void SaveSlot::ShowWavesSlot(bool empty, const std::string& progress) {
+    Write(currentProgressText, empty ? Translation("emptyslot") : progress);
+    Show(currentProgressText, true);
+    Show(titleText, false);
+    SetPressable(!empty);
+}
+
+void SaveSlot::SetPressable(bool pressable) {
+    if (auto* button = GetComponent<engine::Button>()) button->interactable = pressable;
 }
 
 void SaveSlot::ShowFinishedCampaign(const std::string& difficulty, const std::string& time) {

@@ -43,6 +43,8 @@ public:
 private:
     void ShowFinishedCampaign(const std::string& difficulty, const std::string& time);
     void ShowEmptySlot();
+    void ShowWavesSlot(bool empty, const std::string& progress);
+    void SetPressable(bool pressable);
     void ShowCampaign(const std::string& progress, const std::string& time);
     void OpenScene(const std::string& scene, bool shouldShowLoadingImage);
 };

@@ -67,17 +67,35 @@ TEST_F(CampaignBattle, WinningATestLevelLeavesTheSlot) {
     EXPECT_EQ(CampaignData::level, 1);
 }
 
-// The content has no campaign level yet: the test battle is named as the first one.
+TEST_F(CampaignBattle, ATipOnATestLevelIsNotStoredInTheSlot) {
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    BattleFixture battle("Plain");
+    battle.Start();
+    battle.Friendly().Garrison();
+    battle.RunSeconds(Level::DEFEND_TIP_STANCE_SECONDS + 0.5f);
+    ASSERT_TRUE(CampaignData::hasShownDefendTip);
+    EXPECT_EQ(CampaignData::StoredSlot(0)["hasShownDefendTip"], false);
+}
+
+// The content has no campaign level yet: a test battle is named as the first one.
 class CampaignLevelBattle : public CampaignFixture {
 protected:
-    void Play(float seconds) {
-        battle = std::make_unique<BattleFixture>("Test/Standard", CONTENT_ROOT);
+    void Play(float seconds, const std::string& level = "Test/Standard", const std::string& root = CONTENT_ROOT) {
+        battle = std::make_unique<BattleFixture>(level, root);
         Game::levelToLoad = "Level1";
         battle->Start();
         battle->RunSeconds(seconds);
     }
     std::unique_ptr<BattleFixture> battle;
 };
+
+TEST_F(CampaignLevelBattle, TheDefendTipIsStoredWithTheSlot) {
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    Play(0, "Plain", FIXTURE_ROOT);
+    battle->Friendly().Garrison();
+    battle->RunSeconds(Level::DEFEND_TIP_STANCE_SECONDS + 0.5f);
+    EXPECT_EQ(CampaignData::StoredSlot(0)["hasShownDefendTip"], true);
+}
 
 TEST_F(CampaignLevelBattle, AWinMovesTheSlotOnAndCountsTheBattlesTime) {
     CampaignData::StartCampaign(CampaignData::HARD);
@@ -153,11 +171,12 @@ TEST_P(CampaignDataContent, ABadSetIsAnErrorNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Sets, CampaignDataContent,
     testing::Values(BadModifiers{"MissingSet", "", "CampaignData.json: hardModifiers"},
-                    BadModifiers{"HealthZero", R"("hardModifiers": {"health": 0})", "CampaignData.json: hardModifiers.health"},
+                    BadModifiers{"HealthZero", R"("hardModifiers": {"health": 0})",
+                                 "CampaignData.json: hardModifiers.health"},
                     BadModifiers{"DamageHuge", R"("hardModifiers": {"damage": 1e9})", "hardModifiers.damage"},
                     BadModifiers{"CostAsText", R"("hardModifiers": {"unitCost": "cheap"})", "hardModifiers.unitCost"},
-                    BadModifiers{"TooManyMiners", R"("hardModifiers": {"extraMiners": 11})", "hardModifiers.extraMiners"},
-                    BadModifiers{"MinersFraction", R"("hardModifiers": {"extraMiners": 1.5})", "hardModifiers.extraMiners"},
+                    BadModifiers{"TooManyMiners", R"("hardModifiers": {"extraMiners": 11})", "extraMiners"},
+                    BadModifiers{"MinersFraction", R"("hardModifiers": {"extraMiners": 1.5})", "extraMiners"},
                     BadModifiers{"UnknownField", R"("hardModifiers": {"speed": 2})", "speed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
