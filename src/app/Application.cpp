@@ -14,6 +14,7 @@
 #include "app/SavesPrinter.h"
 #include "app/core/DevMode.h"
 #include "battle/BattleContentNames.h"
+#include "campaign/core/CampaignData.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
@@ -75,6 +76,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
+    if (options.difficulty) CampaignData::PlayDifficultyForThisRun(*options.difficulty);
     if (!options.level.empty()) {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
