@@ -21,6 +21,9 @@ public:
 
     static void Init(bool lightInitForShop);
     static const engine::GameObject* GetUnitTemplate(UnitType type);
+    // The template of every unit type of the folder "Units", without pools (read once per
+    // content root); two templates of one type are an error naming the second.
+    static std::map<UnitType, std::shared_ptr<const engine::GameObject>> ReadUnitTemplates();
     static const engine::GameObject* GetEffectTemplate(const std::string& name);
     // An instance from the type's or the effect's pool; null when there is no such template.
     static engine::GameObject* GetUnit(UnitType type);
