@@ -77,8 +77,9 @@ constexpr float DEFAULT_SIZE = 100;
 
 std::shared_ptr<const Texture> LoadTexture(const ContentReader& reader) {
     const std::string path = reader.RequireString("texture");
-    std::optional<Texture> texture = Texture::LoadPng((Resources::Root() / path).string());
-    if (!texture) throw reader.Error("texture", "cannot read the PNG file \"" + path + "\"");
+    std::string problem;
+    std::optional<Texture> texture = Texture::ReadPng((Resources::Root() / path).string(), problem);
+    if (!texture) throw reader.Error("texture", "cannot read the PNG file \"" + path + "\": " + problem);
     return std::make_shared<const Texture>(std::move(*texture));
 }
 
