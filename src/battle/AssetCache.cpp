@@ -22,8 +22,8 @@ void AssetCache::Init(bool lightInitForShop) {
     didInit = true;
 }
 
-std::map<UnitType, std::shared_ptr<const engine::GameObject>> AssetCache::ReadUnitTemplates() {
-    std::map<UnitType, std::shared_ptr<const engine::GameObject>> templates;
+AssetCache::UnitTemplates AssetCache::ReadUnitTemplates() {
+    UnitTemplates templates;
     std::map<UnitType, std::string> givenBy;
     for (const std::string& path : engine::Resources::List("Units")) {
         std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(path);
@@ -33,14 +33,16 @@ std::map<UnitType, std::shared_ptr<const engine::GameObject>> AssetCache::ReadUn
         if (auto [at, isNew] = givenBy.emplace(unit->type, path); !isNew)
             throw engine::ContentError(path + ".json", "type", "unit type " + std::string(BattleContentNames::Name(unit->type)) +
                                                                    " is already given by " + at->second + ".json");
-        templates[unit->type] = original;
+        templates.emplace_back(unit->type, original);
     }
     return templates;
 }
 
 void AssetCache::LoadUnits(int poolSize) {
-    unitTemplates = ReadUnitTemplates();
-    for (const auto& [type, original] : unitTemplates) units.try_emplace(type, *original, poolSize);
+    for (const auto& [type, original] : ReadUnitTemplates()) {
+        unitTemplates[type] = original;
+        units.try_emplace(type, *original, poolSize);
+    }
 }
 
 void AssetCache::LoadEffects(int poolSize) {

@@ -65,7 +65,8 @@ void CheckAttachments(const engine::ContentReader& reader, const Level::UnitOver
     if (std::all_of(std::begin(named), std::end(named), [](const Named& entry) { return entry.attachment.empty(); })) return;
     const std::string unitName(BattleContentNames::Name(overrides.unit));
     const auto templates = AssetCache::ReadUnitTemplates();
-    const auto found = templates.find(overrides.unit);
+    const auto found = std::find_if(templates.begin(), templates.end(),
+                                    [&](const auto& entry) { return entry.first == overrides.unit; });
     const engine::SkeletonData* skeleton = found == templates.end() ? nullptr : SkeletonOf(*found->second);
     for (const Named& entry : named) {
         if (entry.attachment.empty()) continue;
