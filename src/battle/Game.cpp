@@ -23,6 +23,7 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/Services.h"
 
 Game* Game::instance = nullptr;
 std::string Game::levelToLoad = "Level1";
@@ -356,12 +357,14 @@ engine::Routine Game::DelayedWin() {
         ShowEnd(BattleView::EndScreen::WIN);
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
     } else {
+        Services::analytics().LogEvent("level_" + std::to_string(CampaignData::level) + "_finish");
         CampaignData::NextLevel();
         CampaignData::time += SinceSceneLoad();
         CampaignData::totalTime += SinceSceneLoad();
         engine::Time::SetTimeScale(0);
         HideAllMenus();
         if (CampaignData::isCampaignFinished) {
+            Services::analytics().LogEvent("campaign_finish");
             ShowEnd(BattleView::EndScreen::CAMPAIGN_WON);
             ShopData::GiveGems(CAMPAIGN_WIN_GEMS, GEMS_ACHIEVEMENT, false, "Gems");
         } else {
