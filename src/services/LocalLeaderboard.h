@@ -1,5 +1,5 @@
 #pragma once
-// The leaderboards kept on this device: the local player is always signed in, and each board
+// The leaderboards kept on this device: signing in always succeeds, and each board
 // keeps the player's best score in the store under BEST_KEY_PREFIX + board id, raised only by
 // a better score and flushed at once. A report fails (logged, callback told) before signing in,
 // for a board id that is no id (empty, over ID_LIMIT characters, or other than letters, digits,
@@ -17,10 +17,9 @@ public:
     void ReportScore(const std::string& boardId, std::int32_t score, Done done) override;
     std::optional<std::int32_t> BestScore(const std::string& boardId) const override;
 
+private:
     // Why `boardId` cannot name a board; empty when it can.
     static std::string IdProblem(const std::string& boardId);
-
-private:
     std::string ReportProblem(const std::string& boardId, std::int32_t score) const;
     static std::optional<std::int32_t> StoredBest(const std::string& boardId);
     // Keeps the score when it beats the stored best; false when the store could not be saved.

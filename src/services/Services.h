@@ -2,7 +2,7 @@
 // Holds the services the game talks to: analytics, the leaderboards and the remote settings.
 // Game code knows only their interfaces; the ones made here keep everything on this machine
 // (LocalAnalytics, LocalLeaderboard, LocalRemoteSettings), each made on first use with the
-// folder given to UseFolder, and an online one can take a place with Use. Without a folder
+// folder given to UseFolder, and an online one takes its place with Use. Without a folder
 // (headless runs without --data-dir, tests) analytics writes nothing and every remote setting
 // keeps its default; the leaderboards' bests go to the store, which then keeps to memory too.
 #include <filesystem>
