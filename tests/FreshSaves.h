@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "campaign/core/CampaignData.h"
+#include "services/RateMenu.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 
@@ -14,6 +15,7 @@ inline void Use(const std::filesystem::path& folder = {}) {
     Save::UseFolder(folder);
     SoundSettingsData::Unload();
     CampaignData::Unload();
+    RateMenu::Unload();
 }
 
 }  // namespace fresh_saves

@@ -32,6 +32,7 @@
 #include "platform/scene/CameraComponent.h"
 #include "platform/scene/RenderSystem.h"
 #include "platform/window/Window.h"
+#include "services/Services.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 #include "units/UnitKinds.h"
@@ -72,6 +73,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     }
     const RunLog log(folder, options.verbose);
     Save::UseFolder(folder);
+    Services::UseFolder(folder);
     DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
@@ -209,6 +211,7 @@ int Application::RunWindow() {
     }
     engine::RenderSystem rendering(*renderer);
     rendering.Install(engine);
+    Services::StartPlayerRun();
     auto last = Clock::now();
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());

@@ -23,6 +23,7 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/Services.h"
 
 Game* Game::instance = nullptr;
 std::string Game::levelToLoad = "Level1";
@@ -367,7 +368,9 @@ engine::Routine Game::DelayedWin() {
 }
 
 bool Game::AdvanceCampaign() {
+    Services::analytics().LogEvent("level_" + std::to_string(CampaignData::level) + "_finish");
     const bool goesOn = CampaignData::NextLevel();
+    if (!goesOn) Services::analytics().LogEvent("campaign_finish");
     CampaignData::time += SinceSceneLoad();
     CampaignData::totalTime += SinceSceneLoad();
     return goesOn;
