@@ -3,6 +3,7 @@
 // every process-wide record forgets what it had read, so the next query reads the new store.
 #include <filesystem>
 
+#include "economy/core/ShopData.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 
@@ -12,6 +13,7 @@ namespace fresh_saves {
 inline void Use(const std::filesystem::path& folder = {}) {
     Save::UseFolder(folder);
     SoundSettingsData::Unload();
+    ShopData::Unload();
 }
 
 }  // namespace fresh_saves

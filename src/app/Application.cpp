@@ -17,6 +17,7 @@
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
+#include "economy/core/ShopData.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/FolderLock.h"
@@ -167,6 +168,7 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
+    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);
