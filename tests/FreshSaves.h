@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "economy/core/ShopData.h"
+#include "economy/core/SkinData.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 
@@ -14,6 +15,7 @@ inline void Use(const std::filesystem::path& folder = {}) {
     Save::UseFolder(folder);
     SoundSettingsData::Unload();
     ShopData::Unload();
+    SkinData::Unload();
 }
 
 }  // namespace fresh_saves
