@@ -158,6 +158,8 @@ int Application::RunScreenshot() {
     engine.SetScreen(size);
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     RunGameSeconds(engine, options.screenshotSeconds);
+    // A battle that ended is paused, and its end screen comes in on the real-time clock.
+    if (engine.time().timeScale == 0) engine.RunSeconds(PAUSED_SCREEN_SECONDS);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
     rendering.RenderFrame(engine.world());
     if (!renderer.WritePng(options.screenshot)) {
