@@ -269,6 +269,21 @@ TEST_F(ShopDataTest, WithoutAnEffectTheCounterJumpsToTheNewBalance) {
     EXPECT_EQ(ShopData::gemsToDisplay, 12) << "the effect raises it as its gems land";
 }
 
+TEST_F(ShopDataTest, EachGivenItemFliesOnItsOwnDelayAndAHugeGiftFliesAScreenful) {
+    std::vector<float> delays;
+    ShopData::itemRewardStarted.AddListener([&delays](Item, float delay, bool bought) {
+        EXPECT_FALSE(bought);
+        delays.push_back(delay);
+    });
+    ShopData::GiveItem(Item::BASIC_LOOT_BOX, 3, true);
+    ASSERT_EQ(delays.size(), 3u);
+    for (float delay : delays) EXPECT_TRUE(delay >= 0.4f && delay <= 0.8f) << delay;
+    ShopData::GiveItem(Item::BASIC_LOOT_BOX, 2000000000, true);
+    ShopData::itemRewardStarted.RemoveAllListeners();
+    EXPECT_LE(delays.size(), 3u + 30u);
+    EXPECT_EQ(Boxes(), ShopData::MAX_ITEM_COUNT);
+}
+
 // ---- the free loot box for returning players ----
 
 struct Opening {

@@ -37,6 +37,8 @@ constexpr int FREE_CHEST_AFTER_OPENINGS = 2;
 // The start delay of each given item's effect, so a handful does not fly as one.
 constexpr float ITEM_EFFECT_DELAY_MIN = 0.4f;
 constexpr float ITEM_EFFECT_DELAY_MAX = 0.8f;
+// A screenful: a gift of thousands flies as many as the screen can show.
+constexpr int MAX_FLYING_ITEMS = 30;
 
 constexpr engine::ContentReader::EnumArray<Item, ShopData::ITEM_COUNT> ITEMS = {
     {"MINER_GOLD_RUSH", Item::MINER_GOLD_RUSH}, {"VORLASH_RAGE", Item::VORLASH_RAGE},
@@ -199,9 +201,11 @@ void ShopData::AddToInventory(Item item, int count) {
 
 void ShopData::GiveItem(Item item, int count, bool hasAnimation) {
     Load();
+    const int before = GetNumberOfItemInInventory(item);
     AddToInventory(item, count);
+    const int flying = std::min(GetNumberOfItemInInventory(item) - before, MAX_FLYING_ITEMS);
     if (hasAnimation && itemRewardStarted.ListenerCount() > 0)
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < flying; ++i)
             itemRewardStarted.Invoke(item, engine::Random::Range(ITEM_EFFECT_DELAY_MIN, ITEM_EFFECT_DELAY_MAX), false);
     Save();
 }
