@@ -5,6 +5,8 @@
 
 #include "campaign/core/CampaignData.h"
 #include "services/RateMenu.h"
+#include "economy/core/ShopData.h"
+#include "economy/core/SkinData.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 
@@ -16,6 +18,8 @@ inline void Use(const std::filesystem::path& folder = {}) {
     SoundSettingsData::Unload();
     CampaignData::Unload();
     RateMenu::Unload();
+    ShopData::Unload();
+    SkinData::Unload();
 }
 
 }  // namespace fresh_saves

@@ -19,6 +19,7 @@
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
+#include "economy/core/ShopData.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/FolderLock.h"
@@ -173,6 +174,8 @@ int Application::RunScreenshot() {
     engine.SetScreen(size);
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     RunGameSeconds(engine, options.screenshotSeconds);
+    // A battle that ended is paused, and its end screen comes in on the real-time clock.
+    if (engine.time().timeScale == 0) engine.RunSeconds(PAUSED_SCREEN_SECONDS);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
     rendering.RenderFrame(engine.world());
     if (!renderer.WritePng(options.screenshot)) {
@@ -183,6 +186,7 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
+    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);
