@@ -19,26 +19,10 @@ using Item = ShopData::Item;
 
 constexpr float POWER_SECONDS = 3;
 
-// The item bar of a started battle, with a stand-in power for every item power: each lasts
-// POWER_SECONDS.
+// The item bar of a started battle. Every power of the fixture's Spells folder lasts
+// POWER_SECONDS; Thor's item has no power there.
 class ItemBar : public testing::Test {
 protected:
-    static constexpr const char* POWERS[] = {"MinerGoldRush", "VorlashRage", "ArrowVolley", "QuenrikMadness",
-                                             "SpawnIlvane", "TurretPower", "SummonGoldenQuenrik", "SummonElite",
-                                             "SpawnThor"};
-
-    ItemBar() {
-        for (const char* name : POWERS)
-            Spell::RegisterPower(name, [](engine::World& world) -> Spell& {
-                auto& power = world.Create("Power").AddComponent<Spell>();
-                power.cooldown = POWER_SECONDS;
-                return power;
-            });
-    }
-    ~ItemBar() override {
-        for (const char* name : POWERS) Spell::UnregisterPower(name);
-    }
-
     HudInventory& bar() const { return *battle.hud().inventoryHud; }
     InventoryCard& Card(Item item) const { return *bar().itemToButtons.at(item); }
     void Tap(Item item) const { Card(item).button->Press(); }
@@ -184,11 +168,12 @@ TEST_F(ItemBar, NothingIsSpentOnceTheBattleHasAWinner) {
 }
 
 TEST_F(ItemBar, AnItemWhosePowerIsUnknownIsKept) {
-    Spell::UnregisterPower("TurretPower");
-    ShopData::SetInventory({{Item::STATUE_TURRET, 1}});
-    Tap(Item::STATUE_TURRET);
-    EXPECT_EQ(Owned(Item::STATUE_TURRET), 1);
+    ShopData::SetInventory({{Item::SPAWN_THOR, 1}});
+    bar().UpdateInventory();
+    Tap(Item::SPAWN_THOR);
+    EXPECT_EQ(Owned(Item::SPAWN_THOR), 1);
     EXPECT_TRUE(battle.sounds.Contains("Error"));
+    EXPECT_FALSE(battle.Friendly().IsSpellActive(Item::SPAWN_THOR));
 }
 
 TEST_F(ItemBar, TheToggleSlidesTheBarAwayAndLetsTapsThrough) {
