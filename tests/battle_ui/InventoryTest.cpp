@@ -5,6 +5,7 @@
 
 #include "../CaseNames.h"
 #include "HudFixture.h"
+#include "battle/Statue.h"
 #include "battle_ui/HudInventory.h"
 #include "battle_ui/InventoryCard.h"
 #include "platform/ui/Animator.h"
@@ -210,5 +211,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, PowerClock,
                          [](const auto& info) {
                              return casenames::CaseName(info.param.secondsAfterCast, "SecondsAfterCast");
                          });
+
+}  // namespace
+
+namespace {
+
+// ---- the autopilot's casting ----
+
+struct AiCase {
+    std::string name;
+    Item item;
+    std::optional<UnitType> friendlyUnit, enemyUnit;
+    float statueHealthShare;
+    bool casts;
+};
+
+class AiCasts : public ItemBar, public testing::WithParamInterface<AiCase> {};
+
+TEST_P(AiCasts, WhatItHoldsWhenTheRuleAndThePowerAllow) {
+    const AiCase& c = GetParam();
+    if (c.friendlyUnit) battle.Place(battle.Friendly(), *c.friendlyUnit, {10, -3.5f});
+    if (c.enemyUnit) battle.Place(battle.Enemy(), *c.enemyUnit, {40, -3.5f});
+    Statue& statue = *battle.Friendly().statue;
+    statue.health = statue.maxHealth * c.statueHealthShare;
+    ShopData::SetInventory({{c.item, 2}});
+    bar().UseItemsAsTheAiWould();
+    EXPECT_EQ(Owned(c.item), c.casts ? 1 : 2);
+    EXPECT_EQ(battle.Friendly().IsSpellActive(c.item), c.casts);
+    EXPECT_FALSE(battle.sounds.Contains("Error")) << "a computer player taps nothing it may not cast";
+    bar().UseItemsAsTheAiWould();
+    EXPECT_EQ(Owned(c.item), c.casts ? 1 : 2) << "one at a time: the card waits for its power to end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiCasts,
+    testing::Values(AiCase{"RageWithoutSwords", Item::VORLASH_RAGE, std::nullopt, std::nullopt, 1, false},
+                    AiCase{"RageWithASword", Item::VORLASH_RAGE, UnitType::BERSERKER, std::nullopt, 1, true},
+                    AiCase{"VolleyOnAnEmptyField", Item::OSSILAR_RAIN, std::nullopt, std::nullopt, 1, false},
+                    AiCase{"VolleyOnAnArmy", Item::OSSILAR_RAIN, std::nullopt, UnitType::BERSERKER, 1, true},
+                    AiCase{"TurretOnAWholeStatue", Item::STATUE_TURRET, std::nullopt, std::nullopt, 1, false},
+                    AiCase{"TurretOnAStatueThreeFifthsWhole", Item::STATUE_TURRET, std::nullopt, std::nullopt, 0.6f,
+                           false},
+                    AiCase{"TurretOnAHalfBrokenStatue", Item::STATUE_TURRET, std::nullopt, std::nullopt, 0.4f, true},
+                    AiCase{"ASummonAnyTime", Item::THE_ELITE, std::nullopt, std::nullopt, 1, true},
+                    AiCase{"AnItemWithoutAPower", Item::SPAWN_THOR, std::nullopt, std::nullopt, 1, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ItemBar, TheAutopilotHoldingNothingTouchesNothing) {
+    battle.Place(battle.Friendly(), UnitType::BERSERKER, {10, -3.5f});
+    const size_t soundsBefore = battle.sounds.Requests().size();
+    bar().UseItemsAsTheAiWould();
+    EXPECT_TRUE(battle.Friendly().spells.empty());
+    EXPECT_EQ(battle.sounds.Requests().size(), soundsBefore);
+    EXPECT_FALSE(bar().shopButtonAnimator->IsTriggerSet("Blink"));
+}
 
 }  // namespace
