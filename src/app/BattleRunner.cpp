@@ -11,6 +11,7 @@
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
+#include "battle_ui/HudInventory.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "units/UnitKinds.h"
@@ -30,11 +31,7 @@ nlohmann::json BattleRunner::Run() const {
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);
     game.DelayedStartGame();
-    if (options.autopilot) {
-        auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
-        autopilot->playsEveryLevelType = true;
-        Level::instance->friendlyAi.reset(std::move(autopilot));
-    }
+    if (options.autopilot) InstallAutopilot(game);
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
     engine::TimeState& time = engine.time();
@@ -61,6 +58,15 @@ nlohmann::json BattleRunner::Run() const {
         {"enemy", TeamSummary(*game.enemyTeam)},
     };
     return summary;
+}
+
+void BattleRunner::InstallAutopilot(Game& game) {
+    auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
+    autopilot->playsEveryLevelType = true;
+    autopilot->castItems = [] {
+        if (HudInventory::instance) HudInventory::instance->UseItemsAsTheAiWould();
+    };
+    Level::instance->friendlyAi.reset(std::move(autopilot));
 }
 
 nlohmann::json BattleRunner::TeamSummary(const Team& team) {
