@@ -146,7 +146,7 @@ void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
     }
 }
 
-std::string Application::WindowScene() const { return options.scene.empty() ? DEFAULT_SCENE : options.scene; }
+std::string Application::SceneOr(const char* fallback) const { return options.scene.empty() ? fallback : options.scene; }
 
 int Application::RunHeadless() {
     engine::Engine engine;
@@ -175,7 +175,7 @@ int Application::RunScreenshot() {
     engine::RenderSystem rendering(renderer);
     engine::Engine engine;
     engine.SetScreen(size);
-    if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
+    if (!StartScene(engine, SceneOr(DEFAULT_SCENE)) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     RunGameSeconds(engine, options.screenshotSeconds);
     // A battle that ended is paused, and its end screen comes in on the real-time clock.
     if (engine.time().timeScale == 0) engine.RunSeconds(PAUSED_SCREEN_SECONDS);
@@ -200,7 +200,7 @@ int Application::RunWindow() {
     engine::Engine engine;
     engine.SetScreen(engine::Window::PictureSizeFor(settings.width, settings.height, settings.logicalHeight));
     // The scene comes before the window, so a wrong name or bad content never flashes one.
-    if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
+    if (!StartScene(engine, SceneOr(WINDOW_SCENE)) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     engine::Window window;
     bool opened = false;
     // The display libraries SDL probes talk on stderr too (Wayland without XDG_RUNTIME_DIR).

@@ -18,7 +18,9 @@ class Application {
 public:
     // The scene a bare headless run uses: a few objects on the loop, nothing of the game.
     static constexpr const char* EMPTY_SCENE = "Empty";
-    // The scene the window and screenshots open without --scene.
+    // The scene the game's window opens on without --scene.
+    static constexpr const char* WINDOW_SCENE = "MainMenu";
+    // The scene screenshots show without --scene.
     static constexpr const char* DEFAULT_SCENE = "Sandbox";
     static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
     // Long enough for a screen that opens on a paused battle to finish coming in.
@@ -51,7 +53,7 @@ private:
     static std::unique_ptr<engine::AudioEngine> OpenAudio(bool silent);
     static void FollowCamera(engine::AudioEngine& audio);
     static void FollowWindowShape(const engine::Window& window, engine::Renderer& renderer, engine::Engine& engine);
-    std::string WindowScene() const;
+    std::string SceneOr(const char* fallback) const;
     nlohmann::json Summary(double wallSeconds) const;
 
     LaunchOptions options;

@@ -2,7 +2,7 @@
 
 #include "app/Application.h"
 #include "app/BattleScene.h"
-#include "app/MenuStubScene.h"
+#include "app/MenuScenes.h"
 #include "app/SandboxScene.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -26,6 +26,6 @@ void BuiltinScenes::Register(engine::SceneManager& scenes) {
         for (int i = 0; i < 8; ++i) world.Create("Drifter" + std::to_string(i)).AddComponent<Drifter>();
     });
     scenes.Register(SandboxScene::NAME, SandboxScene::Build);
-    scenes.Register(MenuStubScene::NAME, MenuStubScene::Build);
+    MenuScenes::Register(scenes);
     BattleScene::Register(scenes);
 }

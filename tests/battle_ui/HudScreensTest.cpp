@@ -4,7 +4,7 @@
 
 #include "HudFixture.h"
 #include "app/BattleScene.h"
-#include "app/MenuStubScene.h"
+#include "app/core/LoadingScreen.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudPopIn.h"
 #include "battle_ui/HudPressFeedback.h"
@@ -122,25 +122,19 @@ TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAtOnce) {
     EXPECT_FALSE(Hud::startNextBattleAtOnce);
 }
 
-TEST(HudEndScreens, QuitLeavesForTheMenusAndTheirButtonComesBack) {
+TEST(HudEndScreens, QuitLeavesForTheMainMenuAfterTheLoadingScreen) {
     HudBattle battle("MinersAndSwords");
     BattleScene::Register(battle.engine.scenes());
-    battle.engine.scenes().Register(MenuStubScene::NAME, MenuStubScene::Build);
+    battle.engine.scenes().Register("MainMenu", [](engine::World&) {});
     battle.hud().Pause();
     battle.Frame();
     battle.ButtonAt("Pause Menu/Panel/Quit").Press();
     battle.engine.RunFrames(3);
+    EXPECT_NE(battle.engine.scenes().activeScene(), "MainMenu") << "the loading screen shows for its minimum time first";
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
     ASSERT_EQ(battle.engine.scenes().activeScene(), "MainMenu");
     EXPECT_EQ(Game::instance, nullptr);
-
-    engine::GameObject* back = battle.engine.world().Find("Menu/Panel/Back To Battle");
-    ASSERT_NE(back, nullptr);
-    back->GetComponent<engine::Button>()->Press();
-    battle.engine.RunFrames(3);
-    EXPECT_EQ(battle.engine.scenes().activeScene(), "Game");
-    ASSERT_NE(Game::instance, nullptr);
-    EXPECT_TRUE(Game::instance->hasStarted);
-    EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
+    EXPECT_EQ(engine::Time::timeScale(), 1) << "every scene load ends unpaused";
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "app/MenuScenes.h"
+
+#include "app/InfoPages.h"
+#include "app/MainMenu.h"
+#include "app/PlayMenu.h"
+#include "app/StandInScreen.h"
+
+void MenuScenes::Register(engine::SceneManager& scenes) {
+    scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
+    scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
+    scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
+    StandInScreen::Register(scenes);
+}

@@ -1,0 +1,80 @@
+#include "app/StandInScreen.h"
+
+#include <array>
+
+#include "app/OpenUrl.h"
+#include "app/core/BaseButton.h"
+#include "app/core/LoadingScreen.h"
+#include "app/core/MainMusicTheme.h"
+#include "app/core/MenuKeys.h"
+#include "app/core/MenuMusic.h"
+#include "battle_ui/MenuScreen.h"
+#include "campaign/core/CampaignData.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+
+bool StandInScreen::openShopOnSkinsTab = false;
+
+namespace {
+struct Screen {
+    std::string_view scene, title, message;
+};
+constexpr std::array<Screen, 6> SCREENS = {{
+    {"Armory", "Menu/Armory", "Menu/ArmoryComing"},
+    {"Shop", "Menu/Store", "Menu/StoreComing"},
+    {"SiegeMenu", "Menu/Waves", "Menu/WavesComing"},
+    {"Tournament", "Menu/Tournament", "Menu/TournamentComing"},
+    {"Credits", "Menu/Credits", "Menu/CreditsText"},
+    {"Achievements", "Menu/Achievements", "Menu/AchievementsComing"},
+}};
+
+const Screen& Find(std::string_view scene) {
+    for (const Screen& screen : SCREENS)
+        if (screen.scene == scene) return screen;
+    return SCREENS.front();
+}
+}  // namespace
+
+void StandInScreen::Register(engine::SceneManager& scenes) {
+    for (const Screen& screen : SCREENS) {
+        const std::string name(screen.scene);
+        scenes.Register(name, [name](engine::World& world) { Build(world, name); });
+    }
+}
+
+void StandInScreen::Build(engine::World& world, const std::string& scene) {
+    const Screen& look = Find(scene);
+    engine::GameObject& root = MenuScreen::Build(world, LAYOUT);
+    if (MenuMusic::StaysIn(scene)) MenuMusic::Ensure(world);
+    if (MainMusicTheme::PlaysIn(scene)) MainMusicTheme::Ensure(world);
+    auto& screen = root.AddComponent<StandInScreen>();
+    screen.scene = scene;
+    const bool skins = scene == "Shop" && openShopOnSkinsTab;
+    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(skins ? "Menu/Skins" : std::string(look.title));
+    engine::UiLayout::Part<engine::Text>(root, "Panel/Message", LAYOUT).SetTerm(std::string(look.message));
+    engine::Button& back = engine::UiLayout::Part<engine::Button>(root, "Panel/Back", LAYOUT);
+    back.onClick.AddListener([&screen] { screen.Back(); });
+    if (scene == "Credits") {
+        engine::Button& link = engine::UiLayout::Part<engine::Button>(root, "Panel/Link", LAYOUT);
+        link.gameObject().SetActive(true);
+        link.onClick.AddListener([] { OpenUrl::OpenURL(SITE); });
+    }
+    auto& keys = root.AddComponent<MenuKeys>();
+    keys.back = &back;
+    keys.defaultButton = &back;
+    root.AddComponent<BaseButton>();
+}
+
+std::string StandInScreen::BackScene(std::string_view scene) {
+    if (scene == "Armory") return CampaignData::lastScene.empty() ? "Map" : CampaignData::lastScene;
+    if (scene == "Shop") {
+        const std::string& left = LoadingScreen::previousLevel;
+        return left.empty() || left == "Shop" ? "MainMenu" : left;
+    }
+    if (scene == "Tournament" || scene == "Credits" || scene == "Achievements") return "PlayMenu";
+    return "MainMenu";
+}
+
+void StandInScreen::Back() { LoadingScreen::Open(*this, BackScene(scene)); }

@@ -1,0 +1,26 @@
+#pragma once
+// The scenes whose screens come later (the armory, the shop, the waves menu, the tournament)
+// and the informational ones (credits, achievements): a titled panel with a message and a
+// Back button that leads where the scene flow says. The credits also open the game's site.
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/SceneManager.h"
+
+class StandInScreen : public engine::ComponentOf<StandInScreen> {
+public:
+    static constexpr const char* LAYOUT = "UI/StandIn";
+    static constexpr const char* SITE = "https://statuefall.org";
+    // The shop opens on its skins tab (the skins buttons of the menus set this).
+    static bool openShopOnSkinsTab;
+
+    static void Register(engine::SceneManager& scenes);
+    static void Build(engine::World& world, const std::string& scene);
+    // Where the scene's Back leads now.
+    static std::string BackScene(std::string_view scene);
+
+    std::string scene;
+
+    void Back();
+};
