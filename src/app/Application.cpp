@@ -33,6 +33,7 @@
 #include "platform/window/Window.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
+#include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -75,6 +76,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
+    SiegeLevels::Register();
     if (!options.level.empty()) {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
