@@ -11,7 +11,10 @@
 #include "battle/Unit.h"
 #include "battle_ui/Hud.h"
 #include "economy/core/ShopData.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
+#include "services/RemoteTuningVariables.h"
+#include "services/Services.h"
 #include "platform/Time.h"
 #include "siege/SiegeHud.h"
 #include "siege/SiegeModeReward.h"
@@ -146,9 +149,17 @@ void Siege::ScoreTheBattle() {
     if (scored) return;
     scored = true;
     const Score score = CurrentScore();
-    SiegeRecord::StoreIfBeaten(score.Total());
+    if (SiegeRecord::StoreIfBeaten(score.Total())) ReportBest(score.Total());
     const SiegeMode::Reward reward(score.killed, score.waves - 1);
     if (Hud::instance && Hud::instance->siegeHud)
         if (auto* panel = Hud::instance->siegeHud->GetComponent<SiegeHud>()) panel->ShowDefeatMenu(score);
-    ShopData::GiveGems(reward.GetTotalReward(), "", true, "Siege");
+    ShopData::RewardWithRunes(reward.GetTotalReward());
+}
+
+// The device keeps the best whatever the board answers.
+void Siege::ReportBest(int score) {
+    Services::leaderboard().ReportScore(RemoteTuningVariables::values().siegeLeaderboardId, score, [score](bool published) {
+        engine::Log::Write(published ? "Score " + std::to_string(score) + " was reported successfully"
+                                     : std::string("Score was not published"));
+    });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The level of the waves mode: a battle that cannot be won. Enemy units come in timed waves
 // from the wave configuration (Waves) until the player's statue falls; then the battle is
-// scored, a new best is kept, the survived waves and the kills are paid in gems and the wave
+// scored, a new best is kept and reported to the leaderboard, the survived waves and the kills are paid in gems and the wave
 // panel shows the breakdown. The wait of a wave counts from the sending of the one before.
 // Only enemy deaths count as kills: losing one's own units must not raise the score.
 #include "battle/Level.h"
@@ -63,6 +63,7 @@ public:
 private:
     void UpdateWaveTimer();
     void ScoreTheBattle();
+    static void ReportBest(int score);
     engine::Routine SpawnLater(UnitType type, float seconds);
 
     int killedListener = 0;

@@ -56,7 +56,7 @@ private:
 class SiegeBattle {
 public:
     explicit SiegeBattle(const std::string& level = "Siege/Siege", const nlohmann::json& config = SmallWaves())
-        : folder(config), saves((fresh_saves::Use(), ShopData::ResetToFreshGame(), 0)), battle(level, CONTENT_ROOT) {}
+        : folder(config), saves((fresh_saves::Use(), 0)), battle(level, CONTENT_ROOT) {}
     ~SiegeBattle() { fresh_saves::Use(); }
 
     Siege& Level() const { return *Siege::instance; }

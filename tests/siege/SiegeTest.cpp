@@ -7,6 +7,7 @@
 #include "battle/Statue.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/TimerView.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,8 @@
 #include "siege/SiegeModeReward.h"
 #include "siege/SiegeRecord.h"
 #include "siege/TestMode.h"
+#include "services/RemoteTuningVariables.h"
+#include "services/Services.h"
 
 namespace {
 
@@ -114,6 +117,10 @@ TEST(Siege, TheRewardPaysTheSurvivedWavesAndAGemForEveryFiveKills) {
 TEST(Siege, TheStatuesFallScoresKeepsTheBestPaysAndShowsTheBreakdown) {
     SiegeBattle siege;
     Game& game = *siege.battle.game;
+    ShopData::Load();
+    const int gems = ShopData::gems;
+    Services::leaderboard().SignIn({});
+    engine::LogCapture log;
     for (int i = 0; i < 3; ++i) Waves::Next();
     siege.Level().killed = 20;
     game.friendlyTeam->gold = 1000;
@@ -122,7 +129,11 @@ TEST(Siege, TheStatuesFallScoresKeepsTheBestPaysAndShowsTheBreakdown) {
     EXPECT_TRUE(game.HasEnded());
     EXPECT_EQ(game.winningTeam, game.enemyTeam);
     EXPECT_EQ(SiegeRecord::GetBestWave(), 46);
-    EXPECT_EQ(ShopData::gems, 17);
+    EXPECT_EQ(ShopData::gems, gems + 17);
+    EXPECT_EQ(Services::leaderboard().BestScore(RemoteTuningVariables::values().siegeLeaderboardId), 46)
+        << "reported to the board";
+    siege.battle.RunSeconds(0.1f);
+    EXPECT_TRUE(log.Contains("Score 46 was reported successfully"));
     const engine::GameObject* menu = Hud::instance->siegeDefeatMenu;
     ASSERT_TRUE(menu->activeSelf());
     EXPECT_EQ(Shown(menu, "Waves"), "3 (30 Points)");
@@ -130,7 +141,7 @@ TEST(Siege, TheStatuesFallScoresKeepsTheBestPaysAndShowsTheBreakdown) {
     EXPECT_EQ(Shown(menu, "Gold"), "1000 (2 Points)");
     EXPECT_EQ(Shown(menu, "Result"), "46");
     siege.Level().UpdateWinCondition();
-    EXPECT_EQ(ShopData::gems, 17) << "scored once";
+    EXPECT_EQ(ShopData::gems, gems + 17) << "scored once";
 }
 
 TEST(Siege, ABattleEndsOnlyWithTheFriendlyStatue) {
