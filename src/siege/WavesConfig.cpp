@@ -140,7 +140,7 @@ const WavesConfig::UnitsVariant* WavesConfig::FindPool(const std::string& code) 
 WavesConfig::WaveVariant WavesConfig::GetWaveVariant(const std::string& code) const {
     for (const WaveVariant& variant : waveVariants)
         if (variant.code == code) return variant;
-    engine::Log::Write("[ERROR] Can't find wave variant '" + code + "'");
+    if (reportedUnknownCodes.insert(code).second) engine::Log::Write("[ERROR] Can't find wave variant '" + code + "'");
     WaveVariant fallback;
     fallback.iconCode = FALLBACK_ICON;
     fallback.enemyVariant = FALLBACK_POOL;

@@ -5,6 +5,7 @@
 // lasts, every count is bounded, every pool a wave kind names exists and holds alternatives,
 // the pool "insane" (which an unknown wave kind draws from) is there, and the statue stands.
 // A fault is an engine::ContentError naming the file, the field and the problem.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,8 +82,9 @@ public:
     // Throws engine::ContentError on the first fault of the document.
     static WavesConfig Read(const engine::ContentReader& reader);
 
-    // The first wave kind of this code, or (logged) a fallback that waits 30 s, shows the icon
-    // "veryHard", pays nothing and draws from the pool "insane".
+    // The first wave kind of this code, or a fallback that waits 30 s, shows the icon
+    // "veryHard", pays nothing and draws from the pool "insane". An unknown code is logged the
+    // first time it is asked for, not on every frame the wave panel asks again.
     WaveVariant GetWaveVariant(const std::string& code) const;
     // A fresh draw among the alternatives of the wave kind's pool.
     std::vector<WaveUnit> GetWaveRandomUnitsVariant(const std::string& code) const;
@@ -97,5 +99,6 @@ public:
 
 private:
     const UnitsVariant* FindPool(const std::string& code) const;
+    mutable std::set<std::string> reportedUnknownCodes;
     void CheckReferences(const engine::ContentReader& reader) const;
 };

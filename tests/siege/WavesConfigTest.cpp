@@ -135,7 +135,8 @@ TEST_F(WavesConfigTest, AnUnknownWaveKindWaitsThirtySecondsPaysNothingAndDrawsFr
     EXPECT_EQ(Waves::GetWaveIcon(), "veryHard");
     EXPECT_EQ(Waves::GetWaveReward(1), 0);
     EXPECT_EQ(Waves::GetCurrentWaveEnemies(), (std::vector<WaveUnit>{{UnitType::BERSERKER, 9}, {UnitType::GIANT, 2}}));
-    EXPECT_TRUE(log.Contains("[ERROR] Can't find wave variant 'typo'"));
+    EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "[ERROR] Can't find wave variant 'typo'"), 1)
+        << "logged once, not on every ask";
 }
 
 TEST_F(WavesConfigTest, EachWaveDrawsAnewAmongItsPoolsAlternatives) {
