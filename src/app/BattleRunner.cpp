@@ -11,6 +11,7 @@
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
+#include "battle_ui/HudInventory.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "siege/Siege.h"
@@ -34,11 +35,7 @@ nlohmann::json BattleRunner::Run() const {
     engine.RunFrames(1);
     // A wave battle has started itself by now.
     if (!game.hasStarted) game.DelayedStartGame();
-    if (options.autopilot) {
-        auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
-        autopilot->playsEveryLevelType = true;
-        Level::instance->friendlyAi.reset(std::move(autopilot));
-    }
+    if (options.autopilot) InstallAutopilot(game);
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
     engine::TimeState& time = engine.time();
@@ -71,6 +68,15 @@ nlohmann::json BattleRunner::Run() const {
 nlohmann::json BattleRunner::WavesSummary(const Siege& siege) {
     const Siege::Score score = siege.CurrentScore();
     return {{"wavesReached", score.waves}, {"kills", score.killed}, {"score", score.Total()}, {"scored", siege.HasBeenScored()}};
+}
+
+void BattleRunner::InstallAutopilot(Game& game) {
+    auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
+    autopilot->playsEveryLevelType = true;
+    autopilot->castItems = [] {
+        if (HudInventory::instance) HudInventory::instance->UseItemsAsTheAiWould();
+    };
+    Level::instance->friendlyAi.reset(std::move(autopilot));
 }
 
 nlohmann::json BattleRunner::TeamSummary(const Team& team) {

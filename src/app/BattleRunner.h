@@ -1,13 +1,15 @@
 #pragma once
 // Runs one battle of a level headless, on the virtual clock, from the closed start-of-level
 // scroll to its decision (or a game-time limit), and sums it up as one JSON object. With the
-// autopilot a computer opponent plays the friendly side too, so nobody needs to touch it.
+// autopilot a computer opponent plays the friendly side too, so nobody needs to touch it; it
+// casts the items the player holds (none in a fresh store).
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
+class Game;
 class Siege;
 class Team;
 
@@ -33,6 +35,9 @@ public:
     // "wavesReached" (waves sent), "kills" (enemy units killed), "score", and "scored" (the
     // statue fell, so the battle was scored and its best kept).
     nlohmann::json Run() const;
+    // A computer opponent for the friendly side of a started battle, which also casts the
+    // items the player holds from the item bar.
+    static void InstallAutopilot(Game& game);
 
 private:
     static nlohmann::json TeamSummary(const Team& team);
