@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/scene/AudioSourceComponent.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "siege/SiegeHud.h"
@@ -258,8 +259,12 @@ TEST(TestMode, ButtonsBuildWithoutGoldAndNoStatueEndsTheBattle) {
     test.battle.Start();
     auto& level = dynamic_cast<TestMode&>(*Level::instance);
     game.friendlyTeam->gold = 0;
-    level.SpawnFriendlyArcher();
-    level.SpawnEnemyGiant();
+    // The third button of the player's row, and the enemy's last.
+    auto press = [](const char* button) {
+        Hud::instance->gameObject().FindChild(std::string("Test Mode/") + button)->GetComponent<engine::Button>()->onClick.Invoke();
+    };
+    press("Friendly 2");
+    press("Enemy 5");
     EXPECT_EQ(game.friendlyTeam->NumberOfUnitsOfType(UnitType::ARCHER), 1);
     EXPECT_EQ(game.enemyTeam->NumberOfUnitsOfType(UnitType::GIANT), 1);
     game.enemyStatue->health = 0;
