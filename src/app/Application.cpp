@@ -191,7 +191,6 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
-    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);
@@ -221,6 +220,7 @@ int Application::RunWindow() {
     engine::RenderSystem rendering(*renderer);
     rendering.Install(engine);
     Services::StartPlayerRun();
+    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one; after the opening is counted
     auto last = Clock::now();
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());
