@@ -65,7 +65,12 @@ FramePainter::FramePainter(Canvas& canvas_, VectorRasterizer& rasterizer_, TextR
     : canvas(canvas_), rasterizer(rasterizer_), text(text_) {}
 
 void FramePainter::Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats) {
-    for (size_t index : list.SortedIndices(space)) {
+    Paint(list, list.SortedIndices(space), pixelFromSpace, stats);
+}
+
+void FramePainter::Paint(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace,
+                         RenderStats& stats) {
+    for (size_t index : order) {
         if (PaintItem(list, list.Item(index), pixelFromSpace)) ++stats.drawn;
         else ++stats.culled;
     }

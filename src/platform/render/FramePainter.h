@@ -3,6 +3,8 @@
 // off the picture or outside its clip and paints the rest into the canvas (textures with our
 // own sampler, live shapes and lines with cairo, text through the text renderer), each cut to
 // the pixels its clip keeps.
+#include <span>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/TextRenderer.h"
@@ -14,6 +16,8 @@ namespace engine {
 struct RenderStats {
     int drawn = 0;
     int culled = 0;
+    // Of the drawn and culled, those the kept scenery picture held (ScenerySnapshot).
+    int reused = 0;
 };
 
 class FramePainter {
@@ -22,6 +26,8 @@ public:
 
     // Paints the items of `space`; pixelFromSpace maps that space to canvas pixels (rows down).
     void Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats);
+    // Paints the listed items, in that order.
+    void Paint(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace, RenderStats& stats);
 
 private:
     bool PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace);

@@ -11,6 +11,7 @@
 #include "platform/render/ColorGradePass.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePainter.h"
+#include "platform/render/ScenerySnapshot.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/VectorRasterizer.h"
 
@@ -51,11 +52,15 @@ public:
     VectorRasterizer& Rasterizer() { return rasterizer; }
 
 private:
+    // Clears and paints the WORLD items, starting from the kept scenery where it still holds.
+    void PaintWorld(const DrawList& list, const Affine& pixelFromWorld);
+
     Canvas canvas;
     VectorRasterizer rasterizer;
     TextRenderer text;
     FramePainter painter;
     ColorGradePass gradePass;
+    ScenerySnapshot scenery;
     ColorGrade colorGrade;
     Color clearColor;
     RenderStats stats;
