@@ -117,6 +117,7 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
     for (auto _ : state) melee.engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     melee.engine.SetRenderHook({});
     state.counters["drawn"] = renderer.Stats().drawn;
+    state.counters["reused"] = renderer.Stats().reused;
 }
 BENCHMARK(BM_RenderedBattleFrame)->ArgNames({"width", "height"})->Args({HD.width, HD.height})
     ->Args({FULL_HD.width, FULL_HD.height})->Unit(benchmark::kMillisecond);

@@ -2,11 +2,13 @@
 // The drawing path both backends share: walks a DrawList in drawing order, culls what lies
 // off the picture or outside its clip and paints the rest into the canvas (textures with our
 // own sampler, live shapes and lines with cairo, text through the text renderer), each cut to
-// the pixels its clip keeps.
+// the pixels its clip keeps. Blits are gathered until a cairo item or the end of the walk, then
+// drawn in bands of rows on several threads (RowBands) when there are enough of them to pay.
 #include <span>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RowBands.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureBlitter.h"
 #include "platform/render/VectorRasterizer.h"
@@ -22,7 +24,10 @@ struct RenderStats {
 
 class FramePainter {
 public:
-    FramePainter(Canvas& canvas, VectorRasterizer& rasterizer, TextRenderer& text);
+    // Fewer gathered blits than this are drawn on the calling thread alone.
+    static constexpr size_t MIN_BANDED_BLITS = 16;
+
+    FramePainter(Canvas& canvas, VectorRasterizer& rasterizer, TextRenderer& text, RowBands& bands);
 
     // Paints the items of `space`; pixelFromSpace maps that space to canvas pixels (rows down).
     void Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats);
@@ -37,16 +42,28 @@ private:
     bool PaintText(const TextCommand& command, const Affine& pixelFromSpace);
     bool PaintLine(const LineCommand& line, const Affine& pixelFromSpace);
     bool Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint);
-    // Starts cairo drawing restricted to the item's clip, if it has one.
+    // Gathers a blit cut to the item's visible pixels; false when it would draw nothing.
+    bool Queue(const BlitRequest& request);
+    // Draws the gathered blits, in the order they came.
+    void DrawQueued();
+    // Starts cairo drawing restricted to the item's clip, if it has one, after the blits before it.
     cairo_t* ClippedCairo();
     // The pixels of the canvas an item may touch: all of them, or those its clip keeps.
     PixelRect VisibleArea(const std::optional<Rect>& clip, const Affine& pixelFromSpace) const;
     // Whether the rectangle, mapped to pixels, can touch the visible area.
     bool OnCanvas(Rect local, const Affine& pixelFromLocal) const;
 
+    struct QueuedBlit {
+        BlitRequest request;
+        PixelRect clip;
+        PixelRect area;  // what it touches, to skip the bands it does not
+    };
+
     Canvas& canvas;
     VectorRasterizer& rasterizer;
     TextRenderer& text;
+    RowBands& bands;
+    std::vector<QueuedBlit> queued;
     // Of the item being painted.
     PixelRect visible;
     bool clipped = false;

@@ -5,7 +5,8 @@
 namespace engine {
 
 Renderer::Renderer(const RenderSettings& settings)
-    : canvas(settings.width, settings.height), text(settings.fonts), painter(canvas, rasterizer, text),
+    : canvas(settings.width, settings.height), bands(settings.paintThreads), text(settings.fonts),
+      painter(canvas, rasterizer, text, bands),
       clearColor(settings.clearColor) {}
 
 Renderer::~Renderer() = default;
