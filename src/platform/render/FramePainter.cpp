@@ -70,6 +70,7 @@ void FramePainter::Paint(const DrawList& list, DrawSpace space, const Affine& pi
 
 void FramePainter::Paint(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace,
                          RenderStats& stats) {
+    if (bands.Threads() > 1) RasteriseAhead(list, order, pixelFromSpace);
     for (size_t index : order) {
         if (PaintItem(list, list.Item(index), pixelFromSpace)) ++stats.drawn;
         else ++stats.culled;
@@ -102,11 +103,30 @@ bool FramePainter::PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpa
 }
 
 bool FramePainter::PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace) {
-    std::string_view key = list.KeyOf(command);
-    Affine pixelFromShape = pixelFromSpace * command.transform;
-    if (!OnCanvas(rasterizer.Bounds(key, *command.shape), pixelFromShape)) return false;
-    const auto* raster = rasterizer.Get(key, *command.shape, pixelFromShape.MaxAxisScale());
+    Affine pixelFromShape;
+    if (!VectorQuadShows(list, command, pixelFromSpace, pixelFromShape)) return false;
+    const auto* raster = rasterizer.Get(list.KeyOf(command), *command.shape, pixelFromShape.MaxAxisScale());
     return raster && Blit(raster->texture, raster->local, pixelFromShape, command.tint);
+}
+
+void FramePainter::RasteriseAhead(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace) {
+    std::vector<VectorRasterizer::Wanted> wanted;
+    for (size_t index : order) {
+        const DrawItem& item = list.Item(index);
+        const auto* command = std::get_if<VectorQuadCommand>(&item.payload);
+        if (!command) continue;
+        visible = VisibleArea(item.clip, pixelFromSpace);
+        Affine pixelFromShape;
+        if (visible.Empty() || !VectorQuadShows(list, *command, pixelFromSpace, pixelFromShape)) continue;
+        wanted.push_back({list.KeyOf(*command), command->shape, pixelFromShape.MaxAxisScale()});
+    }
+    rasterizer.PaintAhead(wanted, bands);
+}
+
+bool FramePainter::VectorQuadShows(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace,
+                                   Affine& pixelFromShape) {
+    pixelFromShape = pixelFromSpace * command.transform;
+    return OnCanvas(rasterizer.Bounds(list.KeyOf(command), *command.shape), pixelFromShape);
 }
 
 bool FramePainter::PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace) {

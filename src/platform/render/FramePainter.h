@@ -38,6 +38,11 @@ private:
     bool PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace);
     bool PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpace);
     bool PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace);
+    // Paints ahead, on several threads, the rasters of the listed vector quads that will show.
+    void RasteriseAhead(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace);
+    // Whether a vector quad can show in the visible area, and how it maps to pixels.
+    bool VectorQuadShows(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace,
+                         Affine& pixelFromShape);
     bool PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace);
     bool PaintText(const TextCommand& command, const Affine& pixelFromSpace);
     bool PaintLine(const LineCommand& line, const Affine& pixelFromSpace);
