@@ -22,8 +22,8 @@ struct RenderSettings {
     int height = 720;
     Color clearColor{0, 0, 0, 1};
     FontSettings fonts;
-    // Threads that paint a frame's blits together, the caller included; 0 for one per core, up
-    // to RowBands::MAX_THREADS. Every count paints the same pixels.
+    // Threads that paint a frame's blits together, the caller included; 0 for one per usable
+    // core, up to RowBands::MAX_THREADS. Every count paints the same pixels.
     int paintThreads = 0;
 };
 

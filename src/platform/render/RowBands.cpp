@@ -1,11 +1,28 @@
 #include "platform/render/RowBands.h"
 
 #include <algorithm>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace engine {
 
+namespace {
+
+// The cores this process may run on: a process held to one core (taskset, a container's share)
+// paints faster on one thread than by switching between four.
+int UsableCores() {
+#if defined(__linux__)
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 RowBands::RowBands(int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::min(std::thread::hardware_concurrency(), unsigned{MAX_THREADS}));
+    if (threads <= 0) threads = std::min(UsableCores(), MAX_THREADS);
     threads = std::clamp(threads, 1, MAX_THREADS);
     for (int i = 1; i < threads; ++i) workers.emplace_back([this] { Work(); });
 }

@@ -19,7 +19,7 @@ public:
     // Bands per painting thread.
     static constexpr int BANDS_PER_THREAD = 4;
 
-    // `threads` painting threads, the caller included; 0 for one per core up to MAX_THREADS.
+    // `threads` painting threads, the caller included; 0 for one per usable core up to MAX_THREADS.
     explicit RowBands(int threads = 0);
     ~RowBands();
     RowBands(const RowBands&) = delete;
