@@ -36,6 +36,7 @@
 #include "services/Services.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
+#include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -80,6 +81,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
+    SiegeLevels::Register();
     if (options.difficulty) CampaignData::PlayDifficultyForThisRun(*options.difficulty);
     if (!options.level.empty()) {
         Game::levelToLoad = options.level;

@@ -14,6 +14,8 @@
 #include "battle_ui/HudInventory.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "siege/Siege.h"
+#include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -25,12 +27,14 @@ BattleRunner::BattleRunner(Options options_) : options(std::move(options_)) {}
 nlohmann::json BattleRunner::Run() const {
     const auto wallStart = Clock::now();
     UnitKinds::Register();
+    SiegeLevels::Register();
     engine::Random::InitState(options.seed);
     engine::Engine engine;
     Game& game = BattleScene::Build(engine.world(), options.level);
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);
-    game.DelayedStartGame();
+    // A wave battle has started itself by now.
+    if (!game.hasStarted) game.DelayedStartGame();
     if (options.autopilot) InstallAutopilot(game);
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
@@ -57,7 +61,13 @@ nlohmann::json BattleRunner::Run() const {
         {"friendly", TeamSummary(*game.friendlyTeam)},
         {"enemy", TeamSummary(*game.enemyTeam)},
     };
+    if (const Siege* siege = Siege::GetInstance()) summary["waves"] = WavesSummary(*siege);
     return summary;
+}
+
+nlohmann::json BattleRunner::WavesSummary(const Siege& siege) {
+    const Siege::Score score = siege.CurrentScore();
+    return {{"wavesReached", score.waves}, {"kills", score.killed}, {"score", score.Total()}, {"scored", siege.HasBeenScored()}};
 }
 
 void BattleRunner::InstallAutopilot(Game& game) {

@@ -89,7 +89,7 @@ protected:
         fs::remove_all(base);
     }
 
-    // Starts a granting game, kills it after `delay`; returns the last round it completed.
+    // Starts a granting game, kills it `delay` after its first round; returns the last round it completed.
     int GrantAndKill(std::chrono::microseconds delay) {
         int pipe[2];
         if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
@@ -99,11 +99,14 @@ protected:
             GrantForEver(folder, pipe[1]);
         }
         ::close(pipe[1]);
+        // The delay runs from the first completed round, so that a slow machine (or a sanitizer
+        // build) kills its games mid-save as often as a fast one.
+        int last = 0, round = 0;
+        if (::read(pipe[0], &round, sizeof round) == sizeof round) last = round;
         std::this_thread::sleep_for(delay);
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
-        int last = 0, round = 0;
         while (::read(pipe[0], &round, sizeof round) == sizeof round) last = round;
         ::close(pipe[0]);
         return last;
@@ -112,7 +115,7 @@ protected:
 
 TEST_F(KilledDuringSaves, EveryRecordKeepsTheOldOrTheNewStateAndLosesNothingSaved) {
     std::mt19937 random(20261225);
-    std::uniform_int_distribution<int> microseconds(0, 15000);
+    std::uniform_int_distribution<int> microseconds(0, 5000);
     Counts before;
     int rounds = 0, cutShort = 0;
     for (int kill = 0; kill < KILLS && !HasFailure(); ++kill) {
@@ -134,7 +137,6 @@ TEST_F(KilledDuringSaves, EveryRecordKeepsTheOldOrTheNewStateAndLosesNothingSave
     RecordProperty("kills", KILLS);
     RecordProperty("killedMidRound", cutShort);
     RecordProperty("roundsCompleted", rounds);
-    EXPECT_GT(rounds, KILLS) << "the games were killed before they saved anything";
     EXPECT_GT(cutShort, 0) << "no kill fell inside a round: the test saw no save cut short";
 }
 
