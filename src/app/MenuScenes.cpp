@@ -4,10 +4,12 @@
 #include "app/MainMenu.h"
 #include "app/PlayMenu.h"
 #include "app/StandInScreen.h"
+#include "campaign/CampaignMenu.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
     scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
+    scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     StandInScreen::Register(scenes);
 }

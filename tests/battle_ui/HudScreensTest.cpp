@@ -10,6 +10,9 @@
 #include "battle_ui/HudPressFeedback.h"
 #include "battle_ui/HudStyle.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
+#include "storage/Save.h"
+#include "storage/SoundSettingsData.h"
 
 namespace {
 
@@ -25,6 +28,28 @@ TEST(HudPause, ThePauseButtonStopsTheGameUntilResume) {
     battle.ButtonAt("Pause Menu/Panel/Resume").Press();
     EXPECT_FALSE(battle.hud().pauseMenu->activeSelf());
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+// The settings may change elsewhere (the main menu) between two pauses: both switches follow.
+TEST(HudPause, BothSoundSwitchesShowTheStoredSettingsEachTimeTheMenuIsShown) {
+    HudBattle battle;
+    const auto toggle = [&battle](const char* name) {
+        return battle.hud().pauseMenu->FindChild(std::string("Panel/") + name)->GetComponent<engine::Toggle>();
+    };
+    SoundSettingsData::SetMusicEnabled(false);
+    SoundSettingsData::SetEffectsEnabled(false);
+    battle.hud().Pause();
+    battle.Frame();
+    EXPECT_FALSE(toggle("Music")->isOn());
+    EXPECT_FALSE(toggle("Effects")->isOn());
+    battle.ButtonAt("Pause Menu/Panel/Resume").Press();
+    SoundSettingsData::SetEffectsEnabled(true);
+    battle.hud().Pause();
+    battle.Frame();
+    EXPECT_FALSE(toggle("Music")->isOn());
+    EXPECT_TRUE(toggle("Effects")->isOn());
+    toggle("Music")->SetIsOn(true);
+    EXPECT_EQ(Save::provider().GetInt(SoundSettingsData::MUSIC_KEY, -1), 1) << "a change is stored at once";
 }
 
 TEST(HudPause, ABuildTapBehindThePauseMenuBuildsNothing) {
