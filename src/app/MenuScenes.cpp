@@ -5,11 +5,13 @@
 #include "app/PlayMenu.h"
 #include "app/StandInScreen.h"
 #include "campaign/CampaignMenu.h"
+#include "campaign/MapMenu.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
     scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
+    scenes.Register(MapMenu::SCENE_NAME, MapMenu::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     StandInScreen::Register(scenes);
 }
