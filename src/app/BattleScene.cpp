@@ -8,6 +8,8 @@
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudBuilder.h"
 #include "battle_ui/UserInterface.h"
+#include "campaign/StartOfGameScroll.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
@@ -54,6 +56,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     game.screenSpaceCanvas = &texts;
     game.defaultVolumeProfile = Level::DEFAULT_VOLUME_PROFILE;
     ControlsBuilder::Build(world, hud, game);
+    if (CampaignData::IsCampaignLevel(levelName)) StartOfGameScroll::Build(hud.gameObject());
     return game;
 }
 
