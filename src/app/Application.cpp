@@ -18,6 +18,7 @@
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
+#include "campaign/CampaignLevels.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/FolderLock.h"
@@ -75,6 +76,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
+    CampaignLevels::Register();
     if (!options.level.empty()) {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;

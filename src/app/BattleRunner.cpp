@@ -11,6 +11,8 @@
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
+#include "campaign/CampaignLevels.h"
+#include "campaign/LevelAutopilot.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "units/UnitKinds.h"
@@ -24,23 +26,28 @@ BattleRunner::BattleRunner(Options options_) : options(std::move(options_)) {}
 nlohmann::json BattleRunner::Run() const {
     const auto wallStart = Clock::now();
     UnitKinds::Register();
+    CampaignLevels::Register();
     engine::Random::InitState(options.seed);
     engine::Engine engine;
     Game& game = BattleScene::Build(engine.world(), options.level);
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);
     game.DelayedStartGame();
-    if (options.autopilot) {
-        auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
-        autopilot->playsEveryLevelType = true;
-        Level::instance->friendlyAi.reset(std::move(autopilot));
-    }
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
     engine::TimeState& time = engine.time();
-    // A paused battle would never get anywhere.
-    while (!game.HasEnded() && time.time < limit - 1e-9 && time.timeScale != 0)
+    LevelAutopilot hands;
+    // A paused battle would never get anywhere, unless a script waits on the autopilot's hands;
+    // and a script that slows time to a crawl still meets a limit of frames.
+    const auto frameLimit = static_cast<std::int64_t>(limit * MAX_FRAMES_PER_GAME_SECOND);
+    while (!game.HasEnded() && time.time < limit - 1e-9 && time.frameCount < frameLimit) {
+        if (options.autopilot) {
+            hands.BeforeFrame(engine.input());
+            if (!Level::instance->friendlyAi && hands.IsBattleFree()) PlayFriendlySide(game);
+        }
+        if (time.timeScale == 0 && !(options.autopilot && hands.KeepsPausedBattleGoing())) break;
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+    }
 
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     const Team* winner = game.winningTeam;
@@ -61,6 +68,12 @@ nlohmann::json BattleRunner::Run() const {
         {"enemy", TeamSummary(*game.enemyTeam)},
     };
     return summary;
+}
+
+void BattleRunner::PlayFriendlySide(Game& game) {
+    auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
+    autopilot->playsEveryLevelType = true;
+    Level::instance->friendlyAi.reset(std::move(autopilot));
 }
 
 nlohmann::json BattleRunner::TeamSummary(const Team& team) {

@@ -8,12 +8,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+class Game;
 class Team;
 
 class BattleRunner {
 public:
     // A battle nobody wins is stopped after this much game time.
     static constexpr double DEFAULT_MAX_SECONDS = 3600;
+    // Frames a run may take per second of its game-time limit (60 at normal speed).
+    static constexpr double MAX_FRAMES_PER_GAME_SECOND = 600;
 
     struct Options {
         std::string level;  // "Test/Standard", "Level3", ...
@@ -33,6 +36,8 @@ public:
 
 private:
     static nlohmann::json TeamSummary(const Team& team);
+    // The computer takes the friendly side once no script leads the player.
+    static void PlayFriendlySide(Game& game);
 
     Options options;
 };

@@ -61,6 +61,10 @@ void Hud::Describe(engine::Fields& f) {
     f.reference("siegeDefeatMenu", siegeDefeatMenu);
     f.reference("winCampaignMenu", winCampaignMenu);
     f.reference("tutorialMessage", tutorialMessage);
+    f.reference("skipTutorialButton", skipTutorialButton);
+    f.reference("swipeAnimation", swipeAnimation);
+    f.reference("tapPrompt", tapPrompt);
+    f.reference("tutorialArrow", tutorialArrow);
     f.references("unitBuildButtons", unitBuildButtons);
     f.reference("defendButton", defendButton);
     f.reference("attackButton", attackButton);

@@ -24,6 +24,7 @@ class Toggle;
 }  // namespace engine
 class Controls;
 class HudInventory;
+class TutorialArrow;
 
 class Hud : public engine::ComponentOf<Hud>, public BattleView {
 public:
@@ -50,6 +51,13 @@ public:
     engine::GameObject* winCampaignMenu = nullptr;
     // The level's tip box; its Text child shows the message.
     engine::GameObject* tutorialMessage = nullptr;
+    // The prompts of scripted levels, hidden until a script shows them: the skip-tutorial
+    // button (its buttons are the script's to wire), the swipe hint, the finale's tap prompt
+    // and the tutorial arrow.
+    engine::GameObject* skipTutorialButton = nullptr;
+    engine::GameObject* swipeAnimation = nullptr;
+    engine::GameObject* tapPrompt = nullptr;
+    TutorialArrow* tutorialArrow = nullptr;
 
     // Index 0 miner, 1 sword infantry, 2 archer, 3 spear infantry, 4 caster, 5 giant.
     std::vector<engine::Button*> unitBuildButtons;
