@@ -3,6 +3,10 @@
 // every process-wide record forgets what it had read, so the next query reads the new store.
 #include <filesystem>
 
+#include "campaign/core/CampaignData.h"
+#include "services/RateMenu.h"
+#include "economy/core/ShopData.h"
+#include "economy/core/SkinData.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 
@@ -12,6 +16,10 @@ namespace fresh_saves {
 inline void Use(const std::filesystem::path& folder = {}) {
     Save::UseFolder(folder);
     SoundSettingsData::Unload();
+    CampaignData::Unload();
+    RateMenu::Unload();
+    ShopData::Unload();
+    SkinData::Unload();
 }
 
 }  // namespace fresh_saves

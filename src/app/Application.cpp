@@ -14,11 +14,13 @@
 #include "app/SavesPrinter.h"
 #include "app/core/DevMode.h"
 #include "battle/BattleContentNames.h"
+#include "campaign/core/CampaignData.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/CampaignLevels.h"
+#include "economy/core/ShopData.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/FolderLock.h"
@@ -32,6 +34,7 @@
 #include "platform/scene/CameraComponent.h"
 #include "platform/scene/RenderSystem.h"
 #include "platform/window/Window.h"
+#include "services/Services.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
 #include "units/UnitKinds.h"
@@ -72,11 +75,13 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     }
     const RunLog log(folder, options.verbose);
     Save::UseFolder(folder);
+    Services::UseFolder(folder);
     DevMode::Set(options.dev);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
     CampaignLevels::Register();
+    if (options.difficulty) CampaignData::PlayDifficultyForThisRun(*options.difficulty);
     if (!options.level.empty()) {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
@@ -171,6 +176,8 @@ int Application::RunScreenshot() {
     engine.SetScreen(size);
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     RunGameSeconds(engine, options.screenshotSeconds);
+    // A battle that ended is paused, and its end screen comes in on the real-time clock.
+    if (engine.time().timeScale == 0) engine.RunSeconds(PAUSED_SCREEN_SECONDS);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
     rendering.RenderFrame(engine.world());
     if (!renderer.WritePng(options.screenshot)) {
@@ -181,6 +188,7 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
+    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);
@@ -209,6 +217,7 @@ int Application::RunWindow() {
     }
     engine::RenderSystem rendering(*renderer);
     rendering.Install(engine);
+    Services::StartPlayerRun();
     auto last = Clock::now();
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());

@@ -21,6 +21,8 @@ public:
     // The scene the window and screenshots open without --scene.
     static constexpr const char* DEFAULT_SCENE = "Sandbox";
     static constexpr double DEFAULT_HEADLESS_SECONDS = 10.0;
+    // Long enough for a screen that opens on a paused battle to finish coming in.
+    static constexpr float PAUSED_SCREEN_SECONDS = 1.0f;
     static constexpr int EXIT_BAD_USAGE = 2;    // bad flags, unknown scene
     // No display, bad content, unwritable screenshot, a data folder in use, any other failure.
     static constexpr int EXIT_ERROR = 1;

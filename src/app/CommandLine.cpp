@@ -1,7 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <utility>
+
+#include "campaign/core/CampaignData.h"
 
 namespace {
 
@@ -59,6 +65,17 @@ engine::ScreenSize Size(const std::string& text) {
     return {Side(text.substr(0, cross), text), Side(text.substr(cross + 1), text)};
 }
 
+// Any case: "hard", "Hard" and "HARD" are the same difficulty.
+int Difficulty(const std::string& text) {
+    static constexpr std::array<std::pair<const char*, int>, 3> NAMES = {
+        {{"normal", CampaignData::NORMAL}, {"hard", CampaignData::HARD}, {"insane", CampaignData::INSANE}}};
+    std::string name = text;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [known, difficulty] : NAMES)
+        if (name == known) return difficulty;
+    throw std::invalid_argument("--difficulty needs Normal, Hard or Insane, not '" + text + "'");
+}
+
 }  // namespace
 
 LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
@@ -73,6 +90,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--max-seconds") o.maxSeconds = Seconds(a, Value(args, i));
         else if (a == "--screenshot") o.screenshot = Value(args, i);
         else if (a == "--control") o.control = Value(args, i);
+        else if (a == "--difficulty") o.difficulty = Difficulty(Value(args, i));
         else if (a == "--seconds") o.screenshotSeconds = Seconds(a, Value(args, i));
         else if (a == "--size") o.size = Size(Value(args, i));
         else if (a == "--data-dir") o.dataDir = Value(args, i);
@@ -86,6 +104,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
     }
     if (!o.level.empty() && !o.scene.empty())
         throw std::invalid_argument("--level and --scene can't be used together");
+    if (o.difficulty && o.level.empty())
+        throw std::invalid_argument("--difficulty is the difficulty of a --level battle; give --level too");
     if (o.headless && !o.screenshot.empty())
         throw std::invalid_argument("--screenshot renders offscreen by itself; leave out --headless");
     if (o.headless && o.size)
@@ -107,6 +127,7 @@ std::string CommandLine::Usage() {
            "  --seconds S         game time before the screenshot is taken\n"
            "  --size WxH          the window's size, or the screenshot's in pixels (default 1280x720);\n"
            "                      the field widens or narrows with the shape, the HUD keeps its corners\n"
+           "  --difficulty NAME   play the --level battle on Normal, Hard or Insane (no save slot changes)\n"
            "  --control KIND      take direct control of the first own unit of KIND (\"BERSERKER\")\n"
            "  --data-dir DIR      where the preference store and the log (statuefall.log) live\n"
            "                      (default: $XDG_DATA_HOME/statuefall, else ~/.local/share/statuefall;\n"

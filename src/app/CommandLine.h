@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<double> maxSeconds;
     std::string screenshot;          // --screenshot FILE
     std::string control;             // --control KIND
+    std::optional<int> difficulty;   // --difficulty NAME: the --level battle's difficulty
     double screenshotSeconds = 1.0;  // --seconds S
     // --size WxH: the window's size, or the screenshot's in pixels (default 1280 x 720)
     std::optional<engine::ScreenSize> size;

@@ -22,7 +22,8 @@ void AssetCache::Init(bool lightInitForShop) {
     didInit = true;
 }
 
-void AssetCache::LoadUnits(int poolSize) {
+AssetCache::UnitTemplates AssetCache::ReadUnitTemplates() {
+    UnitTemplates templates;
     std::map<UnitType, std::string> givenBy;
     for (const std::string& path : engine::Resources::List("Units")) {
         std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(path);
@@ -32,8 +33,15 @@ void AssetCache::LoadUnits(int poolSize) {
         if (auto [at, isNew] = givenBy.emplace(unit->type, path); !isNew)
             throw engine::ContentError(path + ".json", "type", "unit type " + std::string(BattleContentNames::Name(unit->type)) +
                                                                    " is already given by " + at->second + ".json");
-        unitTemplates[unit->type] = original;
-        units.try_emplace(unit->type, *original, poolSize);
+        templates.emplace_back(unit->type, original);
+    }
+    return templates;
+}
+
+void AssetCache::LoadUnits(int poolSize) {
+    for (const auto& [type, original] : ReadUnitTemplates()) {
+        unitTemplates[type] = original;
+        units.try_emplace(type, *original, poolSize);
     }
 }
 

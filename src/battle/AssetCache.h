@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/ObjectPool.h"
 #include "battle/UnitType.h"
@@ -21,6 +23,12 @@ public:
 
     static void Init(bool lightInitForShop);
     static const engine::GameObject* GetUnitTemplate(UnitType type);
+    using UnitTemplates = std::vector<std::pair<UnitType, std::shared_ptr<const engine::GameObject>>>;
+
+    // The template of every unit type of the folder "Units" in the folder's order, which is the
+    // order the pools join the world (a battle replays only with it); read once per content
+    // root, without pools. Two templates of one type are an error naming the second.
+    static UnitTemplates ReadUnitTemplates();
     static const engine::GameObject* GetEffectTemplate(const std::string& name);
     // An instance from the type's or the effect's pool; null when there is no such template.
     static engine::GameObject* GetUnit(UnitType type);

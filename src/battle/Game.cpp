@@ -23,6 +23,7 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "services/Services.h"
 
 Game* Game::instance = nullptr;
 std::string Game::levelToLoad = "Level1";
@@ -107,6 +108,8 @@ void Game::PlayRandomSound(const std::vector<SoundEffect>& sounds) {
 }
 
 bool Game::IsCampaign() { return Level::instance && Level::instance->GetGameType() == Level::GAME_TYPE::CAMPAIGN; }
+
+bool Game::IsCampaignLevel() { return IsCampaign() && CampaignData::IsCampaignLevel(levelToLoad); }
 
 bool Game::IsSiege() { return Level::instance && Level::instance->GetGameType() == Level::GAME_TYPE::SIEGE; }
 
@@ -352,26 +355,27 @@ engine::Routine Game::DelayedWin() {
     co_await engine::WaitForSeconds(WIN_DELAY);
     if (!IsCampaign()) co_return;
     CampaignData::lastScene = "Map";
-    if (CampaignData::isCampaignFinished) {
-        engine::Time::SetTimeScale(0);
-        HideAllMenus();
+    // A replay of a finished campaign changes neither level nor points nor times.
+    const bool finishesTheCampaign = IsCampaignLevel() && !CampaignData::isCampaignFinished && !AdvanceCampaign();
+    engine::Time::SetTimeScale(0);
+    HideAllMenus();
+    if (finishesTheCampaign) {
+        ShowEnd(BattleView::EndScreen::CAMPAIGN_WON);
+        ShopData::GiveGems(CAMPAIGN_WIN_GEMS, GEMS_ACHIEVEMENT, false, "Gems");
+    } else {
         ShowEnd(BattleView::EndScreen::WIN);
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
-    } else {
-        CampaignData::NextLevel();
-        CampaignData::time += SinceSceneLoad();
-        CampaignData::totalTime += SinceSceneLoad();
-        engine::Time::SetTimeScale(0);
-        HideAllMenus();
-        if (CampaignData::isCampaignFinished) {
-            ShowEnd(BattleView::EndScreen::CAMPAIGN_WON);
-            ShopData::GiveGems(CAMPAIGN_WIN_GEMS, GEMS_ACHIEVEMENT, false, "Gems");
-        } else {
-            ShowEnd(BattleView::EndScreen::WIN);
-            gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
-        }
     }
-    CampaignData::Save();
+    if (IsCampaignLevel()) CampaignData::Save();
+}
+
+bool Game::AdvanceCampaign() {
+    Services::analytics().LogEvent("level_" + std::to_string(CampaignData::level) + "_finish");
+    const bool goesOn = CampaignData::NextLevel();
+    if (!goesOn) Services::analytics().LogEvent("campaign_finish");
+    CampaignData::time += SinceSceneLoad();
+    CampaignData::totalTime += SinceSceneLoad();
+    return goesOn;
 }
 
 engine::Routine Game::DelayedLose() {
@@ -380,9 +384,11 @@ engine::Routine Game::DelayedLose() {
     HideAllMenus();
     if (IsCampaign()) {
         ShowEnd(BattleView::EndScreen::DEFEAT);
-        CampaignData::totalTime += SinceSceneLoad();
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, false);
-        CampaignData::Save();
+        if (IsCampaignLevel()) {
+            CampaignData::totalTime += SinceSceneLoad();
+            CampaignData::Save();
+        }
     } else if (IsSiege()) {
         ShowEnd(BattleView::EndScreen::SIEGE_DEFEAT);
     }
@@ -410,7 +416,11 @@ void Game::LoadScene(const std::string& scene) {
 void Game::Restart() {
     engine::Time::SetTimeScale(1);
     if (!IsCampaign()) return;
-    if (!CampaignData::isCampaignFinished) CampaignData::totalTime += SinceSceneLoad();
+    // Saved at once: the next battle's load must not lose it.
+    if (IsCampaignLevel() && !CampaignData::isCampaignFinished) {
+        CampaignData::totalTime += SinceSceneLoad();
+        CampaignData::Save();
+    }
     engine::Engine::Current().scenes().LoadAsync("Game");
 }
 

@@ -109,6 +109,8 @@ public:
     static std::string FormatTime(int seconds);
     static void PlayRandomSound(const std::vector<SoundEffect>& sounds);
     static bool IsCampaign();
+    // A campaign battle on one of the campaign's own levels: only these change a save slot.
+    static bool IsCampaignLevel();
     static bool IsSiege();
     // The inner sides of the two screen-edge colliders: the ends of the field.
     float LeftFieldEdge() const;
@@ -167,6 +169,8 @@ public:
 private:
     engine::Routine DelayedWin();
     engine::Routine DelayedLose();
+    // The won level moves the slot on; false when that finished the campaign.
+    bool AdvanceCampaign();
     void ShowEnd(BattleView::EndScreen screen);
     void StopAllSounds();
     void KeepMusicInStepWithTime();

@@ -1,5 +1,9 @@
 #include "battle/Level.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "battle/AssetCache.h"
 #include "battle/BattleContentNames.h"
 #include "battle/Game.h"
 #include "battle/Scenery.h"
@@ -12,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Fields.h"
 #include "platform/Resources.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 Level* Level::instance = nullptr;
 
@@ -40,10 +45,45 @@ Level::SpawnGroup ReadSpawnGroup(const engine::ContentReader& reader) {
     return group;
 }
 
+const engine::SkeletonData* SkeletonOf(const engine::GameObject& original) {
+    auto* animation = original.GetComponentInChildren<engine::SkeletonAnimation>(true);
+    return animation ? animation->skeletonData().get() : nullptr;
+}
+
+// A name the unit's skeleton lacks would leave the template's look without a word.
+void CheckAttachments(const engine::ContentReader& reader, const Level::UnitOverrides& overrides) {
+    struct Named {
+        const char* field;
+        const char* slot;
+        const std::string& attachment;
+    };
+    const Named named[] = {{"slot_helm", Unit::SLOT_HELMET, overrides.slot_helm},
+                           {"slot_weapon", Unit::SLOT_WEAPON, overrides.slot_weapon},
+                           {"slot_quiver", Unit::SLOT_QUIVER, overrides.slot_quiver},
+                           {"slot_bag", Unit::SLOT_BAG, overrides.slot_bag},
+                           {"slot_arrow", Unit::SLOT_ARROW, overrides.slot_arrow}};
+    if (std::all_of(std::begin(named), std::end(named), [](const Named& entry) { return entry.attachment.empty(); })) return;
+    const std::string unitName(BattleContentNames::Name(overrides.unit));
+    const auto templates = AssetCache::ReadUnitTemplates();
+    const auto found = std::find_if(templates.begin(), templates.end(),
+                                    [&](const auto& entry) { return entry.first == overrides.unit; });
+    const engine::SkeletonData* skeleton = found == templates.end() ? nullptr : SkeletonOf(*found->second);
+    for (const Named& entry : named) {
+        if (entry.attachment.empty()) continue;
+        if (!skeleton) throw reader.Error(entry.field, "no " + unitName + " with a skeleton in Units/ to wear \"" + entry.attachment + "\"");
+        const int slot = skeleton->FindSlot(entry.slot);
+        if (slot < 0) throw reader.Error(entry.field, "the " + unitName + " skeleton has no slot \"" + entry.slot + "\"");
+        if (skeleton->FindAttachmentKey(slot, entry.attachment) < 0)
+            throw reader.Error(entry.field, "the " + unitName + " skeleton has no attachment \"" + entry.attachment +
+                                                "\" in its slot \"" + entry.slot + "\"");
+    }
+}
+
 Level::UnitOverrides ReadOverrides(const engine::ContentReader& reader) {
     Level::UnitOverrides overrides;
     overrides.unit = BattleContentNames::RequireUnitType(reader, "unit");
     engine::ContentFields::ReadBlock(overrides, reader);
+    CheckAttachments(reader, overrides);
     return overrides;
 }
 

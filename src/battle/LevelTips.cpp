@@ -51,13 +51,13 @@ void Level::CheckForStanceTips() {
         friendly.stance == Team::Stance::DEFEND && sinceChange > ATTACK_TIP_STANCE_SECONDS) {
         ShowAttackTip();
         CampaignData::hasShownAttackTip = true;
-        CampaignData::Save();
+        if (Game::IsCampaignLevel()) CampaignData::Save();
     }
     if (!CampaignData::hasShownDefendTip && friendly.stance == Team::Stance::GARRISON &&
         sinceChange > DEFEND_TIP_STANCE_SECONDS) {
         ShowDefendTip();
         CampaignData::hasShownDefendTip = true;
-        CampaignData::Save();
+        if (Game::IsCampaignLevel()) CampaignData::Save();
     }
 }
 

@@ -71,6 +71,8 @@ public:
     static constexpr const char* SLOT_WEAPON = Kelvora::Skin::SLOT_WEAPON;
     static constexpr const char* SLOT_HELMET = Kelvora::Skin::SLOT_HELMET;
     static constexpr const char* SLOT_HEAD = "head";
+    // Stored 1 once the player has seen the poison tip.
+    static constexpr const char* SEEN_POISON_KEY = "hasSeenPoison";
     static constexpr float healthRegenPerSecondWhenUserControlled = 2;
     static constexpr float healthRegenTimePeriod = 5;
     static float lastHealthRegenTime;
@@ -352,6 +354,7 @@ private:
     void ShowHitEffect(const Unit* inflictor);
     void ThrowStoneChips();
     void PlayDamageSounds(const Unit* inflictor, DAMAGE_TYPE damageType);
+    static void ShowPoisonTipOnce();
     void PlayDeathAnimation(bool isHeadShot, int dir, bool isSpearHeadShot);
     engine::Routine DelayedDeath();
 };

@@ -11,6 +11,7 @@
 #include "battle/Game.h"
 #include "battle/HealthBar.h"
 #include "battle/HealthTick.h"
+#include "battle/Level.h"
 #include "battle/RuleHelpers.h"
 #include "battle/StuckProjectile.h"
 #include "battle/Team.h"
@@ -21,6 +22,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/ParticleEmitter.h"
 #include "platform/scene/SkeletonAnimation.h"
+#include "storage/Save.h"
 
 namespace {
 
@@ -391,12 +393,23 @@ void Unit::UpdateFreeze() {
 }
 
 void Unit::Poison(int amount) {
-    // The first-poisoning tip needs the preference store; it comes with the storage work.
     if (GetCurrentSkin().isResistantToPoison) {
         BlockTick::Show("Resist", RendererTop());
         return;
     }
+    ShowPoisonTipOnce();
     poisonPerPeriod = amount;
+}
+
+// The first poisoning in the player's life explains itself.
+void Unit::ShowPoisonTipOnce() {
+    SaveProvider& store = Save::provider();
+    if (store.GetInt(SEEN_POISON_KEY) != 0) return;
+    store.SetInt(SEEN_POISON_KEY, 1);
+    store.Save();
+    if (!Level::instance) return;
+    Level::instance->ShowTutorialMessage("tip_poison");
+    Level::instance->DelayedHideTutorialMessage();
 }
 
 // ---- death ----

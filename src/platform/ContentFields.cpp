@@ -10,6 +10,11 @@ void ContentFields::Read(Component& component, const ContentReader& reader) {
     component.Describe(fields);
 }
 
+void ContentFields::Read(Component& component, const ContentReader& reader, ColorReader readColor) {
+    ContentFields fields(reader, &component.gameObject(), std::move(readColor));
+    component.Describe(fields);
+}
+
 void ContentFields::number(std::string_view name, float& value, Range range) {
     value = reader.Float(name, value, range.min, range.max);
 }
@@ -28,7 +33,9 @@ void ContentFields::texts(std::string_view name, std::vector<std::string>& value
     for (const ContentReader& element : reader.RequireArray(name)) values.push_back(element.AsString());
 }
 
-void ContentFields::color(std::string_view name, Color& value) { value = reader.Color(name, value); }
+void ContentFields::color(std::string_view name, Color& value) {
+    value = readColor ? readColor(reader, name, value) : reader.Color(name, value);
+}
 
 void ContentFields::child(std::string_view name, GameObject*& found) {
     if (!reader.Has(name)) return;

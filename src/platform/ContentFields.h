@@ -2,6 +2,9 @@
 // Reads a template component's field list (platform/Fields.h) from its content object: a
 // number outside its range, a value of the wrong type or a child path that names no child is
 // a ContentError naming the file and the field; an absent field keeps the code's default.
+#include <functional>
+#include <string_view>
+
 #include "platform/ContentReader.h"
 #include "platform/Fields.h"
 
@@ -11,8 +14,14 @@ class Component;
 
 class ContentFields : public Fields {
 public:
+    // Reads a colour field in a way of the caller's (a layout's palette names); the fallback
+    // is the value the code gave it.
+    using ColorReader = std::function<Color(const ContentReader& reader, std::string_view field, Color fallback)>;
+
     // Reads a component's list; child paths are looked up below its object.
     static void Read(Component& component, const ContentReader& reader);
+    // The same with colours read by `readColor`.
+    static void Read(Component& component, const ContentReader& reader, ColorReader readColor);
     // Reads the list of a plain block that names no child objects (a text style).
     template <class Listed>
     static void ReadBlock(Listed& listed, const ContentReader& reader) {
@@ -32,11 +41,13 @@ public:
 private:
     static std::string NoChild(const std::string& path);
 
-    ContentFields(const ContentReader& reader_, GameObject* object_) : reader(reader_), object(object_) {}
+    ContentFields(const ContentReader& reader_, GameObject* object_, ColorReader readColor_ = {})
+        : reader(reader_), object(object_), readColor(std::move(readColor_)) {}
     GameObject* FindChild(const std::string& path) const;
 
     const ContentReader& reader;
     GameObject* object;
+    ColorReader readColor;
 };
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +103,22 @@ bool ReplaceDurably(const fs::path& directory, const fs::path& file, const std::
     return synced;
 }
 
+// A writer's pid from its temporary file's name; none when the name is not one Save makes.
+std::optional<pid_t> WriterOf(const std::string& name) {
+    const std::string prefix = std::string(PreferenceStore::FILE_NAME) + std::string(TEMPORARY_SUFFIX);
+    if (!name.starts_with(prefix)) return std::nullopt;
+    const char* digits = name.data() + prefix.size();
+    const char* end = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [stop, error] = std::from_chars(digits, end, pid);
+    if (error != std::errc() || stop != end || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+// A process that no longer runs (or that is this one, which is not saving now) finishes no
+// temporary file: without this, every writer killed mid-save would leave one for good.
+bool IsStale(pid_t writer) { return writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH); }
+
 fs::path HomeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
@@ -112,7 +130,18 @@ PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory, Access acc
     : directory(std::move(dataDirectory)), access(access_) {
     if (directory.empty()) return;
     file = directory / FILE_NAME;
+    if (access == Access::READ_WRITE) RemoveStaleTemporaries();
     Load();
+}
+
+void PreferenceStore::RemoveStaleTemporaries() const {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(entry->path().filename().string());
+        if (!writer || !IsStale(*writer)) continue;
+        std::error_code removeError;
+        fs::remove(entry->path(), removeError);
+    }
 }
 
 std::filesystem::path PreferenceStore::DefaultDataDirectory() {

@@ -10,6 +10,7 @@
 // prefs.json.corrupt-N, and the store starts empty: no earlier state is ever overwritten, and
 // when it cannot be moved aside, Save refuses. Writers in two processes each leave a whole
 // file, the later one wins; the game keeps a second copy out of its folder with FolderLock.
+// Opening the store removes the temporary files of writers that no longer run.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -62,6 +63,8 @@ private:
     bool keptInPlace = false;  // a damaged record still sits at `file`
     std::string loadProblem;
 
+    // The prefs.json.tmp-<pid> files of writers that stopped before their rename.
+    void RemoveStaleTemporaries() const;
     void Load();
     void Set(const std::string& key, Value value);
     void SetAside(const std::string& problem);

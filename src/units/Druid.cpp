@@ -41,7 +41,9 @@ void Druid::Init(Team* newTeam) {
     Unit::Init(newTeam);
     ai.reset(std::make_unique<DruidAi>(this));
     const bool friendly = team->IsFriendly();
-    maxMinions = MinionLimit(friendly, CampaignData::GetUpgradeLevel("zendrith_summon"), CampaignData::difficulty);
+    // The upgrade is read first: reading it loads the record the difficulty belongs to.
+    const int summonLevel = CampaignData::GetUpgradeLevel(CampaignData::DRUID_SUMMON);
+    maxMinions = MinionLimit(friendly, summonLevel, CampaignData::difficulty);
 }
 
 int Druid::MinionLimit(bool isFriendly, int summonLevel, int difficulty) const {

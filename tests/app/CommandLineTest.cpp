@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/CommandLine.h"
+#include "campaign/core/CampaignData.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ TEST(CommandLineTest, ReadsEveryFlag) {
     EXPECT_DOUBLE_EQ(*o.maxSeconds, 90.5);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.contentDir, "c");
+}
+
+TEST(CommandLineTest, DifficultyNamesReadInAnyCase) {
+    EXPECT_FALSE(Parse({"--level", "Test/Standard"}).difficulty.has_value()) << "the slot's own unless asked";
+    const std::pair<const char*, int> names[] = {{"Normal", CampaignData::NORMAL}, {"hard", CampaignData::HARD},
+                                                 {"INSANE", CampaignData::INSANE}};
+    for (const auto& [name, difficulty] : names)
+        EXPECT_EQ(Parse({"--level", "Test/Standard", "--difficulty", name}).difficulty, difficulty) << name;
 }
 
 TEST(CommandLineTest, DevAndVerboseAreOffUnlessGiven) {
@@ -98,6 +107,10 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--data-dir", ""}, "--data-dir needs a value"},
         {{"--content-dir", ""}, "--content-dir needs a value"},
         {{"--headless", "--control", "BERSERKER"}, "--control"},
+        {{"--level", "Test/Standard", "--difficulty", "Easy"}, "Normal, Hard or Insane, not 'Easy'"},
+        {{"--level", "Test/Standard", "--difficulty", "1"}, "not '1'"},
+        {{"--level", "Test/Standard", "--difficulty"}, "--difficulty needs a value"},
+        {{"--difficulty", "Hard"}, "give --level too"},
     };
     for (const BadCase& c : cases) {
         try {

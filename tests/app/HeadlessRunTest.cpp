@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/FolderLock.h"
 
@@ -42,6 +43,29 @@ TEST(HeadlessRunTest, PrintsOneSummaryLineOfTheRun) {
     EXPECT_NEAR(summary["fixedSteps"].get<int>(), 150, 2);
     EXPECT_GT(summary["objects"].get<int>(), 0);
     EXPECT_GE(summary["wallSeconds"].get<double>(), 0.0);
+}
+
+// The same battle on each difficulty: a harder one has the enemy take less damage, deal more
+// and build cheaper, so it loses fewer units and wins sooner.
+TEST(HeadlessRunTest, EachDifficultyMakesTheSameBattleHarder) {
+    std::vector<nlohmann::json> summaries;
+    for (const char* difficulty : {"Normal", "Hard", "Insane"}) {
+        const RunResult run =
+            RunGame(std::string("--headless --autopilot --level Test/Standard --seed 1 --max-seconds 600 --difficulty ") +
+                    difficulty);
+        ASSERT_EQ(run.status, 0) << difficulty;
+        summaries.push_back(nlohmann::json::parse(run.output));
+        EXPECT_EQ(summaries.back()["winner"], "enemy") << difficulty;
+    }
+    for (size_t harder = 1; harder < summaries.size(); ++harder) {
+        const nlohmann::json& before = summaries[harder - 1];
+        const nlohmann::json& after = summaries[harder];
+        EXPECT_LT(after["enemy"]["lost"].get<int>(), before["enemy"]["lost"].get<int>()) << harder;
+        EXPECT_LT(after["gameSeconds"].get<double>(), before["gameSeconds"].get<double>()) << harder;
+    }
+    const RunResult normal = RunGame("--headless --autopilot --level Test/Standard --seed 1 --max-seconds 600");
+    EXPECT_EQ(nlohmann::json::parse(normal.output)["gameSeconds"], summaries[0]["gameSeconds"])
+        << "a battle without --difficulty plays on Normal";
 }
 
 TEST(HeadlessRunTest, BadFlagsExitNonZero) {

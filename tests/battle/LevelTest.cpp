@@ -155,4 +155,40 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"Units/HugeMass", false, "Units/HugeMass.json: body.mass: must be between 0 and 100000"}),
     [](const auto& info) { return casenames::CaseName(info.param.path); });
 
+// The attachment names of a level's custom units are checked against the skeleton of the unit
+// they dress, so a misspelt one is an error instead of the template's look.
+struct AttachmentCase {
+    const char* level;
+    const char* fragment;  // "" when the level loads
+};
+
+class CustomUnitAttachments : public testing::TestWithParam<AttachmentCase> {};
+
+TEST_P(CustomUnitAttachments, AreThoseOfTheUnitsSkeleton) {
+    UnitKinds::Register();
+    engine::Resources::SetRoot(std::string(STATUEFALL_FIXTURES_DIR) + "/attachments");
+    const std::string fragment = GetParam().fragment;
+    try {
+        const std::unique_ptr<engine::GameObject> level = LevelFactory::Load(GetParam().level);
+        EXPECT_EQ(fragment, "") << "no error for " << GetParam().level;
+        EXPECT_EQ(LevelOf(*level).enemyTeam.customUnits.at(0).slot_helm, "helm");
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(fragment, "") << error.what();
+        EXPECT_NE(std::string(error.what()).find(fragment), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CustomUnitAttachments,
+    testing::Values(AttachmentCase{"Known", ""},
+                    AttachmentCase{"UnknownHelm", "Levels/UnknownHelm.json: enemyTeam.customUnits[0].slot_helm: the ARCHER "
+                                                  "skeleton has no attachment \"crown\" in its slot \"helm\""},
+                    AttachmentCase{"AttachmentOfAnotherSlot",
+                                   "enemyTeam.customUnits[1].slot_weapon: the BERSERKER skeleton has no attachment "
+                                   "\"shield\" in its slot \"weapon\""},
+                    AttachmentCase{"NoQuiverSlot",
+                                   "customUnits[0].slot_quiver: the ARCHER skeleton has no slot \"Quiver1\""},
+                    AttachmentCase{"NoSuchUnit", "customUnits[0].slot_helm: no THOR with a skeleton in Units/"}),
+    [](const auto& info) { return casenames::CaseName(info.param.level); });
+
 }  // namespace

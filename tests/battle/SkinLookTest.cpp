@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../FreshSaves.h"
 #include "BattleFixture.h"
 #include "battle/TemplateReader.h"
 #include "battle/UnitSkin.h"
@@ -23,10 +24,7 @@ class SkinRecordTest : public testing::Test {
 protected:
     void SetUp() override { ClearRecord(); }
     void TearDown() override { ClearRecord(); }
-    static void ClearRecord() {
-        SkinData::currentSkinForEachUnit.clear();
-        SkinData::purchasedSkins.clear();
-    }
+    static void ClearRecord() { fresh_saves::Use(); }
 };
 
 // ---- the records of tests/fixtures/skins ----
@@ -190,6 +188,14 @@ TEST_F(SkinnedUnitTest, AFriendlyUnitShowsItsSkinsGearForTheUpgradeLevels) {
     EXPECT_EQ(Shown(sword, "weapon"), "sword4");
     EXPECT_EQ(Shown(sword, "helm"), "helm1");
     EXPECT_EQ(Shown(miner, "helm"), "cap") << "slots the skin does not dress keep the skeleton's look";
+}
+
+TEST_F(SkinnedUnitTest, AFriendlyUnitWearsTheChoiceStoredInTheRecord) {
+    CampaignData::SetUpgradeLevel("miner_pickaxe", 2);
+    Save::provider().SetString(SkinData::KEY, R"({"currentSkins": {"MINER": "Default"}})");
+    const Unit& miner = battle.Place(battle.Friendly(), UnitType::MINER, {0, -3});
+    EXPECT_EQ(&miner.GetCurrentSkin(), &SkinData::none) << "not the free miner skin a fresh record chooses";
+    EXPECT_EQ(Shown(miner, "weapon"), "pickaxe0");
 }
 
 TEST_F(SkinnedUnitTest, EnemiesAndTheDefaultSkinKeepTheSkeletonsOwnLook) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "../FreshSaves.h"
 #include "../battle/BattleFixture.h"
 #include "app/core/SoundManager.h"
 #include "battle_ui/Hud.h"
@@ -26,7 +27,7 @@ public:
         if (started) Start();
     }
     ~HudBattle() {
-        ShopData::ResetToFreshGame();
+        fresh_saves::Use();
         Hud::startNextBattleAtOnce = false;
         // A won battle moves the campaign on.
         CampaignData::level = 1;

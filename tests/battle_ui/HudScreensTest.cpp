@@ -82,6 +82,17 @@ TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
     EXPECT_EQ(battle.Part("Win Screen/Panel/Time/Value").GetComponent<engine::Text>()->text(), "00:04");
 }
 
+TEST(HudEndScreens, AWonCampaignBattlePaysItsRewardAndTheWinScreenShowsIt) {
+    HudBattle battle;
+    battle.game->Win();
+    battle.RunSeconds(Game::WIN_DELAY + 0.1f);
+    battle.Frame();
+    // Level 1 won on Normal moves the campaign to level 2, whose reward is 3 x 2 + 5 - 3.
+    EXPECT_EQ(battle.Part("Win Screen/Panel/Gems/Count").GetComponent<engine::Text>()->text(), "+8");
+    EXPECT_EQ(ShopData::gems, 8);
+    EXPECT_EQ(ShopData::StoredRecord()["gems"], 8);
+}
+
 TEST(HudEndScreens, TheDefeatScreenGivesTheLevelsTip) {
     HudBattle battle;
     battle.CurrentLevel().tip = "Build more miners";

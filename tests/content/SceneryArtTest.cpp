@@ -115,7 +115,7 @@ void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.level; }
 
 std::vector<LevelCase> TestLevels() {
     return {{"Test/Standard", 56},        {"Test/Limited", 48}, {"Test/GoldRush", 48}, {"Test/Skirmish", 48},
-            {"Test/LastManStanding", 48}, {"Test/Defence", 48}, {"Test/Parade", 26}};
+            {"Test/LastManStanding", 48}, {"Test/Defence", 48}, {"Test/Parade", 26}, {"Test/Walkover", 48}};
 }
 
 class Battle {

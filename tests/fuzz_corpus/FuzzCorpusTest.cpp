@@ -20,6 +20,7 @@
 #include "../CaseNames.h"
 
 // The entry functions of fuzz/*.cpp, renamed for the tests by fuzz/CMakeLists.txt.
+extern "C" int FuzzEntry_battle(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_command_line(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_content(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_preferences(const uint8_t* data, size_t size);
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 using Entry = int (*)(const uint8_t*, size_t);
 
 const std::map<std::string, Entry> TARGETS = {
+    {"battle", FuzzEntry_battle},
     {"command_line", FuzzEntry_command_line},
     {"content", FuzzEntry_content},
     {"preferences", FuzzEntry_preferences},

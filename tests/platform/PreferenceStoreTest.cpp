@@ -212,6 +212,32 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsMovedAside) {
     EXPECT_TRUE(store.Save());
 }
 
+// A writer killed between creating its temporary file and the rename leaves the file behind;
+// the next open removes those of writers that no longer run, and leaves a running writer's
+// file, and every name Save does not make, alone.
+TEST_F(PreferenceStoreTest, OpeningRemovesTheTemporaryFilesOfWritersThatNoLongerRun) {
+    const pid_t gone = ::fork();
+    if (gone == 0) _exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::pause();
+        _exit(0);
+    }
+    const std::string temporary = "prefs.json.tmp-";
+    for (const std::string& name : {temporary + std::to_string(gone), temporary + std::to_string(::getpid()),
+                                    temporary + std::to_string(running), temporary + "0", temporary + "12x",
+                                    temporary, "other.json.tmp-" + std::to_string(gone)})
+        WriteAll(directory / name, "{\"half\": ");
+    PreferenceStore store(directory);
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    std::vector<std::string> kept = {"other.json.tmp-" + std::to_string(gone), temporary, temporary + "0",
+                                     temporary + "12x", temporary + std::to_string(running)};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(FilesIn(directory), kept);
+}
+
 class UnusableStoreFile : public PreferenceStoreTest, public testing::WithParamInterface<unusable::Case> {};
 
 TEST_P(UnusableStoreFile, IsSetAsideUntouchedAndAFreshStoreSaves) {
@@ -341,6 +367,8 @@ TEST_F(PreferenceStoreTest, KilledWriterLeavesTheOldOrTheNewState) {
         LogCapture log;
         PreferenceStore store(directory);
         EXPECT_TRUE(log.Lines().empty()) << "round " << round << ": " << log.Lines()[0];
+        for (const std::string& name : FilesIn(directory))
+            EXPECT_FALSE(name.starts_with("prefs.json.tmp-")) << "round " << round << " kept " << name;
         int32_t count = store.GetInt("count");
         EXPECT_GE(count, lastCount) << "round " << round << " lost saved state";
         if (count > 0) {

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 
+#include "platform/CheckedFile.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -23,12 +24,25 @@ TTF_Font* FontLibrary::Get(bool bold, int pixelSize) {
     const std::string& path = bold ? settings.boldPath : settings.regularPath;
     TTF_Font* font = nullptr;
     if (!reported.contains(path) && EnsureLibrary()) {
-        font = TTF_OpenFont(path.c_str(), pixelSize);
-        if (!font) ReportOnce(path, TTF_GetError());
+        if (const std::string* bytes = FileBytes(path)) {
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize);
+            if (!font) ReportOnce(path, TTF_GetError());
+        }
     }
     // Missing fonts are remembered too, so the file is not probed every frame.
     fonts[key] = font;
     return font;
+}
+
+const std::string* FontLibrary::FileBytes(const std::string& path) {
+    if (auto it = files.find(path); it != files.end()) return &it->second;
+    std::string problem;
+    std::optional<std::string> bytes = CheckedFile::Read(path, FILE_LIMIT, problem);
+    if (!bytes) {
+        ReportOnce(path, problem);
+        return nullptr;
+    }
+    return &files.emplace(path, std::move(*bytes)).first->second;
 }
 
 bool FontLibrary::EnsureLibrary() {

@@ -48,20 +48,41 @@ cairo_status_t ReadPngBytes(void* closure, unsigned char* data, unsigned int len
     source->at += length;
     return CAIRO_STATUS_SUCCESS;
 }
+
+
+// The sides a PNG's header gives, read before decoding so a huge picture is refused unpainted;
+// a file too short for a header is left to the decoder to refuse.
+std::string PngSideProblem(const std::string& bytes) {
+    constexpr size_t WIDTH_AT = 16, HEIGHT_AT = 20;
+    if (bytes.size() < HEIGHT_AT + 4) return "";
+    const auto side = [&](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+        return value;
+    };
+    const uint32_t width = side(WIDTH_AT), height = side(HEIGHT_AT);
+    if (width <= Texture::MAX_PNG_SIDE && height <= Texture::MAX_PNG_SIDE) return "";
+    return std::to_string(width) + " x " + std::to_string(height) + " pixels, more than " +
+           std::to_string(Texture::MAX_PNG_SIDE) + " a side";
+}
 }  // namespace
 
 std::optional<Texture> Texture::LoadPng(const std::string& path) {
     std::string problem;
+    std::optional<Texture> texture = ReadPng(path, problem);
+    if (!texture) Log::Write("[Render] Can't read PNG '" + path + "': " + problem);
+    return texture;
+}
+
+std::optional<Texture> Texture::ReadPng(const std::string& path, std::string& problem) {
     const std::optional<std::string> bytes = CheckedFile::Read(path, CheckedFile::CONTENT_LIMIT, problem);
-    if (!bytes) {
-        Log::Write("[Render] Can't read PNG '" + path + "': " + problem);
-        return std::nullopt;
-    }
+    if (!bytes) return std::nullopt;
+    problem = PngSideProblem(*bytes);
+    if (!problem.empty()) return std::nullopt;
     PngBytes source{*bytes};
     cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadPngBytes, &source);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        Log::Write("[Render] Can't read PNG '" + path + "': " +
-                   cairo_status_to_string(cairo_surface_status(surface)));
+        problem = cairo_status_to_string(cairo_surface_status(surface));
         cairo_surface_destroy(surface);
         return std::nullopt;
     }

@@ -32,8 +32,15 @@ public:
     static uint32_t Pack(Color straight);
     static Color Unpack(uint32_t premultiplied);
 
+    // Wider than any screen the game draws (a screenshot is at most 7680 wide): a larger
+    // picture in content is a mistake, and decoding one would take gigabytes.
+    static constexpr int MAX_PNG_SIDE = 8192;
+
     // PNG files carry straight alpha; both directions convert. Failures log "[Render] ...".
     static std::optional<Texture> LoadPng(const std::string& path);
+    // The same without the log line: none when the file cannot be read or decoded, or holds
+    // more than MAX_PNG_SIDE pixels a side, and then `problem` says which.
+    static std::optional<Texture> ReadPng(const std::string& path, std::string& problem);
     bool WritePng(const std::string& path) const;
 
 private:

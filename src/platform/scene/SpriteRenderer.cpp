@@ -64,8 +64,10 @@ void SpriteRenderer::Read(const ContentReader& reader, const SortingLayers& laye
     if (reader.Has("shapes")) SetShape(VectorShapeReader::Read(reader, "shapes"));
     if (reader.Has("texture")) {
         const std::string path = reader.RequireString("texture");
-        std::optional<Texture> picture = Texture::LoadPng((Resources::Root() / path).string());
-        if (!picture) throw reader.Error("texture", "cannot read the PNG \"" + path + "\" under the content root");
+        std::string problem;
+        std::optional<Texture> picture = Texture::ReadPng((Resources::Root() / path).string(), problem);
+        if (!picture)
+            throw reader.Error("texture", "cannot read the PNG \"" + path + "\" under the content root: " + problem);
         SetTexture(std::make_shared<const Texture>(std::move(*picture)));
     }
 }

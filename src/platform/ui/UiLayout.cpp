@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ContentFields.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -28,9 +29,6 @@
 namespace engine {
 
 namespace {
-
-// Glyphs are rasterised at their size: a larger one would only cost memory.
-constexpr float MAX_FONT_SIZE = 1000;
 
 struct AnchorPreset {
     Vec2 min, max;
@@ -77,8 +75,9 @@ constexpr float DEFAULT_SIZE = 100;
 
 std::shared_ptr<const Texture> LoadTexture(const ContentReader& reader) {
     const std::string path = reader.RequireString("texture");
-    std::optional<Texture> texture = Texture::LoadPng((Resources::Root() / path).string());
-    if (!texture) throw reader.Error("texture", "cannot read the PNG file \"" + path + "\"");
+    std::string problem;
+    std::optional<Texture> texture = Texture::ReadPng((Resources::Root() / path).string(), problem);
+    if (!texture) throw reader.Error("texture", "cannot read the PNG file \"" + path + "\": " + problem);
     return std::make_shared<const Texture>(std::move(*texture));
 }
 
@@ -178,7 +177,7 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
     if (element.Has("toggleGroup")) {
         const ContentReader group = element.RequireChild("toggleGroup");
         group.AllowOnly({"allowSwitchOff"});
-        object.AddComponent<ToggleGroup>().allowSwitchOff = group.Bool("allowSwitchOff", false);
+        ReadFields(object.AddComponent<ToggleGroup>(), group);
     }
     if (element.Has("toggle")) AddToggle(element.RequireChild("toggle"), object);
     if (element.Has("slider")) AddSlider(element.RequireChild("slider"), object);
@@ -194,17 +193,13 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
         const ContentReader reader = element.RequireChild("pagedScrollRect");
         reader.AllowOnly({"content", "viewport", "horizontal", "vertical", "movement", "elasticity",
                           "inertia", "decelerationRate", "scrollSensitivity", "snapTime", "flickSpeed"});
-        auto& paged = object.AddComponent<PagedScrollRect>();
-        ReadScrollRect(reader, object, paged);
-        paged.snapTime = reader.Float("snapTime", paged.snapTime, 0, 10);
-        paged.flickSpeed = reader.Float("flickSpeed", paged.flickSpeed, 0, 100000);
+        ReadScrollRect(reader, object, object.AddComponent<PagedScrollRect>());
     }
     if (element.Has("animator")) AddAnimator(element.RequireChild("animator"), object);
     if (element.Has("eventSystem")) {
         const ContentReader reader = element.RequireChild("eventSystem");
         reader.AllowOnly({"dragThreshold"});
-        auto& events = object.AddComponent<EventSystem>();
-        events.pixelDragThreshold = reader.Int("dragThreshold", events.pixelDragThreshold, 0, 1000);
+        ReadFields(object.AddComponent<EventSystem>(), reader);
     }
     AddBehaviours(element, object);
 }
@@ -219,6 +214,12 @@ Color UiLayout::ReadColor(const ContentReader& reader, std::string_view field, C
     return named ? style->RequireColor(reader, field) : reader.Color(field, fallback);
 }
 
+void UiLayout::ReadFields(Component& component, const ContentReader& reader) const {
+    ContentFields::Read(component, reader, [this](const ContentReader& at, std::string_view field, Color fallback) {
+        return ReadColor(at, field, fallback);
+    });
+}
+
 void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
     reader.AllowOnly({"renderMode", "scaleMode", "referenceResolution", "match", "scaleFactor",
                       "sortingLayer", "sortingOrder"});
@@ -228,26 +229,18 @@ void UiLayout::AddCanvas(const ContentReader& reader, GameObject& object) {
     canvas.referenceResolution = reader.Vec2("referenceResolution", canvas.referenceResolution);
     if (canvas.referenceResolution.x <= 0 || canvas.referenceResolution.y <= 0)
         throw reader.Error("referenceResolution", "must be above 0 in both directions");
-    canvas.matchWidthOrHeight = reader.Float("match", canvas.matchWidthOrHeight);
-    if (canvas.matchWidthOrHeight < 0 || canvas.matchWidthOrHeight > 1) throw reader.Error("match", "expected a number from 0 to 1");
-    canvas.constantScaleFactor = reader.Float("scaleFactor", canvas.constantScaleFactor);
-    if (canvas.constantScaleFactor <= 0) throw reader.Error("scaleFactor", "must be above 0");
+    ContentFields::Read(canvas, reader);
     if (reader.Has("sortingLayer")) {
         const std::string layer = reader.RequireString("sortingLayer");
         const std::optional<int> id = SortingLayers().Find(layer);
         if (!id) throw reader.Error("sortingLayer", "unknown sorting layer \"" + layer + "\"");
         canvas.sortingLayer = *id;
     }
-    canvas.sortingOrder = reader.Int("sortingOrder", canvas.sortingOrder, -32768, 32767);
 }
 
 void UiLayout::AddCanvasGroup(const ContentReader& reader, GameObject& object) {
     reader.AllowOnly({"alpha", "interactable", "blocksRaycasts", "ignoreParentGroups"});
-    auto& group = object.AddComponent<CanvasGroup>();
-    group.alpha = reader.Float("alpha", group.alpha, 0, 1);
-    group.interactable = reader.Bool("interactable", group.interactable);
-    group.blocksRaycasts = reader.Bool("blocksRaycasts", group.blocksRaycasts);
-    group.ignoreParentGroups = reader.Bool("ignoreParentGroups", group.ignoreParentGroups);
+    ContentFields::Read(object.AddComponent<CanvasGroup>(), reader);
 }
 
 void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
@@ -256,7 +249,7 @@ void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
     if (reader.Has("shapes") && reader.Has("drawing"))
         throw reader.Error("drawing", "an image has either shapes or a drawing");
     auto& image = object.AddComponent<Image>();
-    image.color = ReadColor(reader, "color", image.color);
+    ReadFields(image, reader);
     const ImageShape inferred = reader.Has("texture")                           ? ImageShape::TEXTURE
                                 : reader.Has("shapes") || reader.Has("drawing") ? ImageShape::VECTOR
                                                                                 : ImageShape::RECTANGLE;
@@ -266,35 +259,23 @@ void UiLayout::AddImage(const ContentReader& reader, GameObject& object) {
                                 ? style->RequireDrawing(reader, "drawing")
                                 : std::make_shared<const VectorShape>(VectorShapeReader::Read(reader, "shapes"));
     if (image.shape == ImageShape::TEXTURE) image.texture = LoadTexture(reader);
-    image.cornerRadius = reader.Float("cornerRadius", image.cornerRadius, 0, 10000);
     image.fillMethod = reader.Enum("fill", FILL_METHODS, image.fillMethod);
-    image.fillAmount = reader.Float("fillAmount", image.fillAmount);
-    if (image.fillAmount < 0 || image.fillAmount > 1) throw reader.Error("fillAmount", "expected a number from 0 to 1");
-    image.fillFromEnd = reader.Bool("fillFromEnd", image.fillFromEnd);
-    image.fillClockwise = reader.Bool("fillClockwise", image.fillClockwise);
-    image.preserveAspect = reader.Bool("preserveAspect", image.preserveAspect);
-    image.raycastTarget = reader.Bool("raycastTarget", image.raycastTarget);
 }
 
 void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
     reader.AllowOnly({"text", "term", "size", "color", "align", "bold", "raycastTarget"});
     if (reader.Has("text") && reader.Has("term")) throw reader.Error("term", "a text has either a text or a term");
     auto& text = object.AddComponent<Text>();
-    text.fontSize = reader.Float("size", text.fontSize);
-    if (text.fontSize <= 0) throw reader.Error("size", "must be above 0");
-    if (text.fontSize > MAX_FONT_SIZE) throw reader.Error("size", ContentReader::RangeProblem(0.01f, MAX_FONT_SIZE));
-    text.color = ReadColor(reader, "color", text.color);
+    ReadFields(text, reader);
     const auto [horizontal, vertical] = reader.Enum("align", ALIGNMENTS, std::pair{text.horizontal, text.vertical});
     text.horizontal = horizontal;
     text.vertical = vertical;
-    text.bold = reader.Bool("bold", text.bold);
-    text.raycastTarget = reader.Bool("raycastTarget", text.raycastTarget);
     if (reader.Has("term")) text.SetTerm(reader.RequireString("term"));
     else text.SetText(reader.String("text", ""));
 }
 
 void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, Selectable& control) {
-    control.interactable = reader.Bool("interactable", control.interactable);
+    ReadFields(control, reader);
     if (reader.Has("style")) {
         const UiStyle::Control& look = style->RequireControl(reader, "style");
         control.colors = look.colors;
@@ -320,7 +301,6 @@ void UiLayout::AddToggle(const ContentReader& reader, GameObject& object) {
     reader.AllowOnly({"interactable", "style", "colors", "target", "isOn", "graphic", "group"});
     auto& toggle = object.AddComponent<Toggle>();
     ReadSelectable(reader, object, toggle);
-    toggle.SetIsOnWithoutNotify(reader.Bool("isOn", false));
     Refer<Graphic>(reader, "graphic", object, "an image or a text", [&toggle](Graphic* g) { toggle.graphic = g; });
     Refer<ToggleGroup>(reader, "group", object, "a toggleGroup", [&toggle](ToggleGroup* g) { toggle.SetGroup(g); });
 }
@@ -330,10 +310,7 @@ void UiLayout::AddSlider(const ContentReader& reader, GameObject& object) {
                       "direction", "fill", "handle"});
     auto& slider = object.AddComponent<Slider>();
     ReadSelectable(reader, object, slider);
-    slider.minValue = reader.Float("min", slider.minValue, -1e6f, 1e6f);
-    slider.maxValue = reader.Float("max", slider.maxValue, -1e6f, 1e6f);
     if (slider.maxValue <= slider.minValue) throw reader.Error("max", "must be above min");
-    slider.wholeNumbers = reader.Bool("wholeNumbers", slider.wholeNumbers);
     slider.direction = reader.Enum("direction", SLIDER_DIRECTIONS, slider.direction);
     slider.SetValueWithoutNotify(reader.Float("value", slider.minValue));
     Refer<RectTransform>(reader, "fill", object, "an element", [&slider](RectTransform* r) { slider.fillRect = r; });
@@ -344,15 +321,8 @@ void UiLayout::ReadScrollRect(const ContentReader& reader, GameObject& object, S
     if (!reader.Has("content")) throw reader.Error("content", "a scroll view needs its content");
     Refer<RectTransform>(reader, "content", object, "an element", [&scroll](RectTransform* r) { scroll.content = r; });
     Refer<RectTransform>(reader, "viewport", object, "an element", [&scroll](RectTransform* r) { scroll.viewport = r; });
-    scroll.horizontal = reader.Bool("horizontal", scroll.horizontal);
-    scroll.vertical = reader.Bool("vertical", scroll.vertical);
+    ReadFields(scroll, reader);
     scroll.movementType = reader.Enum("movement", MOVEMENT_TYPES, scroll.movementType);
-    scroll.elasticity = reader.Float("elasticity", scroll.elasticity, 0, 10);
-    scroll.inertia = reader.Bool("inertia", scroll.inertia);
-    scroll.decelerationRate = reader.Float("decelerationRate", scroll.decelerationRate, 0, 1);
-    if (scroll.decelerationRate < 0 || scroll.decelerationRate > 1)
-        throw reader.Error("decelerationRate", "expected a number from 0 to 1");
-    scroll.scrollSensitivity = reader.Float("scrollSensitivity", scroll.scrollSensitivity, 0, 1000);
 }
 
 void UiLayout::AddAnimator(const ContentReader& reader, GameObject& object) {
@@ -365,8 +335,7 @@ void UiLayout::AddAnimator(const ContentReader& reader, GameObject& object) {
     } else {
         animator.controller = std::make_shared<const AnimatorController>(AnimatorController::FromJson(reader.RequireChild("controller")));
     }
-    animator.useUnscaledTime = reader.Bool("unscaledTime", animator.useUnscaledTime);
-    animator.speed = reader.Float("speed", animator.speed, 0, 100);
+    ContentFields::Read(animator, reader);
 }
 
 template <class T>

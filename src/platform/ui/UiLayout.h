@@ -61,6 +61,8 @@ private:
     void AddBehaviours(const ContentReader& element, GameObject& object);
     // A colour written out ("#rrggbb") or named by the style.
     Color ReadColor(const ContentReader& reader, std::string_view field, Color fallback) const;
+    // The component's field list (its Describe, with the ranges it gives), colours by name too.
+    void ReadFields(Component& component, const ContentReader& reader) const;
 
     // Points a component field at a component of another element once the tree is complete.
     template <class T>

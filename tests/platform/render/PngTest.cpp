@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "RenderTestSupport.h"
 #include "platform/Log.h"
@@ -55,6 +56,21 @@ TEST(Png, FailuresAreLoggedNotThrown) {
     EXPECT_FALSE(Texture().WritePng(TempPath("empty.png")));
     ASSERT_EQ(log.Lines().size(), 3u);
     for (const auto& line : log.Lines()) EXPECT_EQ(line.rfind("[Render] ", 0), 0u) << line;
+}
+
+// A PNG of a few bytes may claim any size; its header is read before cairo would allocate it.
+TEST(Png, APictureLargerThanTheLimitIsRefusedBeforeDecoding) {
+    const std::string path = TempPath("huge.png");
+    {
+        // The signature and an IHDR chunk of 30000 x 5 pixels, with nothing after it.
+        const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                        0, 0, 0x75, 0x30, 0, 0, 0, 5, 8, 6, 0, 0, 0};
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    }
+    std::string problem;
+    EXPECT_FALSE(Texture::ReadPng(path, problem).has_value());
+    std::filesystem::remove(path);
+    EXPECT_EQ(problem, "30000 x 5 pixels, more than 8192 a side");
 }
 
 TEST(Png, FixtureTextureLoads) {

@@ -1,20 +1,28 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <functional>
+
 #include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/ContentError.h"
+#include "platform/Fields.h"
 #include "platform/Localization.h"
 #include "platform/Resources.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PagedScrollRect.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiStyle.h"
 
@@ -228,6 +236,68 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutError{R"({"name": "A", "children": [{"name": "B", "behaviours": ["faded"]}]})",
                     "children[0].behaviours[0]"}),
     [](const auto& info) { return casenames::CaseName(info.index, info.param.field); });
+
+// The numbers a UI component lists in its Describe, with the top of each range.
+struct ListedNumbers : Fields {
+    struct Top {
+        std::string field;
+        nlohmann::json above;  // a value just over the top
+    };
+    std::vector<Top> tops;
+    void number(std::string_view name, float&, Range range) override {
+        tops.push_back({std::string(name), range.max + std::max(1.0f, std::abs(range.max))});
+    }
+    void number(std::string_view name, int32_t&, IntRange range) override {
+        tops.push_back({std::string(name), static_cast<int64_t>(range.max) + 1});
+    }
+};
+
+struct ListedCase {
+    const char* element;  // the element's field naming the component
+    const char* fields;   // what the element needs besides the numbers
+    std::function<Component*(GameObject&)> component;
+};
+
+template <class T>
+std::function<Component*(GameObject&)> Find() {
+    return [](GameObject& object) -> Component* { return object.GetComponent<T>(); };
+}
+
+class UiLayoutRanges : public UiLayoutTest, public ::testing::WithParamInterface<ListedCase> {};
+
+// A layout reads each component's own field list, so every number it lists keeps the range
+// written there: a value over the top of each is an error naming that field.
+TEST_P(UiLayoutRanges, AreThoseTheComponentLists) {
+    const nlohmann::json part = nlohmann::json::parse(GetParam().fields);
+    const auto build = [&](const nlohmann::json& fields) -> GameObject& {
+        const nlohmann::json layout = {{"name", "A"}, {GetParam().element, fields}};
+        return UiLayout::Build(ContentReader(layout, "UI/Ranges.json"), engine.world());
+    };
+    ListedNumbers listed;
+    GetParam().component(build(part))->Describe(listed);
+    ASSERT_FALSE(listed.tops.empty());
+    for (const ListedNumbers::Top& top : listed.tops) {
+        nlohmann::json over = part;
+        over[top.field] = top.above;
+        try {
+            build(over);
+            ADD_FAILURE() << top.field << " = " << top.above << " accepted";
+        } catch (const ContentError& error) {
+            EXPECT_EQ(error.field(), std::string(GetParam().element) + "." + top.field);
+            EXPECT_NE(std::string(error.what()).find("must be between"), std::string::npos) << error.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Components, UiLayoutRanges,
+    testing::Values(ListedCase{"canvas", "{}", Find<UiCanvas>()}, ListedCase{"canvasGroup", "{}", Find<CanvasGroup>()},
+                    ListedCase{"image", "{}", Find<Image>()}, ListedCase{"text", "{}", Find<Text>()},
+                    ListedCase{"slider", "{}", Find<Slider>()},
+                    ListedCase{"scrollRect", R"({"content": "."})", Find<ScrollRect>()},
+                    ListedCase{"pagedScrollRect", R"({"content": "."})", Find<PagedScrollRect>()},
+                    ListedCase{"eventSystem", "{}", Find<EventSystem>()}),
+    [](const auto& info) { return std::string(info.param.element); });
 
 }  // namespace
 }  // namespace engine
