@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "campaign/CampaignLevels.h"
 #include "units/UnitKinds.h"
 
 inline const std::string CONTENT_ROOT = STATUEFALL_CONTENT_DIR;
@@ -21,6 +22,7 @@ class BattleFixture {
 public:
     explicit BattleFixture(const std::string& levelName, const std::string& root = FIXTURE_ROOT, uint64_t seed = 7) {
         UnitKinds::Register();
+        CampaignLevels::Register();
         engine::Resources::SetRoot(root);
         engine::Random::InitState(seed);
         game = &BattleScene::Build(engine.world(), levelName);

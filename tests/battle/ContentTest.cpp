@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         engine::Resources::SetRoot(CONTENT_ROOT);
         UnitKinds::Register();
+        CampaignLevels::Register();
     }
 
     static const engine::SkeletonData* DataOf(const engine::GameObject& object) {
