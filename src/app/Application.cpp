@@ -77,6 +77,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     Save::UseFolder(folder);
     Services::UseFolder(folder);
     DevMode::Set(options.dev);
+    if (!options.items.empty()) ShopData::SetInventory(options.items);
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
@@ -102,7 +103,7 @@ int Application::PrintSaves(const std::filesystem::path& folder) {
     return 0;
 }
 
-bool Application::StartScene(engine::Engine& engine, const std::string& scene) {
+bool Application::StartScene(engine::Engine& engine, const std::string& scene) const {
     BuiltinScenes::Register(engine.scenes());
     if (!engine.scenes().Has(scene)) {
         std::fprintf(stderr, "statuefall: there is no scene named '%s'\n", scene.c_str());
@@ -133,8 +134,10 @@ bool Application::ControlRequestedUnit() const {
 
 // A battle waits, frozen, for the start-of-level scroll; opened from the command line it has
 // none, so it starts at once.
-void Application::StartWaitingBattle() {
-    if (Game::instance && !Game::instance->hasStarted) Game::instance->DelayedStartGame();
+void Application::StartWaitingBattle() const {
+    if (!Game::instance || Game::instance->hasStarted) return;
+    Game::instance->DelayedStartGame();
+    if (options.autopilot) BattleRunner::InstallAutopilot(*Game::instance);
 }
 
 void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {

@@ -34,7 +34,8 @@ public:
 private:
     int RunInDataFolder(const std::filesystem::path& folder);
     static int PrintSaves(const std::filesystem::path& folder);
-    static void StartWaitingBattle();
+    // With --autopilot the friendly side then plays (and casts) by itself.
+    void StartWaitingBattle() const;
     // Puts the battle's first own unit of `kind` under direct control; false when none is.
     static bool TakeControl(const std::string& kind);
     // --control, when given; false (with a message) when it names no unit of the battle.
@@ -44,7 +45,7 @@ private:
     int RunWindow();
     int RunScreenshot();
     // Registers the scenes and asks for `scene`; false (with a message) when there is none.
-    static bool StartScene(engine::Engine& engine, const std::string& scene);
+    bool StartScene(engine::Engine& engine, const std::string& scene) const;
     // Runs the virtual clock until the scene has played `gameSeconds` (or is paused).
     static void RunGameSeconds(engine::Engine& engine, double gameSeconds);
     static std::unique_ptr<engine::AudioEngine> OpenAudio(bool silent);

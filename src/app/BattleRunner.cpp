@@ -11,6 +11,7 @@
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
+#include "battle_ui/HudInventory.h"
 #include "campaign/CampaignLevels.h"
 #include "campaign/LevelAutopilot.h"
 #include "platform/Engine.h"
@@ -43,7 +44,7 @@ nlohmann::json BattleRunner::Run() const {
     while (!game.HasEnded() && time.time < limit - 1e-9 && time.frameCount < frameLimit) {
         if (options.autopilot) {
             hands.BeforeFrame(engine.input());
-            if (!Level::instance->friendlyAi && hands.IsBattleFree()) PlayFriendlySide(game);
+            if (!Level::instance->friendlyAi && hands.IsBattleFree()) InstallAutopilot(game);
         }
         if (time.timeScale == 0 && !(options.autopilot && hands.KeepsPausedBattleGoing())) break;
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
@@ -70,9 +71,12 @@ nlohmann::json BattleRunner::Run() const {
     return summary;
 }
 
-void BattleRunner::PlayFriendlySide(Game& game) {
+void BattleRunner::InstallAutopilot(Game& game) {
     auto autopilot = std::make_unique<TeamAi>(game.friendlyTeam);
     autopilot->playsEveryLevelType = true;
+    autopilot->castItems = [] {
+        if (HudInventory::instance) HudInventory::instance->UseItemsAsTheAiWould();
+    };
     Level::instance->friendlyAi.reset(std::move(autopilot));
 }
 

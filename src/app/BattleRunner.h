@@ -1,7 +1,8 @@
 #pragma once
 // Runs one battle of a level headless, on the virtual clock, from the closed start-of-level
 // scroll to its decision (or a game-time limit), and sums it up as one JSON object. With the
-// autopilot a computer opponent plays the friendly side too, so nobody needs to touch it.
+// autopilot a computer opponent plays the friendly side too, so nobody needs to touch it; it
+// casts the items the player holds (none in a fresh store).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,11 +34,12 @@ public:
     // "goldMined", "finalPopulation", "finalGold", "statueHealth". Throws engine::ContentError
     // when the level or the content it needs cannot be loaded.
     nlohmann::json Run() const;
+    // A computer opponent for the friendly side of a started battle, which also casts the
+    // items the player holds from the item bar.
+    static void InstallAutopilot(Game& game);
 
 private:
     static nlohmann::json TeamSummary(const Team& team);
-    // The computer takes the friendly side once no script leads the player.
-    static void PlayFriendlySide(Game& game);
 
     Options options;
 };

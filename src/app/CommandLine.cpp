@@ -76,6 +76,37 @@ int Difficulty(const std::string& text) {
     throw std::invalid_argument("--difficulty needs Normal, Hard or Insane, not '" + text + "'");
 }
 
+int ItemCount(const std::string& text, const std::string& entry) {
+    int value = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > CommandLine::MAX_ITEMS)
+        throw std::invalid_argument("--items needs a count from 0 to " + std::to_string(CommandLine::MAX_ITEMS) +
+                                    " in '" + entry + "'");
+    return value;
+}
+
+ShopData::Item ItemNamed(const std::string& name) {
+    for (int i = 0; i < ShopData::ITEM_COUNT; ++i)
+        if (ShopData::ItemName(static_cast<ShopData::Item>(i)) == name) return static_cast<ShopData::Item>(i);
+    throw std::invalid_argument("--items: there is no item named '" + name + "' (\"VORLASH_RAGE\", \"OSSILAR_RAIN\", ...)");
+}
+
+// "OSSILAR_RAIN=2,STATUE_TURRET=1"
+std::map<ShopData::Item, int> Items(const std::string& text) {
+    std::map<ShopData::Item, int> items;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string entry = text.substr(start, comma - start);
+        const size_t equals = entry.find('=');
+        if (equals == std::string::npos) throw std::invalid_argument("--items needs NAME=COUNT, not '" + entry + "'");
+        items[ItemNamed(entry.substr(0, equals))] = ItemCount(entry.substr(equals + 1), entry);
+        start = comma + 1;
+    }
+    return items;
+}
+
 }  // namespace
 
 LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
@@ -97,6 +128,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--content-dir") o.contentDir = Value(args, i);
         else if (a == "--print-saves") o.printSaves = true;
         else if (a == "--dev") o.dev = true;
+        else if (a == "--items") o.items = Items(Value(args, i));
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
         else if (a == "--version") o.showVersion = true;
@@ -112,6 +144,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         throw std::invalid_argument("--size is for a window or a screenshot; headless runs keep a 1280x720 screen");
     if (o.headless && !o.control.empty())
         throw std::invalid_argument("--control gives a player a unit; a headless run has no player, leave out --headless");
+    if (!o.items.empty() && !o.dev) throw std::invalid_argument("--items is a development cheat; it needs --dev");
     return o;
 }
 
@@ -135,6 +168,8 @@ std::string CommandLine::Usage() {
            "  --print-saves       print every stored record of the data folder as JSON and exit\n"
            "  --content-dir DIR   where the game data lives (default: the source tree's content/)\n"
            "  --dev               the development keys and cheats work (1-6 spawn enemies, G gold, ...)\n"
+           "  --items NAME=N,...  with --dev: own these items (\"OSSILAR_RAIN=2,STATUE_TURRET=1\");\n"
+           "                      with --autopilot the friendly side casts them\n"
            "  --verbose           copy the log to the terminal\n"
            "  --help, --version\n";
 }

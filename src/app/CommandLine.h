@@ -2,10 +2,12 @@
 // The desktop command line: what to open, how (window, headless, screenshot), the run's seed
 // and data directory, and whether the development keys work and the log shows on the terminal.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/core/ShopData.h"
 #include "platform/Math.h"
 
 struct LaunchOptions {
@@ -25,6 +27,8 @@ struct LaunchOptions {
     std::string contentDir;
     bool printSaves = false;  // --print-saves
     bool dev = false;      // --dev: the development keys and cheats work
+    // --items NAME=N,...: the run's store owns these items (with --dev only)
+    std::map<ShopData::Item, int> items;
     bool verbose = false;  // --verbose: the log is copied to the terminal
     bool showHelp = false;
     bool showVersion = false;
@@ -36,6 +40,7 @@ public:
     static constexpr int MAX_SIDE = 7680;
     // --max-seconds and --seconds: a day of game time is more than any run needs.
     static constexpr double MAX_SECONDS = 86400;
+    static constexpr int MAX_ITEMS = 999;
 
     // Throws std::invalid_argument with a message for the user on a bad flag or value.
     static LaunchOptions Parse(const std::vector<std::string>& arguments);

@@ -13,12 +13,18 @@ std::map<UnitType, std::shared_ptr<const engine::GameObject>> AssetCache::unitTe
 std::map<UnitType, ObjectPool> AssetCache::units;
 std::map<std::string, std::shared_ptr<const engine::GameObject>> AssetCache::effectTemplates;
 std::map<std::string, ObjectPool> AssetCache::effects;
+std::map<std::string, std::shared_ptr<const engine::GameObject>> AssetCache::spellTemplates;
+std::map<ShopData::Item, const engine::GameObject*> AssetCache::spellsByItem;
+std::function<std::optional<ShopData::Item>(const engine::GameObject&)> AssetCache::ReadSpellItem;
 
 void AssetCache::Init(bool lightInitForShop) {
     if (didInit) return;
     const int poolSize = lightInitForShop ? LIGHT_POOL_SIZE : FULL_POOL_SIZE;
     LoadUnits(poolSize);
-    if (!lightInitForShop) LoadEffects(poolSize);
+    if (!lightInitForShop) {
+        LoadEffects(poolSize);
+        LoadSpells();
+    }
     didInit = true;
 }
 
@@ -56,11 +62,33 @@ void AssetCache::LoadEffects(int poolSize) {
     for (const auto& [name, original] : effectTemplates) effects.try_emplace(name, *original, poolSize);
 }
 
+// Kept only once every file has been read, so a failed load leaves no half of them.
+void AssetCache::LoadSpells() {
+    if (!ReadSpellItem) return;
+    std::map<std::string, std::shared_ptr<const engine::GameObject>> byName;
+    std::map<ShopData::Item, const engine::GameObject*> byItem;
+    std::map<ShopData::Item, std::string> givenBy;
+    for (const std::string& path : engine::Resources::List("Spells")) {
+        std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(path);
+        if (const std::optional<ShopData::Item> item = ReadSpellItem(*original)) {
+            if (auto [at, isNew] = givenBy.emplace(*item, path); !isNew)
+                throw engine::ContentError(path + ".json", "item", "the item " + ShopData::ItemName(*item) +
+                                                                       " already has its power in " + at->second + ".json");
+            byItem[*item] = original.get();
+        }
+        byName[original->name] = original;
+    }
+    spellTemplates = std::move(byName);
+    spellsByItem = std::move(byItem);
+}
+
 void AssetCache::Reset() {
     units.clear();
     effects.clear();
     unitTemplates.clear();
     effectTemplates.clear();
+    spellsByItem.clear();
+    spellTemplates.clear();
     didInit = false;
 }
 
@@ -82,4 +110,14 @@ engine::GameObject* AssetCache::GetUnit(UnitType type) {
 engine::GameObject* AssetCache::GetEffect(const std::string& name) {
     auto found = effects.find(name);
     return found == effects.end() ? nullptr : &found->second.Get();
+}
+
+const engine::GameObject* AssetCache::GetSpellTemplate(ShopData::Item item) {
+    auto found = spellsByItem.find(item);
+    return found == spellsByItem.end() ? nullptr : found->second;
+}
+
+const engine::GameObject* AssetCache::GetSpellTemplate(const std::string& name) {
+    auto found = spellTemplates.find(name);
+    return found == spellTemplates.end() ? nullptr : found->second.get();
 }

@@ -109,7 +109,7 @@ void Game::PlayRandomSound(const std::vector<SoundEffect>& sounds) {
 
 bool Game::IsCampaign() { return Level::instance && Level::instance->GetGameType() == Level::GAME_TYPE::CAMPAIGN; }
 
-bool Game::IsCampaignLevel() { return IsCampaign() && CampaignData::IsCampaignLevel(levelToLoad); }
+bool Game::IsCampaignLevel() { return IsCampaign() && CampaignData::IsSlotsLevel(levelToLoad); }
 
 bool Game::IsSiege() { return Level::instance && Level::instance->GetGameType() == Level::GAME_TYPE::SIEGE; }
 
@@ -356,7 +356,9 @@ engine::Routine Game::DelayedWin() {
     if (!IsCampaign()) co_return;
     CampaignData::lastScene = "Map";
     // A replay of a finished campaign changes neither level nor points nor times.
-    const bool finishesTheCampaign = IsCampaignLevel() && !CampaignData::isCampaignFinished && !AdvanceCampaign();
+    // Asked once: after the advance the slot's level is the next one.
+    const bool onTheSlotsLevel = IsCampaignLevel();
+    const bool finishesTheCampaign = onTheSlotsLevel && !CampaignData::isCampaignFinished && !AdvanceCampaign();
     engine::Time::SetTimeScale(0);
     HideAllMenus();
     if (finishesTheCampaign) {
@@ -366,7 +368,7 @@ engine::Routine Game::DelayedWin() {
         ShowEnd(BattleView::EndScreen::WIN);
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
     }
-    if (IsCampaignLevel()) CampaignData::Save();
+    if (onTheSlotsLevel) CampaignData::Save();
 }
 
 bool Game::AdvanceCampaign() {

@@ -106,3 +106,7 @@ void Statue::Kill(bool /*isHeadShot*/, int /*dir*/, bool /*isSpearHeadShot*/) {
     SoundManager::PlayRandomSound("statueDestroy", transform().position(), 1, false, 128,
                                   SoundManager::MIXER_GROUP::DEFAULT);
 }
+
+void Statue::ShowTowerPower(bool shown) {
+    if (skeletonAnimation) skeletonAnimation->skeleton().SetAttachment(TOWER_POWER_SLOT, shown ? TOWER_POWER_ATTACHMENT : "");
+}

@@ -15,11 +15,16 @@ public:
     bool isPassiveIncomeEnabled = true;
     // Lifted above the statue's top for the health bar.
     static constexpr float HEALTH_BAR_LIFT = 0.65f;
+    // The turret figure the turret power mounts: its slot and attachment in the skeleton.
+    static constexpr const char* TOWER_POWER_SLOT = "turret";
+    static constexpr const char* TOWER_POWER_ATTACHMENT = "turret";
 
     // Full and current health, set by the level before the team initialises the statue.
     void SetHealth(float newHealth);
     // Where income texts rise from: the collider's centre, raised by its half-height, 0.3 right.
     engine::Vec3 IncomeTextPosition() const;
+    // Mounts or takes down the turret figure (the turret power's look while it lasts).
+    void ShowTowerPower(bool shown);
 
     void Describe(engine::Fields& f) override;
     void Init(Team* team) override;

@@ -35,6 +35,7 @@ void TeamAi::Update() {
     if (!playsEveryLevelType && Level::instance->levelType != Level::LEVEL_TYPE::STANDARD) return;
     if (Now() - lastBuildUpdate > BUILD_DECISION_PERIOD && team->buildQueue.empty()) Buy();
     UpdateStance();
+    if (castItems) castItems();
 }
 
 void TeamAi::Buy() {

@@ -2,6 +2,10 @@
 // The computer opponent of one side: on standard levels it buys units towards the level's
 // build targets and switches the stance between attack, defence and garrison by comparing the
 // two armies. Its only memory is two time stamps; every decision is taken afresh each frame.
+// The autopilot of unattended battles also casts the items the player holds; the opponent
+// casts nothing.
+#include <functional>
+
 #include "battle/UnitType.h"
 
 class Team;
@@ -19,6 +23,8 @@ public:
     // The opponent acts only on standard levels; the autopilot of unattended battles plays
     // every level, or an arena fight it has won would never end.
     bool playsEveryLevelType = false;
+    // Casts what the side holds and may cast now, each frame it plays; none for the opponent.
+    std::function<void()> castItems;
 
     // Sorts the team's buyable types in place by `CompareUnitTypes`.
     explicit TeamAi(Team* team);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/SoundManager.h"
+#include "battle/AssetCache.h"
 #include "battle/Game.h"
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudIcons.h"
@@ -128,6 +129,17 @@ void HudInventory::UseItem(ShopData::Item item) {
     } else if (owned == 0) {
         if (shopButtonAnimator) shopButtonAnimator->SetTrigger(HudAnimations::BLINK);
         PlaySound("Error", 1, SoundManager::MIXER_GROUP::UI);
+    }
+}
+
+void HudInventory::UseItemsAsTheAiWould() {
+    const Game* game = Game::instance;
+    if (!game || game->winningTeam || !game->friendlyTeam) return;
+    for (const auto& [item, card] : itemToButtons) {
+        if (ShopData::GetNumberOfItemInInventory(item) <= 0 || !card->CanCast() || !Spell::MayCast(item)) continue;
+        const engine::GameObject* original = AssetCache::GetSpellTemplate(item);
+        const Spell* power = original ? original->GetComponent<Spell>() : nullptr;
+        if (power && power->AiShouldCast(*game->friendlyTeam)) UseItem(item);
     }
 }
 

@@ -42,6 +42,9 @@ public:
     void HideInventory();
     void UpdateInventory();
     void UseItem(ShopData::Item item);
+    // What a computer player does with the bar: every item held whose card is free, whose
+    // power may be cast now and whose power's rule wants it now is used as a tap would.
+    void UseItemsAsTheAiWould();
 
 private:
     void MakeCards();

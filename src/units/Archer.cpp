@@ -15,7 +15,6 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/ArcherAi.h"
 #include "units/Arrow.h"
-#include "units/BattleEffect.h"
 
 void Archer::Describe(engine::Fields& f) {
     Unit::Describe(f);
@@ -134,25 +133,12 @@ void Archer::SpawnArrow() {
     arrow->damage = static_cast<float>(GetAttackDamage());
     arrow->team = team;
     arrow->launchY = Y();
-    if (isCastleArcher) AttachFire(*arrow);
+    if (isCastleArcher) arrow->Ignite();
     arrow->transform().SetPosition(Arrow::LaunchPoint(*this));
     const float angle = currentAim * (0.9f + 0.2f * engine::Random::Value()) * engine::mathf::DEG_TO_RAD;
     arrow->Init({std::cos(angle) * directionToShootArrow, std::sin(angle)}, drawPower, this);
     if (IsSelectedByUser() && Game::instance) Game::instance->shotByPlayer.Invoke(*arrow);
     team->lastProjectileLaunchTime = Now();
-}
-
-// A castle archer's arrows burn.
-void Archer::AttachFire(Arrow& arrow) const {
-    engine::GameObject* fire = AssetCache::GetEffect("ArrowFlame");
-    if (!fire) return;
-    arrow.hasEffect = true;
-    if (auto* effect = fire->GetComponent<BattleEffect>()) effect->SetEmission(true);
-    fire->SetParent(&arrow.gameObject(), false);
-    fire->transform().localPosition = {};
-    fire->transform().localScale = {1, 1, 1};
-    fire->transform().localRotation = 0;
-    arrow.ArrowEffect = fire;
 }
 
 // ---- the frame ----

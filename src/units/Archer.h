@@ -83,5 +83,4 @@ private:
     void PlayMoving(bool fromRandomTime);
     bool IsMoving() const;
     void ClearBowTrack();
-    void AttachFire(Arrow& arrow) const;
 };

@@ -68,6 +68,18 @@ void Arrow::Init(engine::Vec2 arrowVector, float drawPower, Unit* shooter) {
     UpdateRotation();
 }
 
+void Arrow::Ignite() {
+    engine::GameObject* fire = AssetCache::GetEffect("ArrowFlame");
+    if (!fire) return;
+    hasEffect = true;
+    if (auto* effect = fire->GetComponent<BattleEffect>()) effect->SetEmission(true);
+    fire->SetParent(&gameObject(), false);
+    fire->transform().localPosition = {};
+    fire->transform().localScale = {1, 1, 1};
+    fire->transform().localRotation = 0;
+    ArrowEffect = fire;
+}
+
 void Arrow::Update() {
     if (hasStopped) return;
     if (transform().position().y < launchY) StopProjectile(nullptr, nullptr, true);

@@ -47,6 +47,9 @@ public:
     void Describe(engine::Fields& f) override;
 
     void Init(engine::Vec2 arrowVector, float drawPower, Unit* inflictor);
+    // Sets the arrow burning: an "ArrowFlame" rides on it until it stops (castle archers' arrows,
+    // some of a volley's).
+    void Ignite();
     void StopProjectile(engine::Transform* stuckInto, Unit* unit, bool shouldStick);
     void SetInActive() override;
     void UpdateRotation();

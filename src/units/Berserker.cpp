@@ -14,6 +14,7 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/BerserkerAi.h"
 #include "units/SwordDrag.h"
+#include "units/VorlashRage.h"
 
 void Berserker::Describe(engine::Fields& f) {
     Unit::Describe(f);
@@ -50,7 +51,7 @@ void Berserker::ScaleForUpgrades(int speedLevel, int swordLevel) {
     jumpAttackDamage = std::floor(berserkerDesign.jumpAttackDamage * gain);
 }
 
-bool Berserker::IsRageActive() const { return team && team->IsSpellActive(ShopData::Item::VORLASH_RAGE); }
+const VorlashRage* Berserker::Rage() const { return VorlashRage::ActiveFor(team); }
 
 // ---- the fixed step: the rage glow and the lunge ----
 
@@ -83,15 +84,16 @@ void Berserker::Attack() {
     if (!CanAttack()) return;
     SoundManager::PlayRandomSound(attackSwingSound, transform().position(), 1, true, 200, SoundManager::MIXER_GROUP::DUCK2);
     Unit::Attack();
-    if (IsRageActive()) {
-        if (engine::TrackEntry* swing = Current(0)) swing->SetTimeScale(RAGE_ATTACK_SPEED_INCREASE);
+    if (const VorlashRage* rage = Rage()) {
+        if (engine::TrackEntry* swing = Current(0)) swing->SetTimeScale(rage->vorlashAttackSpeedIncrease);
     }
 }
 
 void Berserker::Hit() {
     if (hasHit) return;
     hasJumpAttackHit = true;
-    const float multiplier = team->IsFriendly() && IsRageActive() ? RAGE_DAMAGE_INCREASE : 1;
+    const VorlashRage* rage = Rage();
+    const float multiplier = team->IsFriendly() && rage ? rage->vorlashDamageIncrease : 1;
     HitWithDamage(multiplier * (IsInJumpAttack() ? jumpAttackDamage : attackDamage));
     hasHit = true;
 }

@@ -7,12 +7,11 @@
 
 #include "battle/Unit.h"
 
+class VorlashRage;
+
 class Berserker : public engine::ComponentOf<Berserker, Unit> {
 public:
     static constexpr float JUMP_ATTACK_COOLDOWN = 10;
-    // The sword rage's numbers; the power carries them once powers exist.
-    static constexpr float RAGE_DAMAGE_INCREASE = 1.2f;
-    static constexpr float RAGE_ATTACK_SPEED_INCREASE = 1.5f;
 
     float jumpAttackDamage = 0;
     std::vector<std::string> jumpAttackAnimations;
@@ -41,7 +40,9 @@ public:
     virtual void ScaleForUpgrades(int speedLevel, int swordLevel);
     void JumpAttack();
     bool IsInJumpAttack() const;
-    bool IsRageActive() const;
+    bool IsRageActive() const { return Rage() != nullptr; }
+    // The team's running rage, whose numbers the unit fights by; none when it has none.
+    const VorlashRage* Rage() const;
 
 private:
     // The lunge's designer number, which the sword upgrade raises in Init.

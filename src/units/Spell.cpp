@@ -1,29 +1,25 @@
 #include "units/Spell.h"
 
-#include <map>
-
+#include "battle/AssetCache.h"
 #include "battle/Game.h"
 #include "battle/Team.h"
 #include "platform/Fields.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
 namespace {
 
-std::map<std::string, Spell::Maker>& Makers() {
-    static std::map<std::string, Spell::Maker> makers;
-    return makers;
-}
-
-const Spell::Maker* MakerFor(ShopData::Item item) {
-    const ShopData::ItemData* data = ShopData::GetItemData(item);
-    if (!data || data->power.empty()) return nullptr;
-    auto found = Makers().find(data->power);
-    return found == Makers().end() ? nullptr : &found->second;
-}
-
 float Now() { return static_cast<float>(engine::Time::time()); }
+
+std::optional<ShopData::Item> ItemNamed(const std::string& name) {
+    for (int i = 0; i < ShopData::ITEM_COUNT; ++i) {
+        const auto item = static_cast<ShopData::Item>(i);
+        if (ShopData::ItemName(item) == name) return item;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -32,22 +28,32 @@ Spell::Spell(const Spell& other)
       team(other.team) {}
 
 void Spell::Describe(engine::Fields& f) {
-    f.number("cooldown", cooldown, {0, 3600});
+    f.number("cooldown", cooldown, {MIN_LIFETIME, MAX_LIFETIME});
     f.reference("team", team);
 }
 
-void Spell::RegisterPower(const std::string& name, Maker maker) { Makers()[name] = std::move(maker); }
+void Spell::ReadContent(const engine::ContentReader& reader) {
+    if (!reader.Has("item")) return;
+    const std::string name = reader.RequireString("item");
+    item = ItemNamed(name);
+    if (!item || *item == ShopData::Item::BASIC_LOOT_BOX)
+        throw reader.Error("item", "\"" + name + "\" is no item with a battle power");
+}
 
-void Spell::UnregisterPower(const std::string& name) { Makers().erase(name); }
+std::optional<ShopData::Item> Spell::ItemOf(const engine::GameObject& spellTemplate) {
+    const Spell* power = spellTemplate.GetComponent<Spell>();
+    return power ? power->item : std::nullopt;
+}
 
-bool Spell::CanCreate(ShopData::Item item) { return MakerFor(item) != nullptr; }
+bool Spell::CanCreate(ShopData::Item item) { return AssetCache::GetSpellTemplate(item) != nullptr; }
 
 Spell* Spell::Create(ShopData::Item item, engine::World& world) {
-    const Maker* maker = MakerFor(item);
-    if (!maker) return nullptr;
-    Spell& power = (*maker)(world);
-    power.item = item;
-    return &power;
+    const engine::GameObject* original = AssetCache::GetSpellTemplate(item);
+    return original ? Create(*original, world) : nullptr;
+}
+
+Spell* Spell::Create(const engine::GameObject& spellTemplate, engine::World& world) {
+    return world.Instantiate(spellTemplate).GetComponent<Spell>();
 }
 
 bool Spell::MayCast(ShopData::Item item) {
@@ -66,7 +72,7 @@ void Spell::Init(Team& owner) {
     team = &owner;
     // Counted from now, so the card that cast it is busy even before its first frame.
     castTime = Now();
-    owner.spells[item] = this;
+    if (item) owner.spells[*item] = this;
 }
 
 float Spell::GetCooldownRatioRemaining() const {
@@ -76,7 +82,8 @@ float Spell::GetCooldownRatioRemaining() const {
 
 void Spell::Start() {
     castTime = Now();
-    OnCast();
+    // A power nobody cast has no side to act for.
+    if (team) OnCast();
 }
 
 void Spell::Update() {
@@ -87,6 +94,17 @@ void Spell::OnDestroy() {
     life.reset();
     // At a scene's end the battle and its teams may already be going.
     if (!team || !Game::instance) return;
-    auto entry = team->spells.find(item);
+    OnEnd();
+    if (!item) return;
+    auto entry = team->spells.find(*item);
     if (entry != team->spells.end() && entry->second == this) team->spells.erase(entry);
+}
+
+void Spell::PlayAtCamera(std::string_view sound, float volume, bool onlyIfOnScreen, int priority,
+                         SoundManager::MIXER_GROUP group) {
+    SoundManager::PlayRandomSound(sound, Game::CameraPosition(), volume, onlyIfOnScreen, priority, group);
+}
+
+void Spell::BuildUnits(UnitType type, int count) const {
+    for (int i = 0; i < count; ++i) team->BuildUnit(type, true);
 }

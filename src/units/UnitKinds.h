@@ -1,7 +1,8 @@
 #pragma once
-// Makes the unit kinds, the projectile and the battle effects nameable as a "class" in battle
-// content (content/formats/units.md, effects.md). Call it before battle content is read;
-// calling it again changes nothing.
+// Makes the unit kinds, the projectile, the battle effects and the item powers nameable as a
+// "class" in battle content (content/formats/units.md, effects.md, spells.md), and lets the
+// battle read the powers' items and the gold rush's numbers. Call it before battle content is
+// read; calling it again changes nothing.
 class UnitKinds {
 public:
     static void Register();

@@ -16,6 +16,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Arrow.h"
+#include "units/QuenrikMadness.h"
 #include "units/SpearUpgradePicker.h"
 #include "units/ValkyrieAi.h"
 
@@ -61,7 +62,7 @@ void Valkyrie::ScaleForUpgrades(int spearLevel, int helmetLevel, int shieldLevel
         valkyrieDesign.quenrikBlockChance + blockChanceUpgradePercentargePerLevel * static_cast<float>(shieldLevel);
 }
 
-bool Valkyrie::IsMadnessActive() const { return team && team->IsSpellActive(ShopData::Item::QUENRIK_MADNESS); }
+const QuenrikMadness* Valkyrie::Madness() const { return QuenrikMadness::ActiveFor(team); }
 
 // ---- the shield ----
 
@@ -85,8 +86,8 @@ void Valkyrie::ShowBlock() {
 void Valkyrie::Attack() {
     if (!CanAttack()) return;
     Unit::Attack();
-    if (IsMadnessActive()) {
-        if (engine::TrackEntry* swing = Current(0)) swing->SetTimeScale(MADNESS_ATTACK_SPEED_INCREASE);
+    if (const QuenrikMadness* madness = Madness()) {
+        if (engine::TrackEntry* swing = Current(0)) swing->SetTimeScale(madness->quenrikAttackSpeedIncrease);
     }
 }
 
@@ -95,7 +96,8 @@ void Valkyrie::Hit() {
     if (IsThrowingSpear()) {
         SpawnSpear();
     } else {
-        const float multiplier = team->IsFriendly() && IsMadnessActive() ? MADNESS_DAMAGE_INCREASE : 1;
+        const QuenrikMadness* madness = Madness();
+        const float multiplier = team->IsFriendly() && madness ? madness->quenrikDamageIncrease : 1;
         HitWithDamage(multiplier * attackDamage);
     }
     hasHit = true;

@@ -7,11 +7,10 @@
 
 #include "battle/Unit.h"
 
+class QuenrikMadness;
+
 class Valkyrie : public engine::ComponentOf<Valkyrie, Unit> {
 public:
-    // The madness power's numbers; the power carries them once powers exist.
-    static constexpr float MADNESS_DAMAGE_INCREASE = 1.2f;
-    static constexpr float MADNESS_ATTACK_SPEED_INCREASE = 1.5f;
     static constexpr float SWORD_DRAW_DELAY = 0.36666667f;
     static constexpr float THROWN_RANGE_MULTIPLIER = 0.85f;
     static constexpr float SPEAR_LIFT_DEGREES = 5;
@@ -47,7 +46,9 @@ public:
     bool IsThrowingSpear() const;
     void SpawnSpear();
     void PullOutSword();
-    bool IsMadnessActive() const;
+    bool IsMadnessActive() const { return Madness() != nullptr; }
+    // The team's running madness, whose numbers the unit fights by; none when it has none.
+    const QuenrikMadness* Madness() const;
 
 private:
     // The shield's designer number, which the shield upgrade raises in Init.

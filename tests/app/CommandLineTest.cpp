@@ -39,8 +39,16 @@ TEST(CommandLineTest, DevAndVerboseAreOffUnlessGiven) {
     EXPECT_EQ(both.level, "Test/Standard");
 }
 
+TEST(CommandLineTest, ItemsAreADevelopmentCheatWithCountsByName) {
+    const LaunchOptions o = Parse({"--dev", "--items", "OSSILAR_RAIN=2,STATUE_TURRET=0,THE_ELITE=999"});
+    const std::map<ShopData::Item, int> expected = {
+        {ShopData::Item::OSSILAR_RAIN, 2}, {ShopData::Item::STATUE_TURRET, 0}, {ShopData::Item::THE_ELITE, 999}};
+    EXPECT_EQ(o.items, expected);
+    EXPECT_TRUE(Parse({"--level", "Test/Standard"}).items.empty()) << "a fresh store by default";
+}
+
 TEST(CommandLineTest, HelpListsTheDevFlagsAndTheDataFolder) {
-    for (const char* flag : {"--dev", "--verbose", "--data-dir"})
+    for (const char* flag : {"--dev", "--verbose", "--data-dir", "--items"})
         EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
 }
 
@@ -111,6 +119,15 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--level", "Test/Standard", "--difficulty", "1"}, "not '1'"},
         {{"--level", "Test/Standard", "--difficulty"}, "--difficulty needs a value"},
         {{"--difficulty", "Hard"}, "give --level too"},
+        {{"--items", "OSSILAR_RAIN=1"}, "needs --dev"},
+        {{"--dev", "--items", "DRAGON=1"}, "'DRAGON'"},
+        {{"--dev", "--items", "OSSILAR_RAIN"}, "NAME=COUNT"},
+        {{"--dev", "--items", "OSSILAR_RAIN=1,"}, "NAME=COUNT"},
+        {{"--dev", "--items", "OSSILAR_RAIN=-1"}, "0 to 999"},
+        {{"--dev", "--items", "OSSILAR_RAIN=1000"}, "0 to 999"},
+        {{"--dev", "--items", "OSSILAR_RAIN=2x"}, "0 to 999"},
+        {{"--dev", "--items", "OSSILAR_RAIN=99999999999"}, "0 to 999"},
+        {{"--dev", "--items", ""}, "--items needs a value"},
     };
     for (const BadCase& c : cases) {
         try {

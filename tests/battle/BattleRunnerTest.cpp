@@ -3,6 +3,7 @@
 
 #include "BattleFixture.h"
 #include "app/BattleRunner.h"
+#include "economy/core/ShopData.h"
 #include "platform/ContentError.h"
 
 namespace {
@@ -86,6 +87,21 @@ TEST_F(BattleRunnerTest, TheSummaryHasEveryFieldAndAnUndecidedBattleHasNoWinner)
         for (const char* key : {"built", "lost", "goldMined", "finalPopulation", "finalGold", "statueHealth"})
             EXPECT_TRUE(summary[side][key].is_number()) << side << "." << key;
     EXPECT_GE(summary["friendly"]["built"].get<int>(), 4) << "the starting units";
+}
+
+// The autopilot spends what the player holds; the opponent, and a battle nobody flies, spend
+// nothing.
+TEST_F(BattleRunnerTest, TheAutopilotCastsTheItemsItHolds) {
+    const nlohmann::json plain = Repeatable(Run("Test/Standard", 2, true, 30));
+    ShopData::SetInventory({{ShopData::Item::THE_ELITE, 1}});
+    Run("Test/Standard", 2, false, 30);
+    EXPECT_EQ(ShopData::GetNumberOfItemInInventory(ShopData::Item::THE_ELITE), 1) << "nobody cast it";
+    const nlohmann::json flown = Repeatable(Run("Test/Standard", 2, true, 30));
+    EXPECT_EQ(ShopData::GetNumberOfItemInInventory(ShopData::Item::THE_ELITE), 0);
+    EXPECT_GE(flown["friendly"]["built"].get<int>(), plain["friendly"]["built"].get<int>() + 8)
+        << "four spear units and four archers more";
+    ShopData::SetInventory({});
+    EXPECT_EQ(Repeatable(Run("Test/Standard", 2, true, 30)), plain) << "without items, the battle of before";
 }
 
 TEST_F(BattleRunnerTest, AnUnknownLevelIsAContentErrorNamingTheFile) {

@@ -29,10 +29,6 @@ public:
     ~HudBattle() {
         fresh_saves::Use();
         Hud::startNextBattleAtOnce = false;
-        // A won battle moves the campaign on.
-        CampaignData::level = 1;
-        CampaignData::isCampaignFinished = false;
-        CampaignData::time = CampaignData::totalTime = 0;
     }
 
     Hud& hud() const { return *Hud::instance; }

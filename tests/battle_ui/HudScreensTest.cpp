@@ -84,6 +84,8 @@ TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
 
 TEST(HudEndScreens, AWonCampaignBattlePaysItsRewardAndTheWinScreenShowsIt) {
     HudBattle battle;
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    Game::levelToLoad = "Level1";  // the fixture battle stands in for the slot's level
     battle.game->Win();
     battle.RunSeconds(Game::WIN_DELAY + 0.1f);
     battle.Frame();

@@ -5,6 +5,7 @@
 
 #include "../CaseNames.h"
 #include "HudFixture.h"
+#include "battle/Statue.h"
 #include "battle_ui/HudInventory.h"
 #include "battle_ui/InventoryCard.h"
 #include "platform/ui/Animator.h"
@@ -19,26 +20,10 @@ using Item = ShopData::Item;
 
 constexpr float POWER_SECONDS = 3;
 
-// The item bar of a started battle, with a stand-in power for every item power: each lasts
-// POWER_SECONDS.
+// The item bar of a started battle. Every power of the fixture's Spells folder lasts
+// POWER_SECONDS; Thor's item has no power there.
 class ItemBar : public testing::Test {
 protected:
-    static constexpr const char* POWERS[] = {"MinerGoldRush", "VorlashRage", "ArrowVolley", "QuenrikMadness",
-                                             "SpawnIlvane", "TurretPower", "SummonGoldenQuenrik", "SummonElite",
-                                             "SpawnThor"};
-
-    ItemBar() {
-        for (const char* name : POWERS)
-            Spell::RegisterPower(name, [](engine::World& world) -> Spell& {
-                auto& power = world.Create("Power").AddComponent<Spell>();
-                power.cooldown = POWER_SECONDS;
-                return power;
-            });
-    }
-    ~ItemBar() override {
-        for (const char* name : POWERS) Spell::UnregisterPower(name);
-    }
-
     HudInventory& bar() const { return *battle.hud().inventoryHud; }
     InventoryCard& Card(Item item) const { return *bar().itemToButtons.at(item); }
     void Tap(Item item) const { Card(item).button->Press(); }
@@ -184,11 +169,12 @@ TEST_F(ItemBar, NothingIsSpentOnceTheBattleHasAWinner) {
 }
 
 TEST_F(ItemBar, AnItemWhosePowerIsUnknownIsKept) {
-    Spell::UnregisterPower("TurretPower");
-    ShopData::SetInventory({{Item::STATUE_TURRET, 1}});
-    Tap(Item::STATUE_TURRET);
-    EXPECT_EQ(Owned(Item::STATUE_TURRET), 1);
+    ShopData::SetInventory({{Item::SPAWN_THOR, 1}});
+    bar().UpdateInventory();
+    Tap(Item::SPAWN_THOR);
+    EXPECT_EQ(Owned(Item::SPAWN_THOR), 1);
     EXPECT_TRUE(battle.sounds.Contains("Error"));
+    EXPECT_FALSE(battle.Friendly().IsSpellActive(Item::SPAWN_THOR));
 }
 
 TEST_F(ItemBar, TheToggleSlidesTheBarAwayAndLetsTapsThrough) {
@@ -225,5 +211,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, PowerClock,
                          [](const auto& info) {
                              return casenames::CaseName(info.param.secondsAfterCast, "SecondsAfterCast");
                          });
+
+}  // namespace
+
+namespace {
+
+// ---- the autopilot's casting ----
+
+struct AiCase {
+    std::string name;
+    Item item;
+    std::optional<UnitType> friendlyUnit, enemyUnit;
+    float statueHealthShare;
+    bool casts;
+};
+
+class AiCasts : public ItemBar, public testing::WithParamInterface<AiCase> {};
+
+TEST_P(AiCasts, WhatItHoldsWhenTheRuleAndThePowerAllow) {
+    const AiCase& c = GetParam();
+    if (c.friendlyUnit) battle.Place(battle.Friendly(), *c.friendlyUnit, {10, -3.5f});
+    if (c.enemyUnit) battle.Place(battle.Enemy(), *c.enemyUnit, {40, -3.5f});
+    Statue& statue = *battle.Friendly().statue;
+    statue.health = statue.maxHealth * c.statueHealthShare;
+    ShopData::SetInventory({{c.item, 2}});
+    bar().UseItemsAsTheAiWould();
+    EXPECT_EQ(Owned(c.item), c.casts ? 1 : 2);
+    EXPECT_EQ(battle.Friendly().IsSpellActive(c.item), c.casts);
+    EXPECT_FALSE(battle.sounds.Contains("Error")) << "a computer player taps nothing it may not cast";
+    bar().UseItemsAsTheAiWould();
+    EXPECT_EQ(Owned(c.item), c.casts ? 1 : 2) << "one at a time: the card waits for its power to end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiCasts,
+    testing::Values(AiCase{"RageWithoutSwords", Item::VORLASH_RAGE, std::nullopt, std::nullopt, 1, false},
+                    AiCase{"RageWithASword", Item::VORLASH_RAGE, UnitType::BERSERKER, std::nullopt, 1, true},
+                    AiCase{"VolleyOnAnEmptyField", Item::OSSILAR_RAIN, std::nullopt, std::nullopt, 1, false},
+                    AiCase{"VolleyOnAnArmy", Item::OSSILAR_RAIN, std::nullopt, UnitType::BERSERKER, 1, true},
+                    AiCase{"TurretOnAWholeStatue", Item::STATUE_TURRET, std::nullopt, std::nullopt, 1, false},
+                    AiCase{"TurretOnAStatueThreeFifthsWhole", Item::STATUE_TURRET, std::nullopt, std::nullopt, 0.6f,
+                           false},
+                    AiCase{"TurretOnAHalfBrokenStatue", Item::STATUE_TURRET, std::nullopt, std::nullopt, 0.4f, true},
+                    AiCase{"ASummonAnyTime", Item::THE_ELITE, std::nullopt, std::nullopt, 1, true},
+                    AiCase{"AnItemWithoutAPower", Item::SPAWN_THOR, std::nullopt, std::nullopt, 1, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ItemBar, TheAutopilotHoldingNothingTouchesNothing) {
+    battle.Place(battle.Friendly(), UnitType::BERSERKER, {10, -3.5f});
+    const size_t soundsBefore = battle.sounds.Requests().size();
+    bar().UseItemsAsTheAiWould();
+    EXPECT_TRUE(battle.Friendly().spells.empty());
+    EXPECT_EQ(battle.sounds.Requests().size(), soundsBefore);
+    EXPECT_FALSE(bar().shopButtonAnimator->IsTriggerSet("Blink"));
+}
 
 }  // namespace

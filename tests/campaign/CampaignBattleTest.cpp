@@ -111,6 +111,21 @@ TEST_F(CampaignLevelBattle, AWinMovesTheSlotOnAndCountsTheBattlesTime) {
     EXPECT_EQ(CampaignData::lastScene, "Map");
 }
 
+// A designer's --level Level5 on a player's folder must not move a slot that stands at level 3.
+TEST_F(CampaignLevelBattle, AWinOnAnotherCampaignLevelThanTheSlotsLeavesTheSlot) {
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    CampaignData::level = 3;
+    CampaignData::Save();
+    const nlohmann::json before = CampaignData::StoredSlot(0);
+    battle = std::make_unique<BattleFixture>("Test/Standard", CONTENT_ROOT);
+    Game::levelToLoad = "Level5";
+    battle->Start();
+    battle->game->Win();
+    battle->RunSeconds(Game::WIN_DELAY + 1);
+    EXPECT_EQ(CampaignData::StoredSlot(0), before);
+    EXPECT_EQ(CampaignData::level, 3);
+}
+
 TEST_F(CampaignLevelBattle, ALossCountsOnlyTheTotalTime) {
     CampaignData::StartCampaign(CampaignData::NORMAL);
     Play(2);

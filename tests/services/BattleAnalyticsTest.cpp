@@ -9,18 +9,23 @@
 
 namespace {
 
-// A campaign battle won on the fixture level "LastManStanding" (one sword on each side).
+// A campaign battle won on the fixture level "LastManStanding" (one sword on each side), played
+// as the slot's level.
 class BattleAnalytics : public ServicesTest {
 protected:
     ~BattleAnalytics() override {
-        CampaignData::level = 1;
-        CampaignData::isCampaignFinished = false;
-        CampaignData::time = 0;
-        CampaignData::totalTime = 0;
+        CampaignData::Unload();
         CampaignData::lastScene = "MainMenu";
+    }
+    static void StartCampaignAt(int level, bool finished = false) {
+        CampaignData::StartCampaign(CampaignData::NORMAL);
+        CampaignData::level = level;
+        CampaignData::isCampaignFinished = finished;
+        CampaignData::Save();
     }
     std::vector<std::string> EventsOfAWonBattle() {
         BattleFixture battle("LastManStanding");
+        Game::levelToLoad = "Level" + std::to_string(CampaignData::level);
         battle.Start();
         battle.RunFixedSteps(1);
         battle.game->Win();
@@ -33,19 +38,18 @@ protected:
 };
 
 TEST_F(BattleAnalytics, AWonLevelSendsItsFinishWithTheLevelItWas) {
-    CampaignData::level = 3;
+    StartCampaignAt(3);
     EXPECT_EQ(EventsOfAWonBattle(), std::vector<std::string>{"level_3_finish"});
     EXPECT_EQ(CampaignData::level, 4);
 }
 
 TEST_F(BattleAnalytics, TheLastLevelAlsoSendsTheCampaignsFinish) {
-    CampaignData::level = 13;
+    StartCampaignAt(13);
     EXPECT_EQ(EventsOfAWonBattle(), (std::vector<std::string>{"level_13_finish", "campaign_finish"}));
 }
 
 TEST_F(BattleAnalytics, AReplayedLevelOfAFinishedCampaignSendsNothing) {
-    CampaignData::level = 13;
-    CampaignData::isCampaignFinished = true;
+    StartCampaignAt(13, true);
     EXPECT_TRUE(EventsOfAWonBattle().empty());
 }
 

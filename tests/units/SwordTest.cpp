@@ -123,20 +123,23 @@ TEST_F(SwordTest, AFrontLineUnitRunningOntoItsTargetsSpotJumps) {
     EXPECT_TRUE(sword.IsInJumpAttack());
 }
 
+// The fixture's rage hits × 1.5 and swings at 2, apart from the defaults: the numbers are the
+// power's own.
 TEST_F(SwordTest, RageSpeedsTheSwingAndLowersTheRunningDrag) {
     Berserker& sword = Sword(field.Friendly(), {20, -3.5f});
-    field.Friendly().spells[ShopData::Item::VORLASH_RAGE] = nullptr;
+    Spell& rage = field.Cast(field.Friendly(), ShopData::Item::VORLASH_RAGE);
     sword.Attack();
     const engine::TrackEntry* swing = sword.skeletonAnimation->state().GetCurrent(0);
     ASSERT_NE(swing, nullptr);
-    EXPECT_FLOAT_EQ(swing->TimeScale(), 1.5f);
+    EXPECT_FLOAT_EQ(swing->TimeScale(), 2);
     sword.lastRunCommand = UnitField::Now();
     sword.UpdateDrag();
     EXPECT_FLOAT_EQ(sword.rigidbody2d->drag(), 2.5f - 1);
     field.RunFrames(1);
     ASSERT_NE(sword.rageParticleEffect, nullptr);
     EXPECT_TRUE(sword.rageParticleEffect->activeSelf());
-    field.Friendly().spells.clear();
+    field.RunSeconds(rage.cooldown);
+    EXPECT_FALSE(field.Friendly().IsSpellActive(ShopData::Item::VORLASH_RAGE)) << "the rage has run out";
     field.RunFrames(1);
     EXPECT_FALSE(sword.rageParticleEffect->activeSelf());
 }
@@ -149,14 +152,12 @@ TEST_F(SwordTest, RageMultipliesTheHitsOfTheFriendlySideOnly) {
     for (Unit* victim : {&enemyVictim, &friendlyVictim}) victim->maxHealth = victim->health = 1000;
     enemy.directionFacing = -1;
     enemyVictim.directionFacing = -1;  // both blows land from the front
-    field.Friendly().spells[ShopData::Item::VORLASH_RAGE] = nullptr;
-    field.Enemy().spells[ShopData::Item::VORLASH_RAGE] = nullptr;
+    field.Cast(field.Friendly(), ShopData::Item::VORLASH_RAGE);
+    field.Cast(field.Enemy(), ShopData::Item::VORLASH_RAGE);
     friendly.hasHit = enemy.hasHit = false;
     friendly.Hit();
     enemy.Hit();
-    field.Friendly().spells.clear();
-    field.Enemy().spells.clear();
-    EXPECT_FLOAT_EQ(1000 - enemyVictim.health, 12);
+    EXPECT_FLOAT_EQ(1000 - enemyVictim.health, 15);
     EXPECT_FLOAT_EQ(1000 - friendlyVictim.health, 10);
 }
 

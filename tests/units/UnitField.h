@@ -1,7 +1,8 @@
 #pragma once
 // A headless battle on the unit kinds' fixture field (tests/fixtures/units): both statues,
-// no mines, no gold, every kind with small round numbers. Units are built instantly and put
-// where a test wants them.
+// no mines, no gold, every kind with small round numbers, a power for every item. Units are
+// built instantly and put where a test wants them.
+#include <stdexcept>
 #include <string>
 
 #include "app/BattleScene.h"
@@ -15,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "units/Spell.h"
 #include "units/UnitKinds.h"
 
 inline const std::string UNIT_FIXTURES = std::string(STATUEFALL_FIXTURES_DIR) + "/units";
@@ -52,6 +54,14 @@ public:
         unit->SetPosition({at, 0});
         if (unit->rigidbody2d) unit->rigidbody2d->SetVelocity({0, 0});
         return dynamic_cast<Kind&>(*unit);
+    }
+
+    // The item's power from the fixture's Spells, cast for the team as the item bar casts it.
+    Spell& Cast(Team& team, ShopData::Item item) {
+        Spell* power = Spell::Create(item, engine.world());
+        if (!power) throw std::runtime_error("the fixture has no power for " + ShopData::ItemName(item));
+        power->Init(team);
+        return *power;
     }
 
     engine::Engine engine;

@@ -120,13 +120,18 @@ def banner(lk):
 
 
 def turret(lk):
-    """The bolt thrower the turret power mounts on the plinth's front corner."""
-    wood, metal = "#7a5634", "#4d5560"
-    return [rect((0.82, PLINTH_TOP + 0.1), (0.14, 0.2), 0.02, wood, OUTLINE, LW),
-            poly([(0.6, PLINTH_TOP + 0.22), (1.08, PLINTH_TOP + 0.3), (1.08, PLINTH_TOP + 0.36),
-                  (0.6, PLINTH_TOP + 0.3)], wood, OUTLINE, LW),
-            line([(0.98, PLINTH_TOP + 0.5), (0.9, PLINTH_TOP + 0.33), (0.98, PLINTH_TOP + 0.16)], metal, 0.03),
-            line([(0.7, PLINTH_TOP + 0.28), (1.16, PLINTH_TOP + 0.33)], GOLD, 0.02)]
+    """The bolt thrower the turret power mounts on the plinth's front corner: a post, a stock
+    aimed at the enemy, a bow with its string drawn and a bolt with an iron head."""
+    wood, dark, metal = "#8a6238", "#5c3f22", "#4d5560"
+    top = PLINTH_TOP
+    return [poly([(0.78, top), (1.12, top), (1.02, top + 0.1), (0.88, top + 0.1)], dark, OUTLINE, LW),
+            rect((0.95, top + 0.3), (0.12, 0.42), 0.02, wood, OUTLINE, LW),
+            poly([(0.5, top + 0.5), (1.34, top + 0.6), (1.34, top + 0.7), (0.5, top + 0.62)], wood, OUTLINE, LW),
+            line([(1.16, top + 1.02), (1.3, top + 0.66), (1.16, top + 0.26)], dark, 0.06),
+            line([(1.16, top + 1.02), (0.72, top + 0.62), (1.16, top + 0.26)], "#e8e2d0", 0.015),
+            line([(0.7, top + 0.66), (1.42, top + 0.7)], GOLD, 0.025),
+            poly([(1.42, top + 0.74), (1.56, top + 0.7), (1.42, top + 0.66)], metal, OUTLINE, LW * 0.8),
+            circle((0.95, top + 0.56), 0.04, metal, OUTLINE, LW * 0.6)]
 
 
 # ---- the figure ------------------------------------------------------------------------------

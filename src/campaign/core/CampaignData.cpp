@@ -342,6 +342,12 @@ bool CampaignData::IsCampaignLevel(std::string_view levelName) {
     return false;
 }
 
+bool CampaignData::IsSlotsLevel(std::string_view levelName) {
+    if (!IsCampaignLevel(levelName)) return false;
+    Load();
+    return isCampaignFinished || levelName == "Level" + std::to_string(level);
+}
+
 void CampaignData::Reset() {
     Load();
     StartCampaign(difficulty);

@@ -55,7 +55,7 @@ public:
         bool showEvenIfHaveNone = false;
         // Sold on the item shelf and usable in battle.
         bool isInGameSpell = false;
-        // The name of the power it casts in battle (see Spell::RegisterPower); "" for none.
+        // The power it casts in battle, named as its class in content/Spells; "" for none.
         std::string power;
     };
     struct Offer {

@@ -1,0 +1,5 @@
+#include "units/SpawnIlvane.h"
+
+void SpawnIlvane::OnCast() {
+    BuildUnits(UnitType::ILVANE, 1);
+}

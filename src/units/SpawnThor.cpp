@@ -1,0 +1,5 @@
+#include "units/SpawnThor.h"
+
+void SpawnThor::OnCast() {
+    BuildUnits(UnitType::THOR, 1);
+}

@@ -1,0 +1,5 @@
+#include "units/SummonGiant.h"
+
+void SummonGiant::OnCast() {
+    BuildUnits(UnitType::GIANT_LEADER, 1);
+}
