@@ -12,6 +12,7 @@
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
 #include "battle_ui/HudInventory.h"
+#include "campaign/AutopilotArmory.h"
 #include "campaign/CampaignLevels.h"
 #include "campaign/LevelAutopilot.h"
 #include "platform/Engine.h"
@@ -30,6 +31,7 @@ nlohmann::json BattleRunner::Run() const {
     CampaignLevels::Register();
     engine::Random::InitState(options.seed);
     engine::Engine engine;
+    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
     Game& game = BattleScene::Build(engine.world(), options.level);
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);

@@ -1,7 +1,9 @@
 #include "campaign/CampaignLevels.h"
 
 #include "battle/LevelFactory.h"
+#include "campaign/AmbushLevel.h"
 #include "campaign/ArenaLevel.h"
+#include "campaign/GiantBossLevel.h"
 #include "campaign/LastAmbushLevel.h"
 #include "campaign/Level11.h"
 #include "campaign/Level12.h"
@@ -26,6 +28,7 @@ void RegisterLevel(const char* name) {
 
 void CampaignLevels::Register() {
     RegisterLevel<Tutorial>("Tutorial");
+    RegisterLevel<AmbushLevel>("AmbushLevel");
     RegisterLevel<Level3>("Level3");
     RegisterLevel<Level4>("Level4");
     RegisterLevel<Level5>("Level5");
@@ -36,6 +39,7 @@ void CampaignLevels::Register() {
     RegisterLevel<LastAmbushLevel>("LastAmbushLevel");
     RegisterLevel<Level11>("Level11");
     RegisterLevel<Level12>("Level12");
+    RegisterLevel<GiantBossLevel>("GiantBossLevel");
     RegisterLevel<VorlashCounterLevel>("VorlashCounterLevel");
     RegisterLevel<ArenaLevel>("ArenaLevel");
 }

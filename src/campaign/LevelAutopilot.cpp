@@ -6,7 +6,11 @@
 #include "battle/Statue.h"
 #include "battle/Team.h"
 #include "battle_ui/Hud.h"
+#include "battle_ui/HudInventory.h"
+#include "battle_ui/InventoryCard.h"
 #include "battle_ui/UserInterface.h"
+#include "campaign/AmbushLevel.h"
+#include "campaign/GiantBossLevel.h"
 #include "campaign/IntroductionLevel.h"
 #include "campaign/Tutorial.h"
 #include "platform/ui/Button.h"
@@ -19,9 +23,9 @@ void Press(engine::Button* button) {
     if (button && button->IsInteractable() && button->enabled()) button->onClick.Invoke();
 }
 
-void Choose(engine::Selectable* control) {
+void Choose(engine::Selectable* control, bool on = true) {
     auto* toggle = dynamic_cast<engine::Toggle*>(control);
-    if (toggle && toggle->IsInteractable() && !toggle->isOn()) toggle->SetIsOn(true);
+    if (toggle && toggle->IsInteractable() && toggle->isOn() != on) toggle->SetIsOn(on);
 }
 
 engine::Button* BuildButton(int index) {
@@ -48,8 +52,13 @@ Mine* NearestMine(const Miner& miner) {
 
 void LevelAutopilot::BeforeFrame(engine::Input& input) {
     Release(input);
+    ++framesSinceTap;
     if (auto* tutorial = dynamic_cast<Tutorial*>(Level::instance); tutorial && !tutorial->AwaitsTap()) {
         FollowTutorial(*tutorial, input);
+        return;
+    }
+    if (auto* ambush = dynamic_cast<AmbushLevel*>(Level::instance); ambush && !ambush->AwaitsTap()) {
+        FollowAmbush(*ambush);
         return;
     }
     if (WantsTap() && !pressing) Tap(input);
@@ -62,6 +71,7 @@ void LevelAutopilot::Release(engine::Input& input) {
 }
 
 void LevelAutopilot::Tap(engine::Input& input) {
+    framesSinceTap = 0;
     input.SetMousePosition(TAP_POINT);
     input.SetMouseButton(0, true);
     pressing = true;
@@ -74,10 +84,15 @@ bool LevelAutopilot::IsBattleFree() const {
         return tutorial->state == &Tutorial::Finish || tutorial->state == &Tutorial::WaitToShowTipForBuildingUnits ||
                tutorial->state == &Tutorial::HideBolsterArmyMessage || tutorial->state == &Tutorial::TipDefend ||
                tutorial->state == &Tutorial::HideDefend || tutorial->state == &Tutorial::PrepareToFinish;
+    if (const auto* ambush = dynamic_cast<const AmbushLevel*>(Level::instance)) return ambush->state == &AmbushLevel::Ambush;
     return true;
 }
 
 bool LevelAutopilot::WantsTap() const {
+    if (const auto* boss = dynamic_cast<const GiantBossLevel*>(Level::instance);
+        boss && boss->state == &GiantBossLevel::WaitForAnimationToPlayOut)
+        return framesSinceTap >= FINALE_TAP_FRAMES;
+    if (const auto* ambush = dynamic_cast<const AmbushLevel*>(Level::instance)) return ambush->AwaitsTap();
     if (const auto* tutorial = dynamic_cast<const Tutorial*>(Level::instance)) return tutorial->AwaitsTap();
     const auto* introduction = dynamic_cast<const IntroductionLevel*>(Level::instance);
     return introduction && introduction->AwaitsTap();
@@ -110,5 +125,23 @@ void LevelAutopilot::FollowTutorial(Tutorial& tutorial, engine::Input& input) {
             Game::instance->MoveCameraTo(Game::instance->enemyStatue->X());
     } else if (state == &Tutorial::TipDefend) {
         if (hud) Choose(hud->defendButton);
+    }
+}
+
+void LevelAutopilot::FollowAmbush(const AmbushLevel& ambush) {
+    Hud* hud = Hud::instance;
+    HudInventory* bar = HudInventory::instance;
+    if (!hud) return;
+    const AmbushLevel::State state = ambush.state;
+    if (state == &AmbushLevel::LetsOpenInventory) {
+        Choose(hud->inventoryToggle, false);
+    } else if (state == &AmbushLevel::CastMinerHustleToGiveYourWorkersATemproraryBoost) {
+        Choose(hud->inventoryToggle, true);
+        if (bar && bar->itemToButtons.count(AmbushLevel::LENT_ITEM))
+            Press(bar->itemToButtons.at(AmbushLevel::LENT_ITEM)->button);
+    } else if (state == &AmbushLevel::GarrisonYourTroops) {
+        Choose(hud->garrisonButton);
+    } else if (state == &AmbushLevel::WaitForArchersToKillTheOpponents) {
+        if (Game::instance->enemyTeam->militaryPopulation == 0) Choose(hud->defendButton);
     }
 }

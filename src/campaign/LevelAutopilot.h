@@ -6,12 +6,15 @@
 #include "platform/Input.h"
 #include "platform/Math.h"
 
+class AmbushLevel;
 class Tutorial;
 
 class LevelAutopilot {
 public:
     // Over the tip box, clear of the HUD's controls and of all but the tallest heads.
     static constexpr engine::Vec2 TAP_POINT{640, 420};
+    // The finale's taps count when more than 0.4 s apart: one every 30 frames.
+    static constexpr int FINALE_TAP_FRAMES = 30;
 
     void BeforeFrame(engine::Input& input);
     // The script waits on the player while the game stands still, so a paused battle goes on.
@@ -23,7 +26,9 @@ private:
     bool WantsTap() const;
     void Tap(engine::Input& input);
     void FollowTutorial(Tutorial& tutorial, engine::Input& input);
+    static void FollowAmbush(const AmbushLevel& ambush);
     void Release(engine::Input& input);
 
     bool pressing = false;
+    int framesSinceTap = 0;
 };
