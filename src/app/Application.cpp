@@ -19,7 +19,9 @@
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
+#include "campaign/AutopilotArmory.h"
 #include "campaign/CampaignLevels.h"
+#include "campaign/LevelAutopilot.h"
 #include "economy/core/ShopData.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
@@ -137,7 +139,7 @@ bool Application::ControlRequestedUnit() const {
 void Application::StartWaitingBattle() const {
     if (!Game::instance || Game::instance->hasStarted) return;
     Game::instance->DelayedStartGame();
-    if (options.autopilot) BattleRunner::InstallAutopilot(*Game::instance);
+    if (options.autopilot && LevelAutopilot::IsBattleFree()) BattleRunner::InstallAutopilot(*Game::instance);
 }
 
 void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
@@ -146,6 +148,13 @@ void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
         if (engine.time().timeScale == 0) break;  // a paused scene would never get there
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     }
+}
+
+void Application::RunAutopilotSeconds(engine::Engine& engine, double gameSeconds) {
+    LevelAutopilot hands;
+    const double startTime = engine.time().time;
+    while (engine.time().time - startTime < gameSeconds - 1e-9)
+        if (!BattleRunner::AutopilotFrame(engine, *Game::instance, hands)) break;
 }
 
 std::string Application::WindowScene() const { return options.scene.empty() ? DEFAULT_SCENE : options.scene; }
@@ -177,8 +186,10 @@ int Application::RunScreenshot() {
     engine::RenderSystem rendering(renderer);
     engine::Engine engine;
     engine.SetScreen(size);
+    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
     if (!StartScene(engine, WindowScene()) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
-    RunGameSeconds(engine, options.screenshotSeconds);
+    if (options.autopilot && Game::instance) RunAutopilotSeconds(engine, options.screenshotSeconds);
+    else RunGameSeconds(engine, options.screenshotSeconds);
     // A battle that ended is paused, and its end screen comes in on the real-time clock.
     if (engine.time().timeScale == 0) engine.RunSeconds(PAUSED_SCREEN_SECONDS);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.

@@ -45,10 +45,10 @@ nlohmann::json BattleRunner::Run() const {
     const auto frameLimit = static_cast<std::int64_t>(limit * MAX_FRAMES_PER_GAME_SECOND);
     while (!game.HasEnded() && time.time < limit - 1e-9 && time.frameCount < frameLimit) {
         if (options.autopilot) {
-            hands.BeforeFrame(engine.input());
-            if (!Level::instance->friendlyAi && hands.IsBattleFree()) InstallAutopilot(game);
+            if (!AutopilotFrame(engine, game, hands)) break;
+            continue;
         }
-        if (time.timeScale == 0 && !(options.autopilot && hands.KeepsPausedBattleGoing())) break;
+        if (time.timeScale == 0) break;
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     }
 
@@ -71,6 +71,14 @@ nlohmann::json BattleRunner::Run() const {
         {"enemy", TeamSummary(*game.enemyTeam)},
     };
     return summary;
+}
+
+bool BattleRunner::AutopilotFrame(engine::Engine& engine, Game& game, LevelAutopilot& hands) {
+    hands.BeforeFrame(engine.input());
+    if (game.hasStarted && !Level::instance->friendlyAi && LevelAutopilot::IsBattleFree()) InstallAutopilot(game);
+    if (engine.time().timeScale == 0 && !LevelAutopilot::KeepsPausedBattleGoing()) return false;
+    engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+    return true;
 }
 
 void BattleRunner::InstallAutopilot(Game& game) {

@@ -10,6 +10,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 class Game;
+class LevelAutopilot;
+namespace engine {
+class Engine;
+}
 class Team;
 
 class BattleRunner {
@@ -37,6 +41,10 @@ public:
     // A computer opponent for the friendly side of a started battle, which also casts the
     // items the player holds from the item bar.
     static void InstallAutopilot(Game& game);
+    // One frame of an autopiloted battle: the autopilot's hands act on the level's script, the
+    // computer takes the friendly side once the script lets go, and the frame runs unless the
+    // battle is paused with nothing for the hands to do (then false).
+    static bool AutopilotFrame(engine::Engine& engine, Game& game, LevelAutopilot& hands);
 
 private:
     static nlohmann::json TeamSummary(const Team& team);

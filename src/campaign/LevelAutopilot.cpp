@@ -77,9 +77,9 @@ void LevelAutopilot::Tap(engine::Input& input) {
     pressing = true;
 }
 
-bool LevelAutopilot::KeepsPausedBattleGoing() const { return !IsBattleFree(); }
+bool LevelAutopilot::KeepsPausedBattleGoing() { return !IsBattleFree(); }
 
-bool LevelAutopilot::IsBattleFree() const {
+bool LevelAutopilot::IsBattleFree() {
     if (const auto* tutorial = dynamic_cast<const Tutorial*>(Level::instance))
         return tutorial->state == &Tutorial::Finish || tutorial->state == &Tutorial::WaitToShowTipForBuildingUnits ||
                tutorial->state == &Tutorial::HideBolsterArmyMessage || tutorial->state == &Tutorial::TipDefend ||

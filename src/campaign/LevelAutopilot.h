@@ -18,9 +18,9 @@ public:
 
     void BeforeFrame(engine::Input& input);
     // The script waits on the player while the game stands still, so a paused battle goes on.
-    bool KeepsPausedBattleGoing() const;
+    static bool KeepsPausedBattleGoing();
     // The script no longer leads the player: the computer may play the friendly side.
-    bool IsBattleFree() const;
+    static bool IsBattleFree();
 
 private:
     bool WantsTap() const;
