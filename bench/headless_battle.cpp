@@ -42,9 +42,9 @@ void RunBattles(benchmark::State& state, const char* level, bool firstOfProcess)
 void BM_HeadlessBattle(benchmark::State& state, const char* level) { RunBattles(state, level, false); }
 void BM_FirstHeadlessBattle(benchmark::State& state, const char* level) { RunBattles(state, level, true); }
 
-BENCHMARK_CAPTURE(BM_HeadlessBattle, Standard, "Test/Standard")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_HeadlessBattle, Limited, "Test/Limited")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_HeadlessBattle, GoldRush, "Test/GoldRush")->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK_CAPTURE(BM_FirstHeadlessBattle, Standard, "Test/Standard")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_HeadlessBattle, Standard, "Test/Standard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessBattle, Limited, "Test/Limited")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HeadlessBattle, GoldRush, "Test/GoldRush")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstHeadlessBattle, Standard, "Test/Standard")->Unit(benchmark::kMillisecond);
 
 }  // namespace

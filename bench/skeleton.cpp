@@ -101,8 +101,7 @@ void BM_SkeletonFrame(benchmark::State& bench) {
     for (auto _ : bench) {
         state.Update(FRAME);
         state.Apply(skeleton);
-        skeleton.UpdateWorldTransform();
-        benchmark::DoNotOptimize(skeleton.Bones().back().World());
+        for (const Bone& bone : skeleton.Bones()) benchmark::DoNotOptimize(bone.World());
     }
     bench.SetItemsProcessed(bench.iterations());
     bench.counters["events"] = events;
@@ -121,8 +120,7 @@ void BM_SkeletonFrameCrossfading(benchmark::State& bench) {
         if (++frame % 30 == 0) state.SetAnimation(0, frame % 60 ? "Attack" : "Run", true);
         state.Update(FRAME);
         state.Apply(skeleton);
-        skeleton.UpdateWorldTransform();
-        benchmark::DoNotOptimize(skeleton.Bones().back().World());
+        for (const Bone& bone : skeleton.Bones()) benchmark::DoNotOptimize(bone.World());
     }
     bench.SetItemsProcessed(bench.iterations());
 }
@@ -132,7 +130,7 @@ BENCHMARK(BM_SkeletonFrameCrossfading);
 void BM_SkeletonVisibleAttachments(benchmark::State& bench) {
     auto data = LoadRig();
     Skeleton skeleton(data);
-    skeleton.UpdateWorldTransform();
+    for (const Bone& bone : skeleton.Bones()) benchmark::DoNotOptimize(bone.World());
     for (auto _ : bench) {
         float sum = 0;
         skeleton.ForEachVisibleAttachment([&sum](const VisibleAttachment& visible) { sum += visible.transform.x; });

@@ -49,7 +49,7 @@ void PlayAnimations(const std::shared_ptr<engine::SkeletonData>& data, Play play
         for (int update = 0; update < UPDATES_PER_ANIMATION; ++update) {
             state.Update(play.seconds);
             state.Apply(skeleton);
-            skeleton.UpdateWorldTransform();
+            for (const engine::Bone& bone : skeleton.Bones()) (void)bone.World();
         }
     }
 }

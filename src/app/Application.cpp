@@ -39,6 +39,7 @@
 #include "services/Services.h"
 #include "storage/Save.h"
 #include "storage/SoundSettingsData.h"
+#include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -84,6 +85,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     engine::Random::InitState(seed);
     UnitKinds::Register();
     CampaignLevels::Register();
+    SiegeLevels::Register();
     if (options.difficulty) CampaignData::PlayDifficultyForThisRun(*options.difficulty);
     if (!options.level.empty()) {
         Game::levelToLoad = options.level;
@@ -202,7 +204,6 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
-    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);
@@ -232,6 +233,7 @@ int Application::RunWindow() {
     engine::RenderSystem rendering(*renderer);
     rendering.Install(engine);
     Services::StartPlayerRun();
+    ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one; after the opening is counted
     auto last = Clock::now();
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());

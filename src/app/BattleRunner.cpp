@@ -17,6 +17,8 @@
 #include "campaign/LevelAutopilot.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "siege/Siege.h"
+#include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -29,13 +31,15 @@ nlohmann::json BattleRunner::Run() const {
     const auto wallStart = Clock::now();
     UnitKinds::Register();
     CampaignLevels::Register();
+    SiegeLevels::Register();
     engine::Random::InitState(options.seed);
     engine::Engine engine;
     if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
     Game& game = BattleScene::Build(engine.world(), options.level);
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);
-    game.DelayedStartGame();
+    // A wave battle has started itself by now.
+    if (!game.hasStarted) game.DelayedStartGame();
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
     engine::TimeState& time = engine.time();
@@ -70,6 +74,7 @@ nlohmann::json BattleRunner::Run() const {
         {"friendly", TeamSummary(*game.friendlyTeam)},
         {"enemy", TeamSummary(*game.enemyTeam)},
     };
+    if (const Siege* siege = Siege::GetInstance()) summary["waves"] = WavesSummary(*siege);
     return summary;
 }
 
@@ -79,6 +84,11 @@ bool BattleRunner::AutopilotFrame(engine::Engine& engine, Game& game, LevelAutop
     if (engine.time().timeScale == 0 && !LevelAutopilot::KeepsPausedBattleGoing()) return false;
     engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     return true;
+}
+
+nlohmann::json BattleRunner::WavesSummary(const Siege& siege) {
+    const Siege::Score score = siege.CurrentScore();
+    return {{"wavesReached", score.waves}, {"kills", score.killed}, {"score", score.Total()}, {"scored", siege.HasBeenScored()}};
 }
 
 void BattleRunner::InstallAutopilot(Game& game) {

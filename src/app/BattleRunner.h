@@ -14,6 +14,7 @@ class LevelAutopilot;
 namespace engine {
 class Engine;
 }
+class Siege;
 class Team;
 
 class BattleRunner {
@@ -36,7 +37,9 @@ public:
     // "gameSeconds", "fixedSteps", "frames", "wallSeconds", "stepsPerWallSecond",
     // "gameSecondsPerWallSecond", and per side ("friendly", "enemy") "built", "lost",
     // "goldMined", "finalPopulation", "finalGold", "statueHealth". Throws engine::ContentError
-    // when the level or the content it needs cannot be loaded.
+    // when the level or the content it needs cannot be loaded. A wave battle adds "waves":
+    // "wavesReached" (waves sent), "kills" (enemy units killed), "score", and "scored" (the
+    // statue fell, so the battle was scored and its best kept).
     nlohmann::json Run() const;
     // A computer opponent for the friendly side of a started battle, which also casts the
     // items the player holds from the item bar.
@@ -48,6 +51,7 @@ public:
 
 private:
     static nlohmann::json TeamSummary(const Team& team);
+    static nlohmann::json WavesSummary(const Siege& siege);
 
     Options options;
 };

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
+#include "siege/SiegeHudBuilder.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     engine::GameObject& touch = world.Create("UserInterface");
     touch.AddComponent<UserInterface>();
     Hud& hud = HudBuilder::Build(world);
+    SiegeHudBuilder::Build(hud);
     engine::GameObject& texts = FloatingTextCanvas::Build(world);
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);

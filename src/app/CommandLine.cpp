@@ -150,7 +150,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
 
 std::string CommandLine::Usage() {
     return "Usage: statuefall [options]\n"
-           "  --level NAME        open straight into a battle of level NAME (\"Level3\", \"Siege/Siege\")\n"
+           "  --level NAME        open straight into a battle of level NAME (\"Level3\", \"Siege/Siege\",\n"
+           "                      \"Siege/TestMode\" to try units against each other)\n"
            "  --scene NAME        open on scene NAME (\"MainMenu\", \"Sandbox\", ...)\n"
            "  --headless          no window, no audio device, virtual clock; prints a JSON summary\n"
            "  --autopilot         a computer opponent plays the friendly side too\n"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/core/ShopData.h"
 #include "platform/PreferenceStore.h"
 #include "storage/ScrambledStore.h"
 
@@ -9,7 +10,7 @@ namespace {
 using nlohmann::json;
 
 // Records kept scrambled; their damaged copies (see Save::SetAside) are plain stored text.
-constexpr const char* SCRAMBLED_KEYS[] = {"items"};
+constexpr const char* SCRAMBLED_KEYS[] = {ShopData::ITEMS_KEY};
 
 bool IsScrambled(const std::string& key) {
     for (const char* scrambled : SCRAMBLED_KEYS)

@@ -124,6 +124,9 @@ public:
     void Update() override;
     virtual void UpdateSpawnGroups();
     virtual void UpdateWinCondition();
+    // Postpones the coming wave by `seconds` (a watched advert's reward); only the waves mode
+    // has a wave to postpone.
+    virtual void SetTimeTillWavePlusseconds(float /*seconds*/) {}
     // After every frame's work: the scenery parallax follows the camera.
     void LateUpdate() override;
 

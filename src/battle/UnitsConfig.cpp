@@ -49,12 +49,7 @@ Config Config::GetDefaultConfig() {
     return Read(engine::Resources::Load(DEFAULT_RESOURCE)->Reader());
 }
 
-std::string Config::CustomConfigPath() {
-    std::error_code gone;
-    const std::filesystem::path directory = std::filesystem::current_path(gone);
-    // A working directory that was deleted holds no custom file, and "." finds none there either.
-    return (gone ? std::string(".") : directory.string()) + CUSTOM_FILE;
-}
+std::string Config::CustomConfigPath() { return engine::CheckedFile::InWorkingDirectory(CUSTOM_FILE); }
 
 std::optional<Config> Config::GetCustomConfig() {
     const std::string path = CustomConfigPath();

@@ -60,6 +60,10 @@ void Hud::Describe(engine::Fields& f) {
     f.reference("defeatScreen", defeatScreen);
     f.reference("siegeDefeatMenu", siegeDefeatMenu);
     f.reference("winCampaignMenu", winCampaignMenu);
+    f.reference("siegeHud", siegeHud);
+    f.reference("timer", timer);
+    f.reference("timerView", timerView);
+    f.number("waweDelay", waweDelay, {0, 3600});
     f.reference("tutorialMessage", tutorialMessage);
     f.reference("skipTutorialButton", skipTutorialButton);
     f.reference("swipeAnimation", swipeAnimation);
@@ -158,6 +162,10 @@ void Hud::BuildUnitOfType(UnitType type) {
 }
 
 void Hud::UnitBuildSound() { PlayUiSound("unitBuildButton", 0.5f); }
+
+void Hud::PostponeWave() {
+    if (Game::IsSiege() && Level::instance) Level::instance->SetTimeTillWavePlusseconds(waweDelay);
+}
 
 void Hud::BuildMinerAds() {
     Team* team = Friendly();

@@ -25,6 +25,7 @@ class Toggle;
 class Controls;
 class HudInventory;
 class TutorialArrow;
+class TimerView;
 
 class Hud : public engine::ComponentOf<Hud>, public BattleView {
 public:
@@ -49,6 +50,13 @@ public:
     engine::GameObject* defeatScreen = nullptr;
     engine::GameObject* siegeDefeatMenu = nullptr;
     engine::GameObject* winCampaignMenu = nullptr;
+    // The waves mode's panel (the coming wave, its difficulty), shown by the wave battle.
+    engine::GameObject* siegeHud = nullptr;
+    // The minutes-and-seconds display a timed battle shows, and the view that writes it.
+    engine::GameObject* timer = nullptr;
+    TimerView* timerView = nullptr;
+    // Seconds a watched advert adds to the wait for the coming wave.
+    float waweDelay = 30;
     // The level's tip box; its Text child shows the message.
     engine::GameObject* tutorialMessage = nullptr;
     // The prompts of scripted levels, hidden until a script shows them: the skip-tutorial
@@ -103,6 +111,8 @@ public:
     // Rewards of a watched advert: units at once, free and unqueued.
     void BuildMinerAds();
     void BuildQuenrikAds();
+    // The advert's other reward: the coming wave waits `waweDelay` seconds longer (waves mode only).
+    void PostponeWave();
     void Defend(bool isOn);
     void Attack(bool isOn);
     void Garrison(bool isOn);

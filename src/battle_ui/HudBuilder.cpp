@@ -16,6 +16,7 @@
 #include "battle_ui/HudUnitButton.h"
 #include "battle_ui/HudWidgets.h"
 #include "battle_ui/InventoryCard.h"
+#include "battle_ui/TimerView.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -46,7 +47,7 @@ constexpr float BUILD_BUTTON_GAP = 8;
 constexpr Vec2 STANCE_SIZE{80, 96};
 constexpr float STANCE_GAP = 8;
 constexpr float PAUSE_SIZE = 60;
-constexpr float SECOND_ROW = -(MARGIN + 108 + 12);
+constexpr float SECOND_ROW = HudBuilder::SECOND_ROW;
 constexpr float ITEMS_TOGGLE_SIZE = 64;
 constexpr float CARD_SIZE = 68;
 // Under the item bar, above the tallest units' heads; the tip box comes under it.
@@ -58,6 +59,8 @@ constexpr float STRIP_PADDING = 6;
 constexpr float STATUE_MARK_WIDTH = 8;
 constexpr float VIEW_EDGE = 2;
 constexpr float TIP_ROW = STRIP_ROW - STRIP_SIZE.y - 12;
+constexpr Vec2 TIMER_SIZE{150, 56};
+constexpr float DIGIT_WIDTH = 22;
 static_assert(-SECOND_ROW + CARD_SIZE + 2 * HudInventory::BAR_PADDING <= HudBuilder::TOP_AREA,
               "the HUD's controls stay out of the control panels' part of the screen");
 static_assert(-TIP_ROW + 72 <= HudBuilder::TOP_AREA, "the tip box stays over the field's sky");
@@ -339,6 +342,30 @@ void BuildFieldStrip(GameObject& root) {
     strip.enemyGauge = StatueGauge(object, track, "Enemy", DANGER, true);
 }
 
+// ---- the timer ----
+
+// A pair of digits; the first takes every digit but the last, so it grows to the left.
+void DigitPair(GameObject& timer, const std::string& name, float right) {
+    GameObject& pair = Element(timer, name, Spot::Pinned({0, 0.5f}, {1, 0.5f}, {right, 0}, {3 * DIGIT_WIDTH, 40}));
+    HudWidgets::Label(Element(pair, "FirstDigit", Spot::Pinned({1, 0.5f}, {1, 0.5f}, {-DIGIT_WIDTH, 0}, {2 * DIGIT_WIDTH, 40})),
+                      "0", 34, TEXT, engine::HorizontalAlign::RIGHT, true);
+    HudWidgets::Label(Element(pair, "SecondDigit", Spot::Pinned({1, 0.5f}, {1, 0.5f}, {0, 0}, {DIGIT_WIDTH, 40})), "0", 34,
+                      TEXT, engine::HorizontalAlign::CENTER, true);
+}
+
+void BuildTimer(GameObject& root, Hud& hud) {
+    GameObject& timer = Element(root, "Timer", Spot::Pinned(TOP, TOP_LEFT, {HudBuilder::TIMER_LEFT, SECOND_ROW}, TIMER_SIZE));
+    HudWidgets::Panel(timer, PANEL).raycastTarget = false;
+    const float middle = TIMER_SIZE.x / 2;
+    DigitPair(timer, "Minutes", middle - 8);
+    HudWidgets::Label(Element(timer, "Colon", Spot::Pinned({0, 0.5f}, {0.5f, 0.5f}, {middle, 2}, {16, 40})), ":", 34, GOLD,
+                      engine::HorizontalAlign::CENTER, true);
+    DigitPair(timer, "Seconds", middle + 8 + 2 * DIGIT_WIDTH);
+    hud.timer = &timer;
+    hud.timerView = &TimerView::Over(timer);
+    timer.SetActive(false);
+}
+
 // ---- tips ----
 
 void BuildTipBox(GameObject& root, Hud& hud) {
@@ -381,6 +408,7 @@ Hud& HudBuilder::Build(engine::World& world) {
     BuildSelectionMarker(root, hud);
     BuildItemBar(root, hud);
     BuildFieldStrip(root);
+    BuildTimer(root, hud);
     BuildTipBox(root, hud);
     HudPromptsBuilder::Build(root, hud);
     HudScreens::Build(root, hud);

@@ -6,6 +6,7 @@
 // the control panels' area under all of it, and the pause and result screens over it. The
 // lower part of the screen stays free for the control panels' joystick and action buttons.
 // Also makes the scene's event system.
+#include "battle_ui/HudStyle.h"
 #include "platform/World.h"
 
 class Hud;
@@ -14,6 +15,10 @@ class HudBuilder {
 public:
     // Canvas units from the top of the screen that the HUD's own controls may use.
     static constexpr float TOP_AREA = 420;
+    // The top of the second row, under the counters and build buttons.
+    static constexpr float SECOND_ROW = -(HudStyle::MARGIN + 108 + 12);
+    // The timer's left edge, right of the screen's middle; the wave panel ends left of it.
+    static constexpr float TIMER_LEFT = -10;
 
     static Hud& Build(engine::World& world);
 };

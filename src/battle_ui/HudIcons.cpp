@@ -1,5 +1,6 @@
 #include "battle_ui/HudIcons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -409,6 +410,25 @@ HudIcons::Icon HudIcons::Shop() {
         d.At({});
         Badge(d, {0.6f, 0.6f}, GOOD);
     });
+}
+
+HudIcons::Icon HudIcons::WaveDifficulty(int level) {
+    static std::map<int, Icon> made;
+    const int pips = std::clamp(level, 1, WAVE_DIFFICULTY_LEVELS);
+    Icon& icon = made[pips];
+    if (!icon) {
+        static constexpr Color TINTS[WAVE_DIFFICULTY_LEVELS] = {GOOD, HEAL, GOLD, FIRE, DANGER};
+        const Color tint = TINTS[pips - 1];
+        Drawing d;
+        d.Polygon({{-0.8f, 0.9f}, {0.8f, 0.9f}, {0.8f, 0.05f}, {0, -0.95f}, {-0.8f, 0.05f}}, PANEL_RAISED,
+                  Outline{tint, 0.12f});
+        // Pips in a row across the shield's upper half, centred whatever their number.
+        const float step = 0.3f;
+        const float first = -step * static_cast<float>(pips - 1) / 2;
+        for (int i = 0; i < pips; ++i) d.Circle({first + step * static_cast<float>(i), 0.3f}, 0.12f, tint);
+        icon = d.Done();
+    }
+    return icon;
 }
 
 HudIcons::Icon HudIcons::Pause() {

@@ -33,6 +33,9 @@ public:
     static Icon Resume();
     static Icon Restart();
     static Icon Quit();
+    // How hard the coming wave is: a shield with 1 to 5 pips, green to red.
+    static constexpr int WAVE_DIFFICULTY_LEVELS = 5;
+    static Icon WaveDifficulty(int level);
     // A rounded frame line, stretched over a card to mark it.
     static Icon Highlight();
 };

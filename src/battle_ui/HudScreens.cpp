@@ -89,7 +89,8 @@ void HudScreens::Build(engine::GameObject& hudRoot, Hud& hud) {
     hud.winScreen = &WinScreen(hudRoot, hud);
     hud.winCampaignMenu = &WinCampaignMenu(hudRoot, hud);
     hud.defeatScreen = &DefeatScreen(hudRoot, hud);
-    for (engine::GameObject* screen : {hud.pauseMenu, hud.winScreen, hud.winCampaignMenu, hud.defeatScreen})
+    hud.siegeDefeatMenu = &SiegeDefeatMenu(hudRoot, hud);
+    for (engine::GameObject* screen : {hud.pauseMenu, hud.winScreen, hud.winCampaignMenu, hud.defeatScreen, hud.siegeDefeatMenu})
         screen->SetActive(false);
 }
 
@@ -133,4 +134,34 @@ engine::GameObject& HudScreens::DefeatScreen(engine::GameObject& root, Hud& hud)
     defeat.description = &Message(panel, -110, 480);
     RestartAndLeave(panel, hud, "Battle/Quit", true);
     return defeat.gameObject();
+}
+
+namespace {
+
+// One line of the breakdown: a label on the left, the count and its points on the right.
+void ResultLine(engine::GameObject& panel, const std::string& name, const std::string& term, float y, engine::Color color) {
+    engine::GameObject& line = HudWidgets::Element(panel, name, Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, y}, {440, 34}));
+    engine::Text& label = HudWidgets::Term(HudWidgets::Element(line, "Label", {{0, 0}, {0.45f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}),
+                                           term, 22, TEXT_DIM);
+    label.horizontal = engine::HorizontalAlign::LEFT;
+    HudWidgets::Label(HudWidgets::Element(line, "Value", {{0.45f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}), "0", 24, color,
+                      engine::HorizontalAlign::RIGHT, true);
+}
+
+}  // namespace
+
+engine::GameObject& HudScreens::SiegeDefeatMenu(engine::GameObject& root, Hud& hud) {
+    engine::GameObject& screen = Screen(root, "Siege Defeat Menu", {540, 400});
+    engine::GameObject& panel = PanelOf(screen);
+    Title(panel, "Siege/StatueFell", DANGER);
+    ResultLine(panel, "Waves", "Siege/Waves", -112, TEXT);
+    ResultLine(panel, "Killed", "Siege/Killed", -152, TEXT);
+    ResultLine(panel, "Gold", "Siege/Gold", -192, GOLD_LIGHT);
+    HudWidgets::Panel(HudWidgets::Element(panel, "Rule", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -232}, {440, 2})), PANEL_EDGE,
+                      engine::ImageShape::RECTANGLE)
+        .raycastTarget = false;
+    ResultLine(panel, "Result", "Siege/Result", -246, GOLD);
+    Choice(panel, "Quit", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
+        .onClick.AddListener([&hud] { hud.QuitButton(); });
+    return screen;
 }

@@ -81,4 +81,10 @@ std::string CheckedFile::ReadContent(const std::filesystem::path& file, const st
     return std::move(*text);
 }
 
+std::string CheckedFile::InWorkingDirectory(const std::string& slashAndName) {
+    std::error_code gone;
+    const std::filesystem::path directory = std::filesystem::current_path(gone);
+    return (gone ? std::string(".") : directory.string()) + slashAndName;
+}
+
 }  // namespace engine

@@ -25,6 +25,9 @@ public:
     // The same, but a file that cannot be read is a ContentError naming it as `name`.
     static std::string ReadContent(const std::filesystem::path& file, const std::string& name,
                                    std::uintmax_t limit = CONTENT_LIMIT);
+    // Where a tester's override file `/name` next to the game is looked for: the working
+    // directory, or "." when it was deleted (which holds no file either).
+    static std::string InWorkingDirectory(const std::string& slashAndName);
 };
 
 }  // namespace engine

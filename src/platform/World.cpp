@@ -153,6 +153,7 @@ size_t World::ObjectCount() const {
 void World::Register(Component& c) {
     c.joinOrder = joined++;
     live.push_back(&c);
+    ++liveVersion;
 }
 
 // Components that never start or lie switched off (the inactive ones of a pool) cost the phases
@@ -172,13 +173,14 @@ void World::JoinPhases(Component& c) {
 
 void World::Unregister(Component& c) {
     std::erase(live, &c);
+    ++liveVersion;
     std::erase(pendingStart, &c);
     for (auto& phase : members) std::erase(phase, &c);
 }
 
 void World::UnregisterDestroyed() {
     auto destroyed = [](const Component* c) { return c->destroyed; };
-    std::erase_if(live, destroyed);
+    if (std::erase_if(live, destroyed) > 0) ++liveVersion;
     std::erase_if(pendingStart, destroyed);
     for (auto& phase : members) std::erase_if(phase, destroyed);
 }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -40,15 +42,15 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : live)
-            if (auto* t = dynamic_cast<T*>(c); t && t->IsActiveAndEnabled()) return t;
+        for (Component* c : LiveOfType<T>())
+            if (auto* t = static_cast<T*>(c); t->IsActiveAndEnabled()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (Component* c : live)
-            if (auto* t = dynamic_cast<T*>(c); t && t->IsActiveAndEnabled()) found.push_back(t);
+        for (Component* c : LiveOfType<T>())
+            if (auto* t = static_cast<T*>(c); t->IsActiveAndEnabled()) found.push_back(t);
         return found;
     }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots; }
@@ -83,12 +85,31 @@ private:
     void Free(GameObject& object);
     void Unregister(Component& c);
     void UnregisterDestroyed();
+    // The live components that are a T, in joining order. The renderer asks for its kinds every
+    // frame among thousands of components, so each type's list is kept until one joins or leaves.
+    template <class T>
+    const std::vector<Component*>& LiveOfType() const {
+        OfType& kept = liveByType[std::type_index(typeid(T))];
+        if (kept.liveVersion != liveVersion) {
+            kept.components.clear();
+            for (Component* c : live)
+                if (dynamic_cast<T*>(c)) kept.components.push_back(c);
+            kept.liveVersion = liveVersion;
+        }
+        return kept.components;
+    }
     template <Phase phase, void (Component::*hook)()>
     void Dispatch();
 
     RoutineScheduler& routines;
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> live;          // every component in the world, in joining order
+    uint64_t liveVersion = 1;              // moves on whenever `live` changes
+    struct OfType {
+        uint64_t liveVersion = 0;
+        std::vector<Component*> components;
+    };
+    mutable std::unordered_map<std::type_index, OfType> liveByType;
     // Per phase, in joining order: the started components, less those known to lack the phase
     // and those found asleep.
     std::array<std::vector<Component*>, 3> members;

@@ -246,7 +246,6 @@ void Archer::UpdateAim() {
     if (Now() - timeReleased > 0.5f) currentAim += (targetAim - currentAim) * 0.05f;
     engine::Skeleton& skeleton = skeletonAnimation->skeleton();
     if (engine::Bone* aim = skeleton.FindBone(AIM_BONE)) aim->OverrideRotation(currentAim);
-    skeleton.UpdateWorldTransform();
 }
 
 // ---- castle archers ----

@@ -14,7 +14,6 @@ Jotun::JotunSkeleton::JotunSkeleton(engine::SkeletonAnimation& skeleton_)
 
 engine::Vec2 Jotun::JotunSkeleton::GetBonePosition(engine::Bone* bone) const {
     if (!bone) return skeleton->transform().position().xy();
-    skeleton->skeleton().UpdateWorldTransform();
     return skeleton->WorldFromSkeleton().Apply(bone->WorldPosition());
 }
 

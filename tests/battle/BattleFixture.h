@@ -1,7 +1,7 @@
 #pragma once
 // A headless battle: the engine, the battle scene of a level, a seeded random generator, and
 // the steps to start and run it. Levels come from content/ or from the fixtures; the unit
-// kinds the content names are registered as the game does.
+// kinds and level classes the content names are registered as the game does.
 #include <string>
 
 #include "app/BattleScene.h"
@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "campaign/CampaignLevels.h"
+#include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
 inline const std::string CONTENT_ROOT = STATUEFALL_CONTENT_DIR;
@@ -23,6 +24,7 @@ public:
     explicit BattleFixture(const std::string& levelName, const std::string& root = FIXTURE_ROOT, uint64_t seed = 7) {
         UnitKinds::Register();
         CampaignLevels::Register();
+        SiegeLevels::Register();
         engine::Resources::SetRoot(root);
         engine::Random::InitState(seed);
         game = &BattleScene::Build(engine.world(), levelName);

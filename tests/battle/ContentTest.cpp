@@ -16,6 +16,7 @@ protected:
         engine::Resources::SetRoot(CONTENT_ROOT);
         UnitKinds::Register();
         CampaignLevels::Register();
+        SiegeLevels::Register();
     }
 
     static const engine::SkeletonData* DataOf(const engine::GameObject& object) {

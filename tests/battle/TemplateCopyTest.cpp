@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         UnitKinds::Register();
         CampaignLevels::Register();
+        SiegeLevels::Register();
         engine::Resources::SetRoot(GetParam());
     }
 

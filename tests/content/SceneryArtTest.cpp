@@ -91,7 +91,6 @@ engine::Skeleton Posed(const engine::SkeletonAnimation& look, const std::string&
     skeleton.SetSkin(look.initialSkinName);
     skeleton.SetToSetupPose();
     if (const engine::Animation* played = data->FindAnimation(animation)) played->Sample(skeleton, time);
-    skeleton.UpdateWorldTransform();
     return skeleton;
 }
 

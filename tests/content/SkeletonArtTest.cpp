@@ -296,7 +296,6 @@ Extent FigureExtent(const engine::Skeleton& skeleton) {
 std::vector<engine::Vec2> BonePositions(engine::Skeleton& skeleton, const engine::Animation& animation, float time) {
     skeleton.SetToSetupPose();
     animation.Sample(skeleton, time);
-    skeleton.UpdateWorldTransform();
     std::vector<engine::Vec2> positions;
     for (const engine::Bone& bone : skeleton.Bones()) {
         positions.push_back(bone.WorldPosition());
@@ -333,7 +332,6 @@ TEST_P(SkeletonArtTest, StandsOnTheGroundAtItsSize) {
         ASSERT_TRUE(skeleton.SetSkin(skin));
         skeleton.SetToSetupPose();
         data->FindAnimation(art.loops.front())->Sample(skeleton, 0);
-        skeleton.UpdateWorldTransform();
         Extent extent = FigureExtent(skeleton);
         EXPECT_NEAR(extent.bottom, 0, 0.04) << art.file << " in " << skin << " stands off the ground";
         EXPECT_GE(extent.top, art.minHeight) << art.file << " in " << skin;
@@ -414,7 +412,6 @@ TEST(SkeletonArtFiles, IceGiantFistsComeDownWhereTheSmokeWaveStarts) {
         float hit = attack->Events().Events().front().time;
         skeleton.SetToSetupPose();
         attack->Sample(skeleton, hit);
-        skeleton.UpdateWorldTransform();
         EXPECT_NEAR(skeleton.FindBone("minerarm4")->WorldPosition().y, offset, 0.25f) << name;
     }
 }

@@ -24,6 +24,7 @@ extern "C" int FuzzEntry_battle(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_command_line(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_content(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_preferences(const uint8_t* data, size_t size);
+extern "C" int FuzzEntry_siege_config(const uint8_t* data, size_t size);
 extern "C" int FuzzEntry_skeleton(const uint8_t* data, size_t size);
 
 namespace {
@@ -36,6 +37,7 @@ const std::map<std::string, Entry> TARGETS = {
     {"command_line", FuzzEntry_command_line},
     {"content", FuzzEntry_content},
     {"preferences", FuzzEntry_preferences},
+    {"siege_config", FuzzEntry_siege_config},
     {"skeleton", FuzzEntry_skeleton},
 };
 

@@ -143,6 +143,35 @@ TEST_F(GameObjectTest, DestroyedComponentLeavesItsObject) {
     EXPECT_TRUE(o.Components().empty());
 }
 
+// The world keeps each type's components between searches; every join and leave must show.
+TEST_F(GameObjectTest, FindObjectsOfTypeFollowsEveryJoinAndLeaveInJoiningOrder) {
+    auto names = [&] {
+        std::vector<std::string> found;
+        for (Counter* counter : world.FindObjectsOfType<Counter>()) found.push_back(counter->gameObject().name);
+        return found;
+    };
+    GameObject& a = world.Create("a");
+    a.AddComponent<Counter>();
+    GameObject& b = world.Create("b");
+    b.AddComponent<Holder>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a"}));
+    auto& late = b.AddComponent<Counter>();
+    world.Create("c").AddComponent<Counter>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c"}));
+    late.SetEnabled(false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"a", "c"}));
+    late.SetEnabled(true);
+    world.Destroy(a);
+    engine.Frame(0.0f);
+    EXPECT_EQ(names(), (std::vector<std::string>{"b", "c"}));
+    world.Destroy(late);
+    engine.Frame(0.0f);
+    EXPECT_EQ(names(), (std::vector<std::string>{"c"}));
+    EXPECT_EQ(world.FindObjectOfType<Holder>(), b.GetComponent<Holder>());
+    world.Instantiate(*world.Find("c"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"c", "c"}));
+}
+
 struct SelfDestroyer : ComponentOf<SelfDestroyer> {
     GameObject* other = nullptr;
     void OnDestroy() override {

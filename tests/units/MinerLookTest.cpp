@@ -43,7 +43,6 @@ struct Span {
 Span HeadSpan(const std::shared_ptr<const engine::SkeletonData>& data) {
     engine::Skeleton skeleton(data);
     skeleton.SetToSetupPose();
-    skeleton.UpdateWorldTransform();
     Span span;
     skeleton.ForEachVisibleAttachment([&span](const engine::VisibleAttachment& visible) {
         const std::string& slot = visible.slot->Data().name;

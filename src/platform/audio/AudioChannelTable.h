@@ -28,6 +28,7 @@ public:
     bool Holds(SoundHandle handle) const;
     bool IsBusy(int channel) const { return slots.at(static_cast<std::size_t>(channel)).busy; }
     const Voice& VoiceOn(int channel) const { return slots.at(static_cast<std::size_t>(channel)).voice; }
+    void SetVolume(int channel, float volume) { slots.at(static_cast<std::size_t>(channel)).voice.volume = volume; }
     // Seconds into the clip, wrapped for loops.
     float PlaybackTime(int channel) const;
     void Advance(int channel, float realDeltaSeconds);

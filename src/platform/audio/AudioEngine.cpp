@@ -109,6 +109,12 @@ bool AudioEngine::IsPlaying(SoundHandle handle) const {
     return channels.Holds(handle) && device_->IsChannelPlaying(handle.channel);
 }
 
+void AudioEngine::SetVolume(SoundHandle handle, float volume) {
+    if (!channels.Holds(handle)) return;
+    channels.SetVolume(handle.channel, mathf::Clamp01(volume));
+    device_->SetChannelGain(handle.channel, GainOf(channels.VoiceOn(handle.channel)));
+}
+
 float AudioEngine::PlaybackTime(SoundHandle handle) const {
     return IsPlaying(handle) ? channels.PlaybackTime(handle.channel) : 0.0f;
 }

@@ -48,6 +48,8 @@ public:
     // Stale handles (the sound ended or was replaced) are ignored.
     void Stop(SoundHandle handle);
     bool IsPlaying(SoundHandle handle) const;
+    // A playing sound's own volume (0..1), heard at once; stale handles are ignored.
+    void SetVolume(SoundHandle handle, float volume);
     // Seconds into the clip of a playing sound, 0 otherwise.
     float PlaybackTime(SoundHandle handle) const;
 

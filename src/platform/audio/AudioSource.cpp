@@ -23,6 +23,11 @@ void AudioSource::Stop() {
     handle = {};
 }
 
+void AudioSource::SetVolume(float newVolume) {
+    volume = newVolume;
+    audio->SetVolume(handle, newVolume);
+}
+
 bool AudioSource::isPlaying() const { return audio->IsPlaying(handle); }
 
 float AudioSource::time() const { return audio->PlaybackTime(handle); }

@@ -1,6 +1,7 @@
 #pragma once
 // A reusable player of one clip at a time with its own settings, as the game's sound pool
-// keeps them. Settings take effect at the next Play(); Play() on a playing source restarts it.
+// keeps them. Settings take effect at the next Play() (but SetVolume, which is heard at once);
+// Play() on a playing source restarts it.
 #include <memory>
 
 #include "platform/Math.h"
@@ -24,6 +25,7 @@ public:
     // Does nothing without a clip, or when the engine has no channel for this priority.
     void Play();
     void Stop();
+    void SetVolume(float newVolume);
     bool isPlaying() const;
     // Seconds into the clip.
     float time() const;

@@ -61,14 +61,21 @@ Rect PointBounds(const std::vector<Vec2>& points, float pad) {
 
 }  // namespace
 
-FramePainter::FramePainter(Canvas& canvas_, VectorRasterizer& rasterizer_, TextRenderer& text_)
-    : canvas(canvas_), rasterizer(rasterizer_), text(text_) {}
+FramePainter::FramePainter(Canvas& canvas_, VectorRasterizer& rasterizer_, TextRenderer& text_, RowBands& bands_)
+    : canvas(canvas_), rasterizer(rasterizer_), text(text_), bands(bands_) {}
 
 void FramePainter::Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats) {
-    for (size_t index : list.SortedIndices(space)) {
+    Paint(list, list.SortedIndices(space), pixelFromSpace, stats);
+}
+
+void FramePainter::Paint(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace,
+                         RenderStats& stats) {
+    if (bands.Threads() > 1) RasteriseAhead(list, order, pixelFromSpace);
+    for (size_t index : order) {
         if (PaintItem(list, list.Item(index), pixelFromSpace)) ++stats.drawn;
         else ++stats.culled;
     }
+    DrawQueued();
 }
 
 bool FramePainter::PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace) {
@@ -91,17 +98,35 @@ bool FramePainter::PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpa
     if (!quad.texture) return false;
     Affine pixelFromLocal = pixelFromSpace * quad.transform;
     if (!OnCanvas(quad.local, pixelFromLocal)) return false;
-    BlitRequest request{quad.texture, pixelFromLocal * LocalFromUnit(quad.local), quad.uvOffset, quad.uvScale,
-                        quad.repeat, quad.tint};
-    return TextureBlitter::Draw(canvas.Pixels(), request, visible);
+    return Queue({quad.texture, pixelFromLocal * LocalFromUnit(quad.local), quad.uvOffset, quad.uvScale, quad.repeat,
+                  quad.tint});
 }
 
 bool FramePainter::PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace) {
-    std::string_view key = list.KeyOf(command);
-    Affine pixelFromShape = pixelFromSpace * command.transform;
-    if (!OnCanvas(rasterizer.Bounds(key, *command.shape), pixelFromShape)) return false;
-    const auto* raster = rasterizer.Get(key, *command.shape, pixelFromShape.MaxAxisScale());
+    Affine pixelFromShape;
+    if (!VectorQuadShows(list, command, pixelFromSpace, pixelFromShape)) return false;
+    const auto* raster = rasterizer.Get(list.KeyOf(command), *command.shape, pixelFromShape.MaxAxisScale());
     return raster && Blit(raster->texture, raster->local, pixelFromShape, command.tint);
+}
+
+void FramePainter::RasteriseAhead(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace) {
+    std::vector<VectorRasterizer::Wanted> wanted;
+    for (size_t index : order) {
+        const DrawItem& item = list.Item(index);
+        const auto* command = std::get_if<VectorQuadCommand>(&item.payload);
+        if (!command) continue;
+        visible = VisibleArea(item.clip, pixelFromSpace);
+        Affine pixelFromShape;
+        if (visible.Empty() || !VectorQuadShows(list, *command, pixelFromSpace, pixelFromShape)) continue;
+        wanted.push_back({list.KeyOf(*command), command->shape, pixelFromShape.MaxAxisScale()});
+    }
+    rasterizer.PaintAhead(wanted, bands);
+}
+
+bool FramePainter::VectorQuadShows(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace,
+                                   Affine& pixelFromShape) {
+    pixelFromShape = pixelFromSpace * command.transform;
+    return OnCanvas(rasterizer.Bounds(list.KeyOf(command), *command.shape), pixelFromShape);
 }
 
 bool FramePainter::PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace) {
@@ -127,8 +152,7 @@ bool FramePainter::PaintText(const TextCommand& command, const Affine& pixelFrom
         const Texture& texture = *line.texture;
         Affine pixelFromUnit{static_cast<float>(texture.Width()), 0, 0, static_cast<float>(texture.Height()),
                              left + line.x, top + line.y};
-        drawn |= TextureBlitter::Draw(canvas.Pixels(),
-                                      {&texture, pixelFromUnit, {0, 0}, {1, 1}, false, command.style.color}, visible);
+        drawn |= Queue({&texture, pixelFromUnit, {0, 0}, {1, 1}, false, command.style.color});
     }
     return drawn;
 }
@@ -151,11 +175,37 @@ bool FramePainter::PaintLine(const LineCommand& line, const Affine& pixelFromSpa
 }
 
 bool FramePainter::Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint) {
-    BlitRequest request{&texture, pixelFromLocal * LocalFromUnit(local), {0, 0}, {1, 1}, false, tint};
-    return TextureBlitter::Draw(canvas.Pixels(), request, visible);
+    return Queue({&texture, pixelFromLocal * LocalFromUnit(local), {0, 0}, {1, 1}, false, tint});
+}
+
+bool FramePainter::Queue(const BlitRequest& request) {
+    const std::optional<PixelRect> area = TextureBlitter::Area(canvas.Width(), canvas.Height(), request, visible);
+    if (!area) return false;
+    queued.push_back({request, visible, *area});
+    return true;
+}
+
+void FramePainter::DrawQueued() {
+    if (queued.empty()) return;
+    Texture& target = canvas.Pixels();
+    if (queued.size() < MIN_BANDED_BLITS) {
+        for (const QueuedBlit& blit : queued) TextureBlitter::Draw(target, blit.request, blit.clip);
+    } else {
+        bands.Run(target.Height(), [&](int top, int bottom) {
+            for (const QueuedBlit& blit : queued) {
+                if (blit.area.bottom <= top || blit.area.top >= bottom) continue;
+                PixelRect clip = blit.clip;
+                clip.top = std::max(clip.top, top);
+                clip.bottom = std::min(clip.bottom, bottom);
+                TextureBlitter::Draw(target, blit.request, clip);
+            }
+        });
+    }
+    queued.clear();
 }
 
 cairo_t* FramePainter::ClippedCairo() {
+    DrawQueued();
     cairo_t* cairo = canvas.Cairo();
     if (clipped) {
         // Whole pixels, so cairo cuts exactly where the sampler does, without a soft edge.

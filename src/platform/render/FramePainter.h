@@ -2,9 +2,13 @@
 // The drawing path both backends share: walks a DrawList in drawing order, culls what lies
 // off the picture or outside its clip and paints the rest into the canvas (textures with our
 // own sampler, live shapes and lines with cairo, text through the text renderer), each cut to
-// the pixels its clip keeps.
+// the pixels its clip keeps. Blits are gathered until a cairo item or the end of the walk, then
+// drawn in bands of rows on several threads (RowBands) when there are enough of them to pay.
+#include <span>
+
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/RowBands.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureBlitter.h"
 #include "platform/render/VectorRasterizer.h"
@@ -14,33 +18,57 @@ namespace engine {
 struct RenderStats {
     int drawn = 0;
     int culled = 0;
+    // Of the drawn and culled, those the kept scenery picture held (ScenerySnapshot).
+    int reused = 0;
 };
 
 class FramePainter {
 public:
-    FramePainter(Canvas& canvas, VectorRasterizer& rasterizer, TextRenderer& text);
+    // Fewer gathered blits than this are drawn on the calling thread alone.
+    static constexpr size_t MIN_BANDED_BLITS = 16;
+
+    FramePainter(Canvas& canvas, VectorRasterizer& rasterizer, TextRenderer& text, RowBands& bands);
 
     // Paints the items of `space`; pixelFromSpace maps that space to canvas pixels (rows down).
     void Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats);
+    // Paints the listed items, in that order.
+    void Paint(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace, RenderStats& stats);
 
 private:
     bool PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace);
     bool PaintQuad(const QuadCommand& quad, const Affine& pixelFromSpace);
     bool PaintVectorQuad(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace);
+    // Paints ahead, on several threads, the rasters of the listed vector quads that will show.
+    void RasteriseAhead(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace);
+    // Whether a vector quad can show in the visible area, and how it maps to pixels.
+    bool VectorQuadShows(const DrawList& list, const VectorQuadCommand& command, const Affine& pixelFromSpace,
+                         Affine& pixelFromShape);
     bool PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace);
     bool PaintText(const TextCommand& command, const Affine& pixelFromSpace);
     bool PaintLine(const LineCommand& line, const Affine& pixelFromSpace);
     bool Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint);
-    // Starts cairo drawing restricted to the item's clip, if it has one.
+    // Gathers a blit cut to the item's visible pixels; false when it would draw nothing.
+    bool Queue(const BlitRequest& request);
+    // Draws the gathered blits, in the order they came.
+    void DrawQueued();
+    // Starts cairo drawing restricted to the item's clip, if it has one, after the blits before it.
     cairo_t* ClippedCairo();
     // The pixels of the canvas an item may touch: all of them, or those its clip keeps.
     PixelRect VisibleArea(const std::optional<Rect>& clip, const Affine& pixelFromSpace) const;
     // Whether the rectangle, mapped to pixels, can touch the visible area.
     bool OnCanvas(Rect local, const Affine& pixelFromLocal) const;
 
+    struct QueuedBlit {
+        BlitRequest request;
+        PixelRect clip;
+        PixelRect area;  // what it touches, to skip the bands it does not
+    };
+
     Canvas& canvas;
     VectorRasterizer& rasterizer;
     TextRenderer& text;
+    RowBands& bands;
+    std::vector<QueuedBlit> queued;
     // Of the item being painted.
     PixelRect visible;
     bool clipped = false;

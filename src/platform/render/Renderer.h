@@ -11,6 +11,7 @@
 #include "platform/render/ColorGradePass.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePainter.h"
+#include "platform/render/ScenerySnapshot.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/VectorRasterizer.h"
 
@@ -21,6 +22,9 @@ struct RenderSettings {
     int height = 720;
     Color clearColor{0, 0, 0, 1};
     FontSettings fonts;
+    // Threads that paint a frame's blits together, the caller included; 0 for one per usable
+    // core, up to RowBands::MAX_THREADS. Every count paints the same pixels.
+    int paintThreads = 0;
 };
 
 class Renderer {
@@ -49,13 +53,20 @@ public:
     // Size of a text block in the units of `space` (world units or screen pixels).
     Vec2 MeasureText(std::string_view text, const TextStyle& style, DrawSpace space, const Camera& camera);
     VectorRasterizer& Rasterizer() { return rasterizer; }
+    // How many threads paint a frame.
+    int Threads() const { return bands.Threads(); }
 
 private:
+    // Clears and paints the WORLD items, starting from the kept scenery where it still holds.
+    void PaintWorld(const DrawList& list, const Affine& pixelFromWorld);
+
     Canvas canvas;
+    RowBands bands;
     VectorRasterizer rasterizer;
     TextRenderer text;
     FramePainter painter;
     ColorGradePass gradePass;
+    ScenerySnapshot scenery;
     ColorGrade colorGrade;
     Color clearColor;
     RenderStats stats;

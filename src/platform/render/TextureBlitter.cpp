@@ -327,31 +327,38 @@ bool TextureBlitter::Draw(Texture& target, const BlitRequest& request) {
     return Draw(target, request, {0, 0, target.Width(), target.Height()});
 }
 
-bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const PixelRect& clip) {
-    if (!request.source || request.source->Empty() || target.Empty()) return false;
+std::optional<PixelRect> TextureBlitter::Area(int targetWidth, int targetHeight, const BlitRequest& request,
+                                              const PixelRect& clip) {
+    if (!request.source || request.source->Empty() || targetWidth <= 0 || targetHeight <= 0) return std::nullopt;
     const Affine& m = request.pixelFromUnit;
     float det = m.Determinant();
-    if (!std::isfinite(det) || std::fabs(det) < 1e-9f) return false;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-9f) return std::nullopt;
     float left = std::min({m.tx, m.tx + m.a, m.tx + m.c, m.tx + m.a + m.c});
     float right = std::max({m.tx, m.tx + m.a, m.tx + m.c, m.tx + m.a + m.c});
     float top = std::min({m.ty, m.ty + m.b, m.ty + m.d, m.ty + m.b + m.d});
     float bottom = std::max({m.ty, m.ty + m.b, m.ty + m.d, m.ty + m.b + m.d});
-    PixelRect area{std::max(0, clip.left), std::max(0, clip.top), std::min(target.Width(), clip.right),
-                   std::min(target.Height(), clip.bottom)};
-    if (!(right > area.left && left < area.right && bottom > area.top && top < area.bottom)) return false;
+    PixelRect area{std::max(0, clip.left), std::max(0, clip.top), std::min(targetWidth, clip.right),
+                   std::min(targetHeight, clip.bottom)};
+    if (!(right > area.left && left < area.right && bottom > area.top && top < area.bottom)) return std::nullopt;
     // Only a value inside the area, and so within int's range, is cast.
     if (top > area.top) area.top = static_cast<int>(std::floor(top));
     if (bottom < area.bottom) area.bottom = static_cast<int>(std::ceil(bottom));
-    Map unitFromPixel = Map(m).Inverse();
+    return area;
+}
+
+bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const PixelRect& clip) {
+    const std::optional<PixelRect> area = Area(target.Width(), target.Height(), request, clip);
+    if (!area) return false;
+    Map unitFromPixel = Map(request.pixelFromUnit).Inverse();
     Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
     Tint tint(request.tint);
     const Texture& src = *request.source;
     if (request.repeat) {
-        if (tint.identity) DrawRows<true, false>(target, src, unitFromPixel, texelFromPixel, area, tint);
-        else DrawRows<true, true>(target, src, unitFromPixel, texelFromPixel, area, tint);
+        if (tint.identity) DrawRows<true, false>(target, src, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<true, true>(target, src, unitFromPixel, texelFromPixel, *area, tint);
     } else {
-        if (tint.identity) DrawRows<false, false>(target, src, unitFromPixel, texelFromPixel, area, tint);
-        else DrawRows<false, true>(target, src, unitFromPixel, texelFromPixel, area, tint);
+        if (tint.identity) DrawRows<false, false>(target, src, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<false, true>(target, src, unitFromPixel, texelFromPixel, *area, tint);
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a texture onto a premultiplied picture through an affine map, sampling bilinearly in
 // fixed point and compositing "over". This is the hot loop of every sprite and attachment.
+#include <optional>
+
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
 #include "platform/render/Texture.h"
@@ -34,6 +36,10 @@ public:
     static bool Draw(Texture& target, const BlitRequest& request);
     // The same, touching only the pixels inside `clip`.
     static bool Draw(Texture& target, const BlitRequest& request, const PixelRect& clip);
+    // The block of pixels Draw would work on, for a target of that size; none when Draw would
+    // return false. Each row of it is drawn from that row alone, whatever the clip's top and
+    // bottom, so rows can be drawn apart (RowBands).
+    static std::optional<PixelRect> Area(int targetWidth, int targetHeight, const BlitRequest& request, const PixelRect& clip);
 };
 
 }  // namespace engine

@@ -14,18 +14,49 @@ constexpr float MIN_PIXELS_PER_UNIT = 1.0f / 64;
 
 const VectorRasterizer::Raster* VectorRasterizer::Get(std::string_view key, const VectorShape& shape,
                                                       float pixelsPerUnit) {
+    float scale = 0;
+    std::unique_ptr<Raster>* raster = Slot(key, shape, pixelsPerUnit, scale);
+    if (!raster) return nullptr;
+    if (!*raster) {
+        *raster = Paint(shape, EntryFor(key, shape).bounds, scale);
+        ++rasterCount;
+    }
+    return raster->get();
+}
+
+void VectorRasterizer::PaintAhead(std::span<const Wanted> wanted, RowBands& bands) {
+    struct Task {
+        std::unique_ptr<Raster>* slot;
+        const VectorShape* shape;
+        Rect bounds;
+        float scale;
+    };
+    std::vector<Task> tasks;
+    for (const Wanted& w : wanted) {
+        float scale = 0;
+        std::unique_ptr<Raster>* raster = Slot(w.key, *w.shape, w.pixelsPerUnit, scale);
+        if (!raster || *raster) continue;
+        // Held by an empty raster until painted, so a shape wanted twice is painted once.
+        *raster = std::make_unique<Raster>();
+        tasks.push_back({raster, w.shape, EntryFor(w.key, *w.shape).bounds, scale});
+    }
+    // Every slot exists before painting starts, so the threads only fill in their own.
+    bands.Run(static_cast<int>(tasks.size()), [&tasks](int first, int end) {
+        for (int i = first; i < end; ++i) *tasks[i].slot = Paint(*tasks[i].shape, tasks[i].bounds, tasks[i].scale);
+    });
+    rasterCount += static_cast<int>(tasks.size());
+}
+
+std::unique_ptr<VectorRasterizer::Raster>* VectorRasterizer::Slot(std::string_view key, const VectorShape& shape,
+                                                                 float pixelsPerUnit, float& scale) {
     Entry& entry = EntryFor(key, shape);
     if (entry.bounds.width <= 0 && entry.bounds.height <= 0) return nullptr;
     float longest = std::max(entry.bounds.width, entry.bounds.height);
     int bucket = BucketOf(pixelsPerUnit);
     // Zoomed far in, a smaller texture stretched beats an enormous one.
     while (longest * ScaleOf(bucket) + 2 * PADDING_PIXELS > MAX_TEXTURE_SIZE) --bucket;
-    auto& raster = entry.byBucket[bucket];
-    if (!raster) {
-        raster = Paint(shape, entry.bounds, ScaleOf(bucket));
-        ++rasterCount;
-    }
-    return raster.get();
+    scale = ScaleOf(bucket);
+    return &entry.byBucket[bucket];
 }
 
 Rect VectorRasterizer::Bounds(std::string_view key, const VectorShape& shape) {

@@ -83,6 +83,11 @@ bool AudioSourceComponent::isPlaying() const {
     return source && sourceEngine == AudioService::Current() && source->isPlaying();
 }
 
+void AudioSourceComponent::SetVolume(float newVolume) {
+    volume = mathf::Clamp01(newVolume);
+    if (!music && source && sourceEngine == AudioService::Current()) source->SetVolume(volume);
+}
+
 void AudioSourceComponent::OnEnable() {
     if (playOnAwake) Play();
 }

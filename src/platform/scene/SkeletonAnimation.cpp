@@ -38,7 +38,6 @@ void SkeletonAnimation::Build() {
     state_ = std::make_unique<AnimationState>(data);
     if (!initialSkinName.empty()) skeleton_->SetSkin(initialSkinName);
     skeleton_->SetToSetupPose();
-    skeleton_->UpdateWorldTransform();
 }
 
 Skeleton& SkeletonAnimation::skeleton() {
@@ -61,13 +60,10 @@ void SkeletonAnimation::Update() {
     AnimationState& animation = state();
     animation.Update(delta * timeScale);
     animation.Apply(skeleton());
-    skeleton_->UpdateWorldTransform();
 }
 
 void SkeletonAnimation::Submit(RenderContext& context) {
-    Skeleton& pose = skeleton();
-    // Bones turned by hand after the update (an aim set in LateUpdate) show this frame.
-    pose.UpdateWorldTransform();
+    const Skeleton& pose = skeleton();
     const Affine world = WorldFromSkeleton();
     const SortKey key = SortKeyIn(context.layers);
     pose.ForEachVisibleAttachment([&](const VisibleAttachment& visible) {

@@ -6,23 +6,28 @@
 
 namespace engine {
 
-Bone::Bone(const BoneData& data_, Bone* parent_) : data(&data_), parent(parent_), local(data_.setup) {}
+Bone::Bone(const BoneData& data_, Bone* parent_, PoseVersion& pose_)
+    : data(&data_), parent(parent_), pose(&pose_), local(data_.setup) {}
 
 void Bone::SetToSetupPose() {
+    ++pose->count;
     local = data->setup;
     hasRotationOverride = false;
 }
 
 void Bone::OverrideRotation(float degrees) {
+    ++pose->count;
     hasRotationOverride = true;
     rotationOverride = degrees;
 }
 
 void Bone::ClearRotationOverride() {
+    ++pose->count;
     hasRotationOverride = false;
 }
 
-void Bone::UpdateWorldTransform(const WorldTransform& parentWorld) {
+void Bone::UpdateWorldTransform() const {
+    const WorldTransform& parentWorld = parent ? parent->World() : pose->root;
     float rotation = hasRotationOverride ? rotationOverride : local.rotation;
     if (std::bit_cast<uint32_t>(rotation) != std::bit_cast<uint32_t>(turnedBy)) {
         float radians = rotation * mathf::DEG_TO_RAD;
@@ -31,6 +36,7 @@ void Bone::UpdateWorldTransform(const WorldTransform& parentWorld) {
         turnSine = std::sin(radians);
     }
     world = parentWorld * WorldTransform::FromPose(local.position, turnCosine, turnSine, local.scale);
+    worldCount = pose->count;
 }
 
 }  // namespace engine

@@ -1,22 +1,27 @@
 #pragma once
-// A bone of one skeleton: its local pose (what animations write) and its world transform
-// (what UpdateWorldTransform computes from the local poses down the hierarchy).
+// A bone of one skeleton: its local pose (what animations write) and its world transform,
+// computed from the local poses down the hierarchy when it is read after a change (PoseVersion).
 #include <string>
 
 #include "platform/skeleton/BoneData.h"
+#include "platform/skeleton/PoseVersion.h"
 #include "platform/skeleton/WorldTransform.h"
 
 namespace engine {
 
 class Bone {
 public:
-    Bone(const BoneData& data, Bone* parent);
+    Bone(const BoneData& data, Bone* parent, PoseVersion& pose);
 
     const BoneData& Data() const { return *data; }
     const std::string& Name() const { return data->name; }
     Bone* Parent() const { return parent; }
 
-    BonePose& Local() { return local; }
+    // For writing: the world transforms are out of date from here on.
+    BonePose& Local() {
+        ++pose->count;
+        return local;
+    }
     const BonePose& Local() const { return local; }
     void SetToSetupPose();
 
@@ -26,26 +31,36 @@ public:
     void ClearRotationOverride();
     bool HasRotationOverride() const { return hasRotationOverride; }
 
-    void UpdateWorldTransform(const WorldTransform& parentWorld);
-    // From the bone's space to the skeleton's world, as of the last UpdateWorldTransform.
-    const WorldTransform& World() const { return world; }
-    Vec2 WorldPosition() const { return {world.x, world.y}; }
-    float WorldRotation() const { return world.RotationDegrees(); }
-    Vec2 LocalToWorld(Vec2 point) const { return world.Apply(point); }
+    // From the bone's space to the skeleton's world, for the current poses.
+    const WorldTransform& World() const {
+        if (worldCount != pose->count) UpdateWorldTransform();
+        return world;
+    }
+    Vec2 WorldPosition() const {
+        const WorldTransform& at = World();
+        return {at.x, at.y};
+    }
+    float WorldRotation() const { return World().RotationDegrees(); }
+    Vec2 LocalToWorld(Vec2 point) const { return World().Apply(point); }
 
 private:
+    void UpdateWorldTransform() const;
+
     const BoneData* data;
     Bone* parent;
+    PoseVersion* pose;
     BonePose local;
     bool hasRotationOverride = false;
     float rotationOverride = 0;
-    WorldTransform world;
+    // The world transform and the pose count it was computed for.
+    mutable WorldTransform world;
+    mutable uint64_t worldCount = 0;
     // The cosine and sine of the rotation last used, with that rotation (compared bit for bit):
     // many bones keep their angle from one frame to the next, and trigonometry is the dearest
     // part of the update.
-    float turnedBy = 0;
-    float turnCosine = 1;
-    float turnSine = 0;
+    mutable float turnedBy = 0;
+    mutable float turnCosine = 1;
+    mutable float turnSine = 0;
 };
 
 }  // namespace engine

@@ -3,14 +3,14 @@
 namespace engine {
 
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data_) : data(std::move(data_)), skin(&data->DefaultSkin()) {
+    Moved();
     bones.reserve(data->Bones().size());
     for (const BoneData& bone : data->Bones()) {
-        bones.emplace_back(bone, bone.parent >= 0 ? &bones[bone.parent] : nullptr);
+        bones.emplace_back(bone, bone.parent >= 0 ? &bones[bone.parent] : nullptr, *pose);
     }
     slots.reserve(data->Slots().size());
     for (const SlotData& slot : data->Slots()) slots.emplace_back(slot, bones[slot.bone]);
     SetSlotsToSetupPose();
-    UpdateWorldTransform();
 }
 
 Bone* Skeleton::FindBone(std::string_view name) {
@@ -85,14 +85,29 @@ void Skeleton::SetAttachmentKey(int slot, int key) {
     slots[slot].SetAttachment(key < 0 ? nullptr : GetAttachment(slot, key), key);
 }
 
+void Skeleton::SetPosition(Vec2 value) {
+    position = value;
+    Moved();
+}
+
+void Skeleton::SetScale(Vec2 value) {
+    scale = value;
+    Moved();
+}
+
+void Skeleton::SetFlipX(bool value) {
+    flipX = value;
+    Moved();
+}
+
+void Skeleton::Moved() {
+    pose->root = RootTransform();
+    ++pose->count;
+}
+
 WorldTransform Skeleton::RootTransform() const {
     // Unturned: a cosine of 1 and a sine of 0 spare the trigonometry.
     return WorldTransform::FromPose(position, 1.0f, 0.0f, {flipX ? -scale.x : scale.x, scale.y});
-}
-
-void Skeleton::UpdateWorldTransform() {
-    WorldTransform root = RootTransform();
-    for (Bone& bone : bones) bone.UpdateWorldTransform(bone.Parent() ? bone.Parent()->World() : root);
 }
 
 }  // namespace engine

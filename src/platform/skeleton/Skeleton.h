@@ -52,19 +52,17 @@ public:
     void SetAttachmentKey(int slot, int key);
 
     Vec2 Position() const { return position; }
-    void SetPosition(Vec2 value) { position = value; }
+    void SetPosition(Vec2 value);
     Vec2 Scale() const { return scale; }
-    void SetScale(Vec2 value) { scale = value; }
+    void SetScale(Vec2 value);
     // Mirrors the skeleton around its position (a unit facing left).
     bool FlipX() const { return flipX; }
-    void SetFlipX(bool value) { flipX = value; }
+    void SetFlipX(bool value);
     // The skeleton's own transform: position, scale and mirror.
     WorldTransform RootTransform() const;
 
-    void UpdateWorldTransform();
-
     // Calls visit(const VisibleAttachment&) for each slot, in draw order, that shows an
-    // attachment with a colour alpha above 0. Uses the last UpdateWorldTransform.
+    // attachment with a colour alpha above 0.
     template <typename Visit>
     void ForEachVisibleAttachment(Visit&& visit) const {
         for (const Slot& slot : slots) {
@@ -76,7 +74,11 @@ public:
     }
 
 private:
+    void Moved();
+
     std::shared_ptr<const SkeletonData> data;
+    // On the heap, so the bones keep pointing at it when the skeleton moves.
+    std::unique_ptr<PoseVersion> pose = std::make_unique<PoseVersion>();
     std::vector<Bone> bones;
     std::vector<Slot> slots;
     const Skin* skin;

@@ -31,6 +31,13 @@ std::string Window::NoDisplayReason(const char* videoDriver) {
 bool Window::Open(const WindowSettings& requested) {
     Close();
     settings = requested;
+    // The picture is drawn in software already, so showing it needs no GPU stack: SDL's software
+    // renderer over an unaccelerated framebuffer copies it into the window's own memory (X11
+    // shared memory), where any other choice loads OpenGL to present or merely to probe (with
+    // Mesa, some 90 MB of the window's memory). SDL reads both when its video starts;
+    // SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SUBSYSTEMS) != 0) {
         Log::Write(std::string("[Window] Can't open a window: ") + SDL_GetError() + "; use --headless or --screenshot");
         return false;

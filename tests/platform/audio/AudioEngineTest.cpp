@@ -145,6 +145,24 @@ TEST_F(AudioEngineTest, ASnapshotBlendReachesSoundsAlreadyPlaying) {
     EXPECT_FALSE(audio->TransitionToSnapshot("NoSuchSnapshot", 1));
 }
 
+TEST_F(AudioEngineTest, APlayingSoundsVolumeChangesAtOnceAndKeepsTheMixersLevels) {
+    AudioSource ticking(*audio);
+    ticking.clip = audio->Clip("Theme");
+    ticking.loop = true;
+    ticking.group = MixerGroup::DUCK3;
+    ticking.volume = 0;
+    ticking.Play();
+    const int channel = silent->Started().back().channel;
+    EXPECT_EQ(silent->ChannelGain(channel), 0.0f);
+    ticking.SetVolume(0.5f);
+    EXPECT_NEAR(silent->ChannelGain(channel), 0.5f * 0.4f, 1e-5) << "the group's level still applies";
+    ticking.SetVolume(-3);
+    EXPECT_EQ(silent->ChannelGain(channel), 0.0f) << "silence, never below";
+    ticking.Stop();
+    ticking.SetVolume(1);
+    EXPECT_EQ(silent->ChannelGain(channel), 0.0f) << "a stopped sound's channel is left alone";
+}
+
 TEST_F(AudioEngineTest, DuckedGroupsDipWhileTheirDuckingGroupPlays) {
     const SoundHandle steps = audio->Play("Long", 1, 1, MixerGroup::DUCK3, 200);
     const SoundHandle death = audio->Play("Beep", 1, 1, MixerGroup::DUCK1, 100);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "RenderTestSupport.h"
 #include "platform/render/VectorRasterizer.h"
 
@@ -20,6 +22,32 @@ TEST(VectorRasterizer, EachKeyIsPaintedOncePerBucket) {
     EXPECT_EQ(rasterizer.RasterCount(), 3);
     rasterizer.Get("giant/head", head, 72);
     EXPECT_EQ(rasterizer.RasterCount(), 4);
+}
+
+// Painted ahead on four threads, each wanted raster is painted once and is the one Get paints.
+TEST(VectorRasterizer, RastersPaintedAheadAreThoseGetPaints) {
+    const VectorShape head{{Circle({0, 0}, 0.2f, RED)}};
+    const VectorShape flag{{Square({0, 1}, 1, RED), Square({0, -1}, 1, BLUE)}};
+    const VectorShape nothing{{}};
+    const VectorRasterizer::Wanted wanted[] = {{"head", &head, 72},  {"head", &head, 70}, {"head", &head, 100},
+                                               {"flag", &flag, 16},  {"flag", &flag, 16}, {"nothing", &nothing, 16},
+                                               {"flag", &flag, 300}, {"head", &head, 9}};
+    VectorRasterizer ahead, onDemand;
+    RowBands bands(4);
+    ahead.PaintAhead(wanted, bands);
+    EXPECT_EQ(ahead.RasterCount(), 5);
+    for (const VectorRasterizer::Wanted& w : wanted) {
+        const auto* painted = ahead.Get(w.key, *w.shape, w.pixelsPerUnit);
+        const auto* expected = onDemand.Get(w.key, *w.shape, w.pixelsPerUnit);
+        ASSERT_EQ(painted == nullptr, expected == nullptr) << w.key;
+        if (!expected) continue;
+        const Texture& a = painted->texture;
+        const Texture& b = expected->texture;
+        ASSERT_EQ(a.Width(), b.Width()) << w.key;
+        ASSERT_EQ(a.Height(), b.Height()) << w.key;
+        EXPECT_EQ(std::memcmp(a.Pixels(), b.Pixels(), static_cast<size_t>(a.Width()) * a.Height() * 4), 0) << w.key;
+    }
+    EXPECT_EQ(ahead.RasterCount(), 5);
 }
 
 TEST(VectorRasterizer, BucketsNeverMagnifyAndStayClose) {

@@ -75,7 +75,6 @@ TEST(SkeletonJson, LoadedSkeletonPlaysAndDresses) {
     state.SetAnimation(0, "Swing", false);
     state.Update(0.4f);
     state.Apply(skeleton);
-    skeleton.UpdateWorldTransform();
 
     const Bone& arm = *skeleton.FindBone("arm");
     EXPECT_NEAR(arm.Local().rotation, -120 + 70, 1e-4f);  // stepped at 0.3 s

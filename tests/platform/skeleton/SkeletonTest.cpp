@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "../../CaseNames.h"
 #include "SkeletonTestRig.h"
@@ -22,7 +24,6 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
 
 TEST(Skeleton, ChainInheritsRotationAndNonUniformScale) {
     Skeleton skeleton(MakeArmRig());
-    skeleton.UpdateWorldTransform();
     // upperarm turns its x axis up and doubles it: the lower arm sits 2 up; the lower arm turns
     // back, so its own x axis is world x and its y axis is stretched by 2.
     ExpectNear(skeleton.FindBone("lowerarm")->WorldPosition(), {0, 2});
@@ -47,7 +48,6 @@ TEST_P(SkeletonPlacement, MovesScalesAndMirrorsTheWholeChain) {
     skeleton.SetPosition(c.position);
     skeleton.SetScale(c.scale);
     skeleton.SetFlipX(c.flipX);
-    skeleton.UpdateWorldTransform();
     ExpectNear(skeleton.FindBone("hand")->WorldPosition(), c.hand);
 }
 
@@ -73,11 +73,9 @@ TEST(Skeleton, RotationOverrideBeatsAnimationUntilCleared) {
     for (int frame = 0; frame < 3; ++frame) {
         state.Update(0.1f);
         state.Apply(skeleton);
-        skeleton.UpdateWorldTransform();
         EXPECT_NEAR(upper.WorldRotation(), 0, 1e-4f);
     }
     upper.ClearRotationOverride();
-    skeleton.UpdateWorldTransform();
     EXPECT_NEAR(upper.WorldRotation(), 120, 1e-4f);
 
     upper.OverrideRotation(45);
@@ -94,7 +92,6 @@ TEST(Skeleton, RotationSetAfterApplyIsWhatTheWorldTransformUses) {
     state.Update(0.1f);
     state.Apply(skeleton);
     skeleton.FindBone("upperarm")->Local().rotation = -20;
-    skeleton.UpdateWorldTransform();
     EXPECT_NEAR(skeleton.FindBone("upperarm")->WorldRotation(), -20, 1e-4f);
 }
 
@@ -105,7 +102,9 @@ void ExpectSameBits(const WorldTransform& actual, const WorldTransform& expected
         EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(e[i])) << bone << " entry " << i;
 }
 
-// Bones remember the sine and cosine of their last angle; the world must be the one computed afresh.
+// Bones remember the sine and cosine of their last angle, and compute their world transforms only
+// when read after a change; what is read must be the one computed afresh, whichever bone is read
+// first.
 TEST(Skeleton, WorldTransformsFollowEveryTurnExactly) {
     Skeleton skeleton(MakeArmRig());
     Bone& upper = *skeleton.FindBone("upperarm");
@@ -122,15 +121,22 @@ TEST(Skeleton, WorldTransformsFollowEveryTurnExactly) {
         [&] { upper.ClearRotationOverride(), overridden.reset(); },
         [&] { skeleton.SetFlipX(true); },
         [&] { lower.Local().rotation = 0; },
+        [&] { skeleton.SetPosition({3, -2}); },
+        [&] { skeleton.SetScale({2, 0.5f}); },
+        [&] { upper.OverrideRotation(*(overridden = 30)); },
+        [&] { skeleton.SetBonesToSetupPose(), overridden.reset(); },
     };
     for (size_t i = 0; i < std::size(turns); ++i) {
         turns[i]();
-        skeleton.UpdateWorldTransform();
         SCOPED_TRACE(i);
         const Vec2 scale = skeleton.Scale();
         const WorldTransform root =
             WorldTransform::FromPose(skeleton.Position(), 0, {skeleton.FlipX() ? -scale.x : scale.x, scale.y});
-        for (const Bone& bone : skeleton.Bones()) {
+        std::vector<const Bone*> readOrder;
+        for (const Bone& bone : skeleton.Bones()) readOrder.push_back(&bone);
+        if (i % 2) std::reverse(readOrder.begin(), readOrder.end());
+        for (const Bone* read : readOrder) {
+            const Bone& bone = *read;
             const float rotation = &bone == &upper && overridden ? *overridden : bone.Local().rotation;
             const WorldTransform& parent = bone.Parent() ? bone.Parent()->World() : root;
             ExpectSameBits(bone.World(), parent * WorldTransform::FromPose(bone.Local().position, rotation, bone.Local().scale),
@@ -187,7 +193,6 @@ TEST(Skeleton, VisibleAttachmentsComeInDrawOrderWithTheirWorldTransform) {
     Skeleton skeleton(MakeArmRig());
     skeleton.FindSlot("sleeve")->SetColor({1, 1, 1, 0});
     skeleton.SetPosition({10, 0});
-    skeleton.UpdateWorldTransform();
 
     std::vector<VisibleAttachment> seen;
     skeleton.ForEachVisibleAttachment([&](const VisibleAttachment& visible) { seen.push_back(visible); });
