@@ -5,6 +5,8 @@
 #include "campaign/IntroductionLevel.h"
 #include "campaign/SunsetClock.h"
 
+class TimerView;
+
 class Level7 : public engine::ComponentOf<Level7, IntroductionLevel> {
 public:
     SunsetClock clock;
@@ -15,6 +17,9 @@ public:
     void Start() override;
     void Update() override;
     void UpdateWinCondition() override;
-    // What the HUD's timer shows: the seconds left, while there are any.
-    float RemainingSeconds() const { return clock.Remaining(); }
+
+private:
+    // The HUD's timer shows the seconds left, while there are any.
+    void ShowRemainingTime();
+    static TimerView* Timer();
 };

@@ -8,6 +8,7 @@
 #include "../FreshSaves.h"
 #include "../battle/BattleFixture.h"
 #include "app/BattleRunner.h"
+#include "battle_ui/Hud.h"
 #include "campaign/LevelAutopilot.h"
 
 class ScriptedBattle : public BattleFixture {
@@ -42,6 +43,7 @@ public:
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     }
     bool FriendlyWon() const { return game->winningTeam == game->friendlyTeam; }
+    Hud& hud() const { return *Hud::instance; }
 
     LevelAutopilot hands;
     bool handsOn = true;

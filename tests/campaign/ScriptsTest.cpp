@@ -10,6 +10,9 @@
 #include "campaign/Level4.h"
 #include "campaign/Level7.h"
 #include "campaign/Level9.h"
+#include "campaign/LastAmbushLevel.h"
+#include "battle_ui/TimerView.h"
+#include "platform/ui/Text.h"
 #include "campaign/Tutorial.h"
 #include "economy/core/ShopData.h"
 #include "platform/Time.h"
@@ -151,10 +154,42 @@ TEST_F(TimedLevel, IsWonByWaitingBehindTheWallUntilSunset) {
     EXPECT_FALSE(battle.game->enemyStatue->IsDead());
 }
 
+TEST_F(TimedLevel, TheTimerCountsDownAndGoesForGoodAtSunset) {
+    battle.computerPlays = false;
+    level.clock.timeForSunToSet = 5;
+    battle.RunSeconds(2);
+    TimerView& timer = *battle.hud().timerView;
+    ASSERT_TRUE(timer.isShown());
+    EXPECT_EQ(timer.secondsSecondDigit->text(), "2") << "a little under 3 s left";
+    battle.RunSeconds(4);
+    EXPECT_FALSE(timer.isShown());
+    level.clock.timeElapsed = 0;
+    battle.RunSeconds(1);
+    EXPECT_FALSE(timer.isShown()) << "it does not come back";
+}
+
 TEST_F(TimedLevel, TheEnemyStatueFallingWinsNothing) {
     battle.game->enemyStatue->health = 0;
     battle.RunSeconds(1);
     EXPECT_FALSE(battle.game->HasEnded());
+}
+
+// Level 10: survive until sunset; an army beaten before then does not win.
+TEST(SurvivalLevel, IsWonOnlyOnceTheSunHasSetWithNoEnemySoldierLeft) {
+    ScriptedBattle battle("Level10");
+    auto& level = dynamic_cast<LastAmbushLevel&>(battle.CurrentLevel());
+    battle.computerPlays = false;
+    battle.RunSeconds(25);
+    const std::vector<Unit*> enemies = battle.Enemy().units;
+    for (Unit* unit : enemies)
+        if (unit->type != UnitType::STATUE) unit->Kill(false, 1, false);
+    battle.RunSeconds(2);
+    EXPECT_EQ(battle.Enemy().militaryPopulation, 0);
+    EXPECT_FALSE(battle.game->HasEnded()) << "the sun has not set";
+    level.enemyTeam.spawnGroups.clear();
+    level.clock.timeElapsed = level.clock.timeForSunToSet;
+    battle.RunSeconds(1);
+    EXPECT_TRUE(battle.FriendlyWon());
 }
 
 // Level 13: the statue's fall releases the boss; beating it plays the ending, whose taps drive
