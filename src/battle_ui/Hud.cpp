@@ -10,6 +10,7 @@
 #include "battle_ui/ControlsIcons.h"
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudUnitButton.h"
+#include "battle_ui/TutorialArrow.h"
 #include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/ui/Animator.h"
@@ -290,6 +291,16 @@ void Hud::SetControlsInteractable(bool interactable) {
         if (interactable && button) button->SetEnabled(true);
     }
     SetInteractable(inventoryToggle, interactable);
+}
+
+void Hud::PointAtStanceButton(bool attack) {
+    const engine::Selectable* button = attack ? attackButton : defendButton;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (tutorialArrow && rect) tutorialArrow->PointAt(*rect, STANCE_TIP_ARROW_DISTANCE, STANCE_TIP_ARROW_SECONDS);
+}
+
+void Hud::HideTutorialArrow() {
+    if (tutorialArrow) tutorialArrow->Hide();
 }
 
 void Hud::TogglePauseMenu() {

@@ -35,6 +35,8 @@ public:
     static bool startNextBattleAtOnce;
 
     static constexpr float NOTICE_SECONDS = 3;
+    static constexpr float STANCE_TIP_ARROW_DISTANCE = 1.5f;
+    static constexpr float STANCE_TIP_ARROW_SECONDS = 1;
     static constexpr int BUILD_BUTTON_COUNT = 6;
     // The kind each build button makes, by index.
     static constexpr UnitType BUILD_BUTTON_TYPES[BUILD_BUTTON_COUNT] = {
@@ -135,6 +137,8 @@ public:
     void Refresh() override { UpdateHud(); }
     void ShowOfferedUnits() override { UpdateHudForLockedUnits(); }
     void SetControlsInteractable(bool interactable) override;
+    void PointAtStanceButton(bool attack) override;
+    void HideTutorialArrow() override;
     void TogglePauseMenu() override;
     // Every screen piece but the advert holder, which stays with its adverts hidden.
     void HideAllMenus() override;

@@ -12,6 +12,7 @@
 #include "battle_ui/InventoryCard.h"
 #include "battle_ui/TutorialArrow.h"
 #include "campaign/ScreenTap.h"
+#include "campaign/ScriptPrompts.h"
 #include "platform/Fields.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr float ARROW_LIFE = 0.1f;
 constexpr float TIME_SLOWING = 0.1f;
 
 Hud* TheHud() { return Hud::instance; }
@@ -33,21 +33,11 @@ Team& Enemy() { return *Game::instance->enemyTeam; }
 engine::Toggle* ItemBarToggle() { return TheHud() ? TheHud()->inventoryToggle : nullptr; }
 bool IsItemBarOpen() { return ItemBarToggle() && ItemBarToggle()->isOn(); }
 
-void PointAt(const engine::Component* control, float distance) {
-    if (!control || !TutorialArrow::instance) return;
-    if (auto* rect = control->GetComponent<engine::RectTransform>()) TutorialArrow::instance->PointAt(*rect, distance, ARROW_LIFE);
-}
 
-void SetInteractable(engine::Selectable* control, bool interactable) {
-    if (control) control->interactable = interactable;
-}
 
 float HomeViewX() { return Game::instance->LeftFieldEdge() + Game::ScreenWidth() / 2; }
 float EnemyViewX() { return Game::instance->RightFieldEdge() - Game::ScreenWidth() / 2; }
 
-void ShowSkip(bool shown) {
-    if (Hud* hud = TheHud(); hud && hud->skipTutorialButton) hud->skipTutorialButton->SetActive(shown);
-}
 
 }  // namespace
 
@@ -118,9 +108,7 @@ void AmbushLevel::ReadTaps() {
         ShopData::BuyItem(LENT_ITEM, true);
         GoTo(&AmbushLevel::WelcomeMid, false);
         if (HudInventory::instance) HudInventory::instance->UpdateInventory();
-        if (Hud* hud = TheHud(); hud && hud->skipTutorialButton)
-            for (engine::Button* button : hud->skipTutorialButton->GetComponentsInChildren<engine::Button>(true))
-                button->onClick.AddListener([this] { SkipTutorial(); });
+        ScriptPrompts::WireSkip([this] { SkipTutorial(); });
     } else if (state == &AmbushLevel::WelcomeMid) {
         GoTo(&AmbushLevel::WelcomeEnd, false);
     } else if (state == &AmbushLevel::WelcomeEnd) {
@@ -135,7 +123,7 @@ void AmbushLevel::Begin() {
     pauseSpawnGroups = true;
     isInRailsTutorial = true;
     hustlesToSubtract = 1;
-    if (Save::provider().GetInt(SEEN_KEY, 0) == 1) ShowSkip(true);
+    if (Save::provider().GetInt(SEEN_KEY, 0) == 1) ScriptPrompts::ShowSkip(true);
 }
 
 void AmbushLevel::WelcomeStart() {
@@ -148,13 +136,13 @@ void AmbushLevel::WelcomeMid() { ShowTutorialMessage("level2/welcome2"); }
 
 void AmbushLevel::WelcomeEnd() {
     ShowTutorialMessage("level2/welcome3");
-    ShowSkip(true);
+    ScriptPrompts::ShowSkip(true);
 }
 
 void AmbushLevel::LetsOpenInventory() {
-    PointAt(ItemBarToggle(), 1);
+    ScriptPrompts::PointAt(ItemBarToggle(), 1);
     ShowTutorialMessage("ambush_inventory");
-    SetInteractable(ItemBarToggle(), true);
+    ScriptPrompts::SetInteractable(ItemBarToggle(), true);
     engine::Time::SetTimeScale(0);
 }
 
@@ -164,12 +152,12 @@ void AmbushLevel::WhatIsTheInventory() {
         return;
     }
     EaseCameraHome();
-    PointAt(ItemBarToggle(), 1);
-    SetInteractable(ItemBarToggle(), true);
+    ScriptPrompts::PointAt(ItemBarToggle(), 1);
+    ScriptPrompts::SetInteractable(ItemBarToggle(), true);
     if (timeInState > 6) SlowTime();
     if (IsItemBarOpen()) return;
     ShowOnlyTheLentItem();
-    ShowSkip(false);
+    ScriptPrompts::ShowSkip(false);
     GoTo(&AmbushLevel::CastMinerHustleToGiveYourWorkersATemproraryBoost);
     HideTutorialMessage();
     SetShopButtonInteractable(false);
@@ -181,7 +169,7 @@ void AmbushLevel::CastMinerHustleToGiveYourWorkersATemproraryBoost() {
         engine::Time::SetTimeScale(1);
     } else {
         HudInventory* bar = HudInventory::instance;
-        if (bar && bar->itemToButtons.count(LENT_ITEM)) PointAt(bar->itemToButtons[LENT_ITEM], 1);
+        if (bar && bar->itemToButtons.count(LENT_ITEM)) ScriptPrompts::PointAt(bar->itemToButtons[LENT_ITEM], 1);
         ShowTutorialMessage("ambush_cast");
         if (timeInState > 4) SlowTime();
     }
@@ -195,7 +183,7 @@ void AmbushLevel::CastMinerHustleToGiveYourWorkersATemproraryBoost() {
     ShowOnlyTheLentItem();
     DisableAllInteractions();
     if (Hud* hud = TheHud())
-        for (engine::Button* button : hud->unitBuildButtons) SetInteractable(button, true);
+        for (engine::Button* button : hud->unitBuildButtons) ScriptPrompts::SetInteractable(button, true);
     if (HudInventory::instance) HudInventory::instance->HideInventory();
 }
 
@@ -216,8 +204,8 @@ void AmbushLevel::GarrisonYourTroops() {
     ShowTutorialMessage("ambush_garrison");
     Hud* hud = TheHud();
     if (hud) {
-        PointAt(hud->garrisonButton, 1);
-        SetInteractable(hud->garrisonButton, true);
+        ScriptPrompts::PointAt(hud->garrisonButton, 1);
+        ScriptPrompts::SetInteractable(hud->garrisonButton, true);
     }
     if (timeInState > 2) SlowTime();
     if (Friendly().stance != Team::Stance::GARRISON) return;
@@ -231,14 +219,14 @@ void AmbushLevel::WaitForArchersToKillTheOpponents() {
     if (Enemy().militaryPopulation == 0) {
         SlowTime();
         ShowTutorialMessage("ambush_survived");
-        if (TheHud()) PointAt(TheHud()->defendButton, 1);
+        if (TheHud()) ScriptPrompts::PointAt(TheHud()->defendButton, 1);
         EnableAllInteractions();
     }
     if (Friendly().stance == Team::Stance::GARRISON) return;
     GoTo(&AmbushLevel::EnterAmbush);
     engine::Time::SetTimeScale(1);
     pauseSpawnGroups = false;
-    if (TheHud()) SetInteractable(TheHud()->attackButton, true);
+    if (TheHud()) ScriptPrompts::SetInteractable(TheHud()->attackButton, true);
 }
 
 void AmbushLevel::EnterAmbush() {
@@ -267,7 +255,7 @@ void AmbushLevel::SkipTutorial() {
     EnterAmbush();
     HideTutorialMessage();
     EnableAllInteractions();
-    ShowSkip(false);
+    ScriptPrompts::ShowSkip(false);
     Friendly().gold += SKIP_GOLD;
     Friendly().BuildUnit(UnitType::BERSERKER, true);
     Friendly().BuildUnit(UnitType::BERSERKER, true);

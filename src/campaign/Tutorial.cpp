@@ -13,6 +13,7 @@
 #include "battle_ui/TutorialArrow.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/ScreenTap.h"
+#include "campaign/ScriptPrompts.h"
 #include "platform/Fields.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int MINER_BUTTON = 0;
 constexpr int VORLASH_BUTTON = 1;
 constexpr int LESSON_GOLD = 250;
-constexpr float ARROW_LIFE = 0.1f;
 
 Hud* TheHud() { return Hud::instance; }
 Game& TheGame() { return *Game::instance; }
@@ -39,21 +39,14 @@ engine::Button* BuildButton(int index) {
     return hud->unitBuildButtons[static_cast<size_t>(index)];
 }
 
-void PointAt(const engine::Component* control, float distance, float timeToLive = ARROW_LIFE) {
-    if (!control || !TutorialArrow::instance) return;
-    if (auto* rect = control->GetComponent<engine::RectTransform>()) TutorialArrow::instance->PointAt(*rect, distance, timeToLive);
-}
 
-void SetInteractable(engine::Selectable* control, bool interactable) {
-    if (control) control->interactable = interactable;
-}
 
 void SetStancesInteractable(bool garrison, bool defend, bool attack) {
     Hud* hud = TheHud();
     if (!hud) return;
-    SetInteractable(hud->garrisonButton, garrison);
-    SetInteractable(hud->defendButton, defend);
-    SetInteractable(hud->attackButton, attack);
+    ScriptPrompts::SetInteractable(hud->garrisonButton, garrison);
+    ScriptPrompts::SetInteractable(hud->defendButton, defend);
+    ScriptPrompts::SetInteractable(hud->attackButton, attack);
 }
 
 void SetBlockShown(bool shown) {
@@ -89,9 +82,7 @@ void Tutorial::Start() {
     TheGame().StartGame();
     engine::Time::SetTimeScale(1);
     state = &Tutorial::WelcomeStart;
-    if (Hud* hud = TheHud(); hud && hud->skipTutorialButton)
-        for (engine::Button* button : hud->skipTutorialButton->GetComponentsInChildren<engine::Button>(true))
-            button->onClick.AddListener([this] { SkipTutorial(); });
+    ScriptPrompts::WireSkip([this] { SkipTutorial(); });
 }
 
 void Tutorial::LoadAi() {
@@ -122,7 +113,7 @@ void Tutorial::Begin() {
     for (Statue* statue : {TheGame().friendlyStatue, TheGame().enemyStatue})
         if (statue) statue->isPassiveIncomeEnabled = false;
     isInRailsTutorial = true;
-    if (Save::provider().GetInt(SEEN_KEY, 0) == 1) ShowSkip(true);
+    if (Save::provider().GetInt(SEEN_KEY, 0) == 1) ScriptPrompts::ShowSkip(true);
 }
 
 void Tutorial::WelcomeStart() {
@@ -135,15 +126,15 @@ void Tutorial::WelcomeMid3() { ShowTutorialMessage("level1/welcome4"); }
 void Tutorial::WelcomeMid4() { ShowTutorialMessage("level1/welcome5"); }
 void Tutorial::WelcomeEnd() {
     ShowTutorialMessage("level1/welcome6");
-    ShowSkip(true);
+    ScriptPrompts::ShowSkip(true);
 }
 
 // ---- the lesson ----
 
 void Tutorial::BuildMiner() {
     ShowTutorialMessage("tutorial_build_miner");
-    PointAt(BuildButton(MINER_BUTTON), 1);
-    if (Friendly().gold < 150) ShowSkip(false);
+    ScriptPrompts::PointAt(BuildButton(MINER_BUTTON), 1);
+    if (Friendly().gold < 150) ScriptPrompts::ShowSkip(false);
     const float top = Game::BATTLEFIELD_TOP;
     for (Unit* unit : Friendly().units) {
         if (unit->type != UnitType::MINER) continue;
@@ -151,7 +142,7 @@ void Tutorial::BuildMiner() {
         engine::Vec3 position = unit->transform().position();
         position.y = top + (Game::BATTLEFIELD_BOTTOM - top) * 0.8f;
         unit->transform().SetPosition(position);
-        ShowSkip(false);
+        ScriptPrompts::ShowSkip(false);
         GoTo(&Tutorial::SelectMiner);
     }
 }
@@ -160,7 +151,7 @@ void Tutorial::SelectMiner() {
     ShowTutorialMessage("tutorial_select_miner");
     if (InState() > 7 && !Friendly().units.empty() && TutorialArrow::instance) {
         const engine::Vec2 centre = Friendly().units.front()->ColliderCenter();
-        TutorialArrow::instance->PointAtWorld({centre.x + 9, centre.y, 0}, 2, ARROW_LIFE);
+        TutorialArrow::instance->PointAtWorld({centre.x + 9, centre.y, 0}, 2, ScriptPrompts::ARROW_LIFE);
     }
     Unit* selected = UserInterface::SelectedUnit();
     if (!selected) return;
@@ -184,9 +175,9 @@ void Tutorial::MineGold() {
     Hud* hud = TheHud();
     Controls* controls = hud ? hud->minerControls : nullptr;
     if (mine && !miner->CanMine(mine)) {
-        if (controls && controls->joystick && miner->Velocity().Length() < 0.1f) PointAt(controls->joystick, 1);
+        if (controls && controls->joystick && miner->Velocity().Length() < 0.1f) ScriptPrompts::PointAt(controls->joystick, 1);
     } else if (mine && !miner->IsMining() && controls) {
-        PointAt(controls->attackButton, 1);
+        ScriptPrompts::PointAt(controls->attackButton, 1);
     }
     if (!UserInterface::SelectedUnit() && UserInterface::instance) UserInterface::instance->TakeUnit(*miner);
     if (miner->IsBagFull() || Friendly().gold > 100) {
@@ -198,7 +189,7 @@ void Tutorial::MineGold() {
 
 void Tutorial::DeselectMiner() {
     ShowTutorialMessage("tutorial_deselect_miner");
-    if (TheHud()) PointAt(TheHud()->deselectButton, 0.5f);
+    if (TheHud()) ScriptPrompts::PointAt(TheHud()->deselectButton, 0.5f);
     if (UserInterface::SelectedUnit()) return;
     SetBlockShown(true);
     Friendly().gold = LESSON_GOLD;
@@ -210,7 +201,7 @@ void Tutorial::BuildTwoVorlash() {
     const int asked = built + static_cast<int>(Friendly().buildQueue.size());
     if (asked == 0 || asked == 1) {
         ShowTutorialMessage(asked == 0 ? "tutorial_build_vorlash_1" : "tutorial_build_vorlash_2");
-        PointAt(BuildButton(VORLASH_BUTTON), 1);
+        ScriptPrompts::PointAt(BuildButton(VORLASH_BUTTON), 1);
     } else if (asked == 2 || !Friendly().buildQueue.empty()) {
         ShowTutorialMessage("tutorial_build_vorlash_3");
     }
@@ -226,8 +217,8 @@ void Tutorial::Attack() {
     ShowTutorialMessage("tutorial_attack");
     Hud* hud = TheHud();
     if (hud) {
-        SetInteractable(hud->attackButton, true);
-        PointAt(hud->attackButton, 1.5f);
+        ScriptPrompts::SetInteractable(hud->attackButton, true);
+        ScriptPrompts::PointAt(hud->attackButton, 1.5f);
     }
     if (Friendly().stance != Team::Stance::ATTACK) return;
     SetStancesInteractable(true, true, true);
@@ -273,7 +264,7 @@ void Tutorial::WaitToShowTipForBuildingUnits() {
 }
 
 void Tutorial::HideBolsterArmyMessage() {
-    PointAt(BuildButton(VORLASH_BUTTON), 0.5f);
+    ScriptPrompts::PointAt(BuildButton(VORLASH_BUTTON), 0.5f);
     if (InState() <= 4) return;
     HideTutorialMessage();
     GoTo(&Tutorial::TipDefend);
@@ -283,12 +274,12 @@ void Tutorial::TipDefend() {
     Hud* hud = TheHud();
     if (Friendly().unitsLost >= 4 && Friendly().stance == Team::Stance::ATTACK && Friendly().militaryPopulation <= 2) {
         ShowTutorialMessage("tutorial_defend_tip");
-        if (hud) PointAt(hud->defendButton, 1.5f);
+        if (hud) ScriptPrompts::PointAt(hud->defendButton, 1.5f);
         SetStancesInteractable(false, true, false);
     }
     if (Friendly().stance != Team::Stance::DEFEND) return;
     SetStancesInteractable(true, true, true);
-    if (hud) PointAt(hud->defendButton, 1.5f, 0);
+    if (hud) ScriptPrompts::PointAt(hud->defendButton, 1.5f, 0);
     GoTo(&Tutorial::HideDefend);
 }
 
@@ -311,7 +302,7 @@ void Tutorial::SkipTutorial() {
     Friendly().BuildUnit(UnitType::MINER, true);
     Friendly().BuildUnit(UnitType::BERSERKER, true);
     Friendly().BuildUnit(UnitType::BERSERKER, true);
-    ShowSkip(false);
+    ScriptPrompts::ShowSkip(false);
     welcomeStep = WELCOME_STEPS;
     state = &Tutorial::Finish;
     HideTutorialMessage();
@@ -327,11 +318,3 @@ void Tutorial::GoTo(State next) {
 
 float Tutorial::InState() const { return Now() - stateChangeTime; }
 
-void Tutorial::ShowSkip(bool shown) {
-    if (Hud* hud = TheHud(); hud && hud->skipTutorialButton) hud->skipTutorialButton->SetActive(shown);
-}
-
-bool Tutorial::IsSkipShown() const {
-    const Hud* hud = TheHud();
-    return hud && hud->skipTutorialButton && hud->skipTutorialButton->activeSelf();
-}

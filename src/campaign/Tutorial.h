@@ -29,7 +29,6 @@ public:
     void SkipTutorial();
 
     bool AwaitsTap() const { return welcomeStep < WELCOME_STEPS; }
-    bool IsSkipShown() const;
 
     // The steps, in order.
     void WelcomeStart();
@@ -56,7 +55,6 @@ public:
 private:
     void Begin();
     void GoTo(State next);
-    void ShowSkip(bool shown);
     float InState() const;
 
     int welcomeStep = 0;

@@ -13,6 +13,7 @@
 #include "campaign/LastAmbushLevel.h"
 #include "battle_ui/TimerView.h"
 #include "platform/ui/Text.h"
+#include "campaign/ScriptPrompts.h"
 #include "campaign/Tutorial.h"
 #include "economy/core/ShopData.h"
 #include "platform/Time.h"
@@ -39,7 +40,7 @@ TEST(TutorialScript, RunsFromTheFirstMessageToTheWinThroughEveryLesson) {
     ScriptedBattle battle("Level1");
     auto& tutorial = dynamic_cast<Tutorial&>(battle.CurrentLevel());
     StepLog<Tutorial::State> log;
-    EXPECT_FALSE(tutorial.IsSkipShown()) << "a first-time player sees no skip button at first";
+    EXPECT_FALSE(ScriptPrompts::IsSkipShown()) << "a first-time player sees no skip button at first";
     const bool won = battle.RunUntil([&] { log.Note(tutorial.state); return battle.game->HasEnded(); }, 900);
     ASSERT_TRUE(won);
     EXPECT_TRUE(battle.FriendlyWon());
@@ -71,11 +72,11 @@ TEST(TutorialScript, AReturningPlayerSeesTheSkipButtonAndSkips) {
     battle.handsOn = false;
     auto& tutorial = dynamic_cast<Tutorial&>(battle.CurrentLevel());
     battle.RunFixedSteps(3);
-    ASSERT_TRUE(tutorial.IsSkipShown());
+    ASSERT_TRUE(ScriptPrompts::IsSkipShown());
     const int miners = battle.Friendly().NumberOfUnitsOfType(UnitType::MINER);
     tutorial.SkipTutorial();
     EXPECT_EQ(tutorial.state, &Tutorial::Finish);
-    EXPECT_FALSE(tutorial.IsSkipShown());
+    EXPECT_FALSE(ScriptPrompts::IsSkipShown());
     EXPECT_EQ(battle.Friendly().NumberOfUnitsOfType(UnitType::MINER), miners + 2);
     EXPECT_EQ(battle.Friendly().NumberOfUnitsOfType(UnitType::BERSERKER), 2);
 }
