@@ -46,6 +46,6 @@ void BM_WavesToTwenty(benchmark::State& state) {
     std::fprintf(stderr, "%s\n", summary.dump().c_str());
 }
 
-BENCHMARK(BM_WavesToTwenty)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WavesToTwenty)->Unit(benchmark::kMillisecond);
 
 }  // namespace
