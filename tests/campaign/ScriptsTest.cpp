@@ -113,6 +113,21 @@ TEST(AmbushScript, IsWonThoughMoreEnemiesDiedThanTheSpawnGroupsBrought) {
     EXPECT_GT(ambush.killedEnemiesCount, ambush.spawnedEnemyUnits);
 }
 
+TEST(AmbushScript, SkippingGivesGoldAndTwoSwordsAndStartsTheBattlePhaseAtOnce) {
+    ScriptedBattle battle("Level2");
+    battle.handsOn = false;
+    auto& ambush = dynamic_cast<AmbushLevel&>(battle.CurrentLevel());
+    battle.TapOnce();
+    const int gold = battle.Friendly().gold;
+    const int swords = battle.Friendly().NumberOfUnitsOfType(UnitType::BERSERKER);
+    ambush.SkipTutorial();
+    EXPECT_EQ(ambush.state, &AmbushLevel::Ambush);
+    EXPECT_EQ(battle.Friendly().gold, gold + AmbushLevel::SKIP_GOLD);
+    EXPECT_EQ(battle.Friendly().NumberOfUnitsOfType(UnitType::BERSERKER), swords + 2);
+    EXPECT_EQ(ambush.timeElapsed, 0);
+    EXPECT_EQ(ambush.hustlesToSubtract, 1) << "the lent item is still to be taken back";
+}
+
 TEST(AmbushScript, TheLentItemIsTakenBackWhenTheLevelEndsUncast) {
     const int before = [] {
         ScriptedBattle battle("Level2");
