@@ -235,8 +235,10 @@ int Application::RunWindow() {
     Services::StartPlayerRun();
     ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one; after the opening is counted
     auto last = Clock::now();
+    LevelAutopilot hands;
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());
+        if (options.autopilot && Game::instance) BattleRunner::LendHands(engine.input(), *Game::instance, hands);
         FollowWindowShape(window, *renderer, engine);
         const auto now = Clock::now();
         engine.Frame(std::chrono::duration<float>(now - last).count());

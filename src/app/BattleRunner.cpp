@@ -78,9 +78,14 @@ nlohmann::json BattleRunner::Run() const {
     return summary;
 }
 
+void BattleRunner::LendHands(engine::Input& input, Game& game, LevelAutopilot& hands) {
+    hands.BeforeFrame(input);
+    if (game.hasStarted && Level::instance && !Level::instance->friendlyAi && LevelAutopilot::IsBattleFree())
+        InstallAutopilot(game);
+}
+
 bool BattleRunner::AutopilotFrame(engine::Engine& engine, Game& game, LevelAutopilot& hands) {
-    hands.BeforeFrame(engine.input());
-    if (game.hasStarted && !Level::instance->friendlyAi && LevelAutopilot::IsBattleFree()) InstallAutopilot(game);
+    LendHands(engine.input(), game, hands);
     if (engine.time().timeScale == 0 && !LevelAutopilot::KeepsPausedBattleGoing()) return false;
     engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     return true;

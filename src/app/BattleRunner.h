@@ -13,6 +13,7 @@ class Game;
 class LevelAutopilot;
 namespace engine {
 class Engine;
+class Input;
 }
 class Siege;
 class Team;
@@ -48,6 +49,8 @@ public:
     // computer takes the friendly side once the script lets go, and the frame runs unless the
     // battle is paused with nothing for the hands to do (then false).
     static bool AutopilotFrame(engine::Engine& engine, Game& game, LevelAutopilot& hands);
+    // The hands' part of it, for a window that runs its own frames.
+    static void LendHands(engine::Input& input, Game& game, LevelAutopilot& hands);
 
 private:
     static nlohmann::json TeamSummary(const Team& team);
