@@ -19,6 +19,9 @@
 #include "battle/Team.h"
 #include "battle/Unit.h"
 #include "battle_ui/UserInterface.h"
+#include "campaign/AutopilotArmory.h"
+#include "campaign/CampaignLevels.h"
+#include "campaign/LevelAutopilot.h"
 #include "economy/core/ShopData.h"
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
@@ -81,6 +84,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
+    CampaignLevels::Register();
     SiegeLevels::Register();
     if (options.difficulty) CampaignData::PlayDifficultyForThisRun(*options.difficulty);
     if (!options.level.empty()) {
@@ -137,7 +141,7 @@ bool Application::ControlRequestedUnit() const {
 void Application::StartWaitingBattle() const {
     if (!Game::instance || Game::instance->hasStarted) return;
     Game::instance->DelayedStartGame();
-    if (options.autopilot) BattleRunner::InstallAutopilot(*Game::instance);
+    if (options.autopilot && LevelAutopilot::IsBattleFree()) BattleRunner::InstallAutopilot(*Game::instance);
 }
 
 void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
@@ -146,6 +150,13 @@ void Application::RunGameSeconds(engine::Engine& engine, double gameSeconds) {
         if (engine.time().timeScale == 0) break;  // a paused scene would never get there
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
     }
+}
+
+void Application::RunAutopilotSeconds(engine::Engine& engine, double gameSeconds) {
+    LevelAutopilot hands;
+    const double startTime = engine.time().time;
+    while (engine.time().time - startTime < gameSeconds - 1e-9)
+        if (!BattleRunner::AutopilotFrame(engine, *Game::instance, hands)) break;
 }
 
 std::string Application::SceneOr(const char* fallback) const { return options.scene.empty() ? fallback : options.scene; }
@@ -177,8 +188,10 @@ int Application::RunScreenshot() {
     engine::RenderSystem rendering(renderer);
     engine::Engine engine;
     engine.SetScreen(size);
+    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
     if (!StartScene(engine, SceneOr(DEFAULT_SCENE)) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
-    RunGameSeconds(engine, options.screenshotSeconds);
+    if (options.autopilot && Game::instance) RunAutopilotSeconds(engine, options.screenshotSeconds);
+    else RunGameSeconds(engine, options.screenshotSeconds);
     // A battle that ended is paused, and its end screen comes in on the real-time clock.
     if (engine.time().timeScale == 0) engine.RunSeconds(PAUSED_SCREEN_SECONDS);
     // Nothing the scene does depends on drawing, so only the frame that is kept is drawn.
@@ -222,8 +235,10 @@ int Application::RunWindow() {
     Services::StartPlayerRun();
     ShopData::GiveLongTermUserFreeChest();  // the main menu's duty once there is one; after the opening is counted
     auto last = Clock::now();
+    LevelAutopilot hands;
     while (!window.QuitRequested()) {
         window.PumpEvents(engine.input());
+        if (options.autopilot && Game::instance) BattleRunner::LendHands(engine.input(), *Game::instance, hands);
         FollowWindowShape(window, *renderer, engine);
         const auto now = Clock::now();
         engine.Frame(std::chrono::duration<float>(now - last).count());

@@ -50,6 +50,8 @@ private:
     bool StartScene(engine::Engine& engine, const std::string& scene) const;
     // Runs the virtual clock until the scene has played `gameSeconds` (or is paused).
     static void RunGameSeconds(engine::Engine& engine, double gameSeconds);
+    // The same with the autopilot's hands on the battle's script.
+    static void RunAutopilotSeconds(engine::Engine& engine, double gameSeconds);
     static std::unique_ptr<engine::AudioEngine> OpenAudio(bool silent);
     static void FollowCamera(engine::AudioEngine& audio);
     static void FollowWindowShape(const engine::Window& window, engine::Renderer& renderer, engine::Engine& engine);

@@ -12,6 +12,9 @@
 #include "battle/Team.h"
 #include "battle/TeamAi.h"
 #include "battle_ui/HudInventory.h"
+#include "campaign/AutopilotArmory.h"
+#include "campaign/CampaignLevels.h"
+#include "campaign/LevelAutopilot.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "siege/Siege.h"
@@ -27,21 +30,31 @@ BattleRunner::BattleRunner(Options options_) : options(std::move(options_)) {}
 nlohmann::json BattleRunner::Run() const {
     const auto wallStart = Clock::now();
     UnitKinds::Register();
+    CampaignLevels::Register();
     SiegeLevels::Register();
     engine::Random::InitState(options.seed);
     engine::Engine engine;
+    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
     Game& game = BattleScene::Build(engine.world(), options.level);
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);
     // A wave battle has started itself by now.
     if (!game.hasStarted) game.DelayedStartGame();
-    if (options.autopilot) InstallAutopilot(game);
 
     const double limit = options.maxSeconds.value_or(DEFAULT_MAX_SECONDS);
     engine::TimeState& time = engine.time();
-    // A paused battle would never get anywhere.
-    while (!game.HasEnded() && time.time < limit - 1e-9 && time.timeScale != 0)
+    LevelAutopilot hands;
+    // A paused battle would never get anywhere, unless a script waits on the autopilot's hands;
+    // and a script that slows time to a crawl still meets a limit of frames.
+    const auto frameLimit = static_cast<std::int64_t>(limit * MAX_FRAMES_PER_GAME_SECOND);
+    while (!game.HasEnded() && time.time < limit - 1e-9 && time.frameCount < frameLimit) {
+        if (options.autopilot) {
+            if (!AutopilotFrame(engine, game, hands)) break;
+            continue;
+        }
+        if (time.timeScale == 0) break;
         engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+    }
 
     const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     const Team* winner = game.winningTeam;
@@ -63,6 +76,19 @@ nlohmann::json BattleRunner::Run() const {
     };
     if (const Siege* siege = Siege::GetInstance()) summary["waves"] = WavesSummary(*siege);
     return summary;
+}
+
+void BattleRunner::LendHands(engine::Input& input, Game& game, LevelAutopilot& hands) {
+    hands.BeforeFrame(input);
+    if (game.hasStarted && Level::instance && !Level::instance->friendlyAi && LevelAutopilot::IsBattleFree())
+        InstallAutopilot(game);
+}
+
+bool BattleRunner::AutopilotFrame(engine::Engine& engine, Game& game, LevelAutopilot& hands) {
+    LendHands(engine.input(), game, hands);
+    if (engine.time().timeScale == 0 && !LevelAutopilot::KeepsPausedBattleGoing()) return false;
+    engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+    return true;
 }
 
 nlohmann::json BattleRunner::WavesSummary(const Siege& siege) {

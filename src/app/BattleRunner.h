@@ -10,6 +10,11 @@
 #include <nlohmann/json_fwd.hpp>
 
 class Game;
+class LevelAutopilot;
+namespace engine {
+class Engine;
+class Input;
+}
 class Siege;
 class Team;
 
@@ -17,6 +22,8 @@ class BattleRunner {
 public:
     // A battle nobody wins is stopped after this much game time.
     static constexpr double DEFAULT_MAX_SECONDS = 3600;
+    // Frames a run may take per second of its game-time limit (60 at normal speed).
+    static constexpr double MAX_FRAMES_PER_GAME_SECOND = 600;
 
     struct Options {
         std::string level;  // "Test/Standard", "Level3", ...
@@ -38,6 +45,12 @@ public:
     // A computer opponent for the friendly side of a started battle, which also casts the
     // items the player holds from the item bar.
     static void InstallAutopilot(Game& game);
+    // One frame of an autopiloted battle: the autopilot's hands act on the level's script, the
+    // computer takes the friendly side once the script lets go, and the frame runs unless the
+    // battle is paused with nothing for the hands to do (then false).
+    static bool AutopilotFrame(engine::Engine& engine, Game& game, LevelAutopilot& hands);
+    // The hands' part of it, for a window that runs its own frames.
+    static void LendHands(engine::Input& input, Game& game, LevelAutopilot& hands);
 
 private:
     static nlohmann::json TeamSummary(const Team& team);

@@ -18,6 +18,9 @@ public:
     virtual void ShowOfferedUnits() = 0;
     // A scripted tutorial locks and frees the battle's own controls.
     virtual void SetControlsInteractable(bool interactable) = 0;
+    // A stance tip: the tutorial arrow shows the attack (or else the defend) button for a second.
+    virtual void PointAtStanceButton(bool /*attack*/) {}
+    virtual void HideTutorialArrow() {}
     virtual void TogglePauseMenu() = 0;
     // Clears the screen for the end of the battle; ShowEnd then shows its result.
     virtual void HideAllMenus() = 0;

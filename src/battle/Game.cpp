@@ -241,7 +241,9 @@ void Game::InitMine(engine::Vec2 position, const Team* team) {
     mines.push_back(object.GetComponent<Mine>());
 }
 
+// A level that starts its own battle and the closing of the start-of-level scroll both ask.
 void Game::StartGame() {
+    if (hasStarted) return;
     hasStarted = true;
     Level& level = *Level::instance;
     for (UnitType type : level.friendlyTeam.startingUnits) friendlyTeam->BuildUnit(type, true);

@@ -161,6 +161,9 @@ protected:
     std::string currentMessage;
     std::string volumeProfile;
 
+    // The stance tips' way out, which scripted levels' own tips share.
+    engine::Routine HideTipsLater(float seconds);
+
 private:
     void PlaceStatuesAndWalls();
     static Statue* PlaceStatue(const TeamVariables& side, int direction);
@@ -170,7 +173,6 @@ private:
     void LoadMiddlegroundLayer();
     void AlignMiddlegroundToForeground();
     void SetAllInteractions(bool interactable);
-    engine::Routine HideTipsLater(float seconds);
     engine::Routine HideMessageLater(float seconds);
 
     engine::Bounds foregroundBounds;

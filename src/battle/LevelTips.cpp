@@ -61,13 +61,14 @@ void Level::CheckForStanceTips() {
     }
 }
 
-// The tutorial arrow that points at the button comes with the tutorial's own work.
 void Level::ShowAttackTip() {
+    if (BattleView* view = Game::instance ? Game::instance->view : nullptr) view->PointAtStanceButton(true);
     ShowTutorialMessage("tip_attack");
     StartRoutine(HideTipsLater(TIP_SECONDS));
 }
 
 void Level::ShowDefendTip() {
+    if (BattleView* view = Game::instance ? Game::instance->view : nullptr) view->PointAtStanceButton(false);
     ShowTutorialMessage("tip_defend");
     StartRoutine(HideTipsLater(TIP_SECONDS));
 }
@@ -77,7 +78,10 @@ engine::Routine Level::HideTipsLater(float seconds) {
     HideTips();
 }
 
-void Level::HideTips() { HideTutorialMessage(); }
+void Level::HideTips() {
+    if (BattleView* view = Game::instance ? Game::instance->view : nullptr) view->HideTutorialArrow();
+    HideTutorialMessage();
+}
 
 void Level::SetAllInteractions(bool interactable) {
     BattleView* view = Game::instance ? Game::instance->view : nullptr;

@@ -10,6 +10,7 @@
 #include "battle_ui/ControlsIcons.h"
 #include "battle_ui/HudAnimations.h"
 #include "battle_ui/HudUnitButton.h"
+#include "battle_ui/TutorialArrow.h"
 #include "platform/Fields.h"
 #include "platform/Time.h"
 #include "platform/ui/Animator.h"
@@ -65,6 +66,10 @@ void Hud::Describe(engine::Fields& f) {
     f.reference("timerView", timerView);
     f.number("waweDelay", waweDelay, {0, 3600});
     f.reference("tutorialMessage", tutorialMessage);
+    f.reference("skipTutorialButton", skipTutorialButton);
+    f.reference("swipeAnimation", swipeAnimation);
+    f.reference("tapPrompt", tapPrompt);
+    f.reference("tutorialArrow", tutorialArrow);
     f.references("unitBuildButtons", unitBuildButtons);
     f.reference("defendButton", defendButton);
     f.reference("attackButton", attackButton);
@@ -286,6 +291,16 @@ void Hud::SetControlsInteractable(bool interactable) {
         if (interactable && button) button->SetEnabled(true);
     }
     SetInteractable(inventoryToggle, interactable);
+}
+
+void Hud::PointAtStanceButton(bool attack) {
+    const engine::Selectable* button = attack ? attackButton : defendButton;
+    const auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (tutorialArrow && rect) tutorialArrow->PointAt(*rect, STANCE_TIP_ARROW_DISTANCE, STANCE_TIP_ARROW_SECONDS);
+}
+
+void Hud::HideTutorialArrow() {
+    if (tutorialArrow) tutorialArrow->Hide();
 }
 
 void Hud::TogglePauseMenu() {

@@ -24,6 +24,7 @@ class Toggle;
 }  // namespace engine
 class Controls;
 class HudInventory;
+class TutorialArrow;
 class TimerView;
 
 class Hud : public engine::ComponentOf<Hud>, public BattleView {
@@ -34,6 +35,8 @@ public:
     static bool startNextBattleAtOnce;
 
     static constexpr float NOTICE_SECONDS = 3;
+    static constexpr float STANCE_TIP_ARROW_DISTANCE = 1.5f;
+    static constexpr float STANCE_TIP_ARROW_SECONDS = 1;
     static constexpr int BUILD_BUTTON_COUNT = 6;
     // The kind each build button makes, by index.
     static constexpr UnitType BUILD_BUTTON_TYPES[BUILD_BUTTON_COUNT] = {
@@ -58,6 +61,13 @@ public:
     float waweDelay = 30;
     // The level's tip box; its Text child shows the message.
     engine::GameObject* tutorialMessage = nullptr;
+    // The prompts of scripted levels, hidden until a script shows them: the skip-tutorial
+    // button (its buttons are the script's to wire), the swipe hint, the finale's tap prompt
+    // and the tutorial arrow.
+    engine::GameObject* skipTutorialButton = nullptr;
+    engine::GameObject* swipeAnimation = nullptr;
+    engine::GameObject* tapPrompt = nullptr;
+    TutorialArrow* tutorialArrow = nullptr;
 
     // Index 0 miner, 1 sword infantry, 2 archer, 3 spear infantry, 4 caster, 5 giant.
     std::vector<engine::Button*> unitBuildButtons;
@@ -127,6 +137,8 @@ public:
     void Refresh() override { UpdateHud(); }
     void ShowOfferedUnits() override { UpdateHudForLockedUnits(); }
     void SetControlsInteractable(bool interactable) override;
+    void PointAtStanceButton(bool attack) override;
+    void HideTutorialArrow() override;
     void TogglePauseMenu() override;
     // Every screen piece but the advert holder, which stays with its adverts hidden.
     void HideAllMenus() override;

@@ -9,6 +9,7 @@
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudInventory.h"
 #include "battle_ui/HudPopIn.h"
+#include "battle_ui/HudPromptsBuilder.h"
 #include "battle_ui/HudScreens.h"
 #include "battle_ui/HudStyle.h"
 #include "battle_ui/HudTextWrap.h"
@@ -409,6 +410,7 @@ Hud& HudBuilder::Build(engine::World& world) {
     BuildFieldStrip(root);
     BuildTimer(root, hud);
     BuildTipBox(root, hud);
+    HudPromptsBuilder::Build(root, hud);
     HudScreens::Build(root, hud);
     root.SetActive(true);
     return hud;

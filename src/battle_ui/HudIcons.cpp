@@ -443,6 +443,21 @@ HudIcons::Icon HudIcons::Close() {
     });
 }
 
+HudIcons::Icon HudIcons::Pointer() {
+    return Cached("Pointer", [](Drawing& d) {
+        d.Polygon({{-0.9f, 0.22f}, {0.1f, 0.22f}, {0.1f, 0.6f}, {0.9f, 0}, {0.1f, -0.6f}, {0.1f, -0.22f}, {-0.9f, -0.22f}},
+                  GOLD, Outline{GOLD_DARK, 0.1f});
+    });
+}
+
+HudIcons::Icon HudIcons::Swipe() {
+    return Cached("Swipe", [](Drawing& d) {
+        d.Line({{-0.7f, 0}, {0.7f, 0}}, TEXT, 0.18f)
+            .Polygon({{-0.95f, 0}, {-0.55f, 0.35f}, {-0.55f, -0.35f}}, TEXT)
+            .Polygon({{0.95f, 0}, {0.55f, 0.35f}, {0.55f, -0.35f}}, TEXT);
+    });
+}
+
 HudIcons::Icon HudIcons::Resume() {
     return Cached("Resume", [](Drawing& d) {
         d.Polygon({{-0.45f, 0.72f}, {0.78f, 0}, {-0.45f, -0.72f}}, TEXT, Outline{TEXT, 0.16f});

@@ -27,6 +27,9 @@ public:
     static Icon Shop();
     static Icon Pause();
     static Icon Close();
+    // The tutorial's arrow, pointing along +x; the swipe hint, both ways.
+    static Icon Pointer();
+    static Icon Swipe();
     static Icon Resume();
     static Icon Restart();
     static Icon Quit();

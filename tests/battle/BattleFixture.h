@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "campaign/CampaignLevels.h"
 #include "siege/SiegeLevels.h"
 #include "units/UnitKinds.h"
 
@@ -22,6 +23,7 @@ class BattleFixture {
 public:
     explicit BattleFixture(const std::string& levelName, const std::string& root = FIXTURE_ROOT, uint64_t seed = 7) {
         UnitKinds::Register();
+        CampaignLevels::Register();
         SiegeLevels::Register();
         engine::Resources::SetRoot(root);
         engine::Random::InitState(seed);

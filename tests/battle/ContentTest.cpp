@@ -15,6 +15,7 @@ protected:
     void SetUp() override {
         engine::Resources::SetRoot(CONTENT_ROOT);
         UnitKinds::Register();
+        CampaignLevels::Register();
         SiegeLevels::Register();
     }
 

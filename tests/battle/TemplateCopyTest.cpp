@@ -22,6 +22,7 @@ class TemplateCopyTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         UnitKinds::Register();
+        CampaignLevels::Register();
         SiegeLevels::Register();
         engine::Resources::SetRoot(GetParam());
     }

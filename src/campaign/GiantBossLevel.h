@@ -1,0 +1,88 @@
+#pragma once
+// Campaign level 13, the finale, in falling snow after a tapped introduction. When the enemy
+// statue breaks a giant steps out of it: its stones knock back the player's nearby units, the
+// boss theme starts and the boss joins the enemy. Beating the boss starts the ending: it
+// stands stunned, every other enemy dies, a lone spear soldier runs at it, is seized and
+// lifted, and the player's taps drive time on (the scene nearly stops without them) through
+// the spoken lines to the boss's fall, the fade and the campaign's win, credited once. The
+// statue's fall alone wins nothing here. Steps run every fixed step; taps are read every frame.
+#include <string>
+
+#include "campaign/IntroductionLevel.h"
+
+class Unit;
+
+class GiantBossLevel : public engine::ComponentOf<GiantBossLevel, IntroductionLevel> {
+public:
+    using State = void (GiantBossLevel::*)();
+
+    static constexpr float HIT_DAMAGE = 20;
+    static constexpr float HIT_RANGE = 5;
+    static constexpr float HIT_STUN = 2;
+    static constexpr float QUENRIK_SPEED = 2.5f;
+    static constexpr float QUENRIK_STOP = 2.9f;
+    static constexpr float TAP_SPACING = 0.4f;
+    static constexpr float TAP_RATE = 0.4f;
+    static constexpr float BEATEN_BOSS_SECONDS = 2;
+    // Untapped, the scene slows to this and no further, so the ending still comes, in
+    // about 40 s of real time instead of never.
+    static constexpr float MIN_TIME_SCALE = 0.05f;
+
+    State state = &GiantBossLevel::Battle;
+    engine::GameObject* snow = nullptr;
+    Unit* giant = nullptr;
+    bool isGiantAlive = false;
+    Unit* quenrik = nullptr;
+    bool hasStartedWinSequence = false;
+    float timeOfStateChange = 0;
+    bool isCameraLookingAtQuenrik = false;
+    std::string giantBossMusic;
+    int endSequenceAudio = 0;
+    float lastScreenTapTime = -1;
+    bool screenTapped = false;
+    float totalTaps = 0;
+
+    GiantBossLevel();
+
+    void Describe(engine::Fields& f) override;
+    void ReadContent(const engine::ContentReader& reader) override;
+    void Update() override;
+    void FixedUpdate() override;
+    void UpdateWinCondition() override;
+    bool ShouldUnitCheer(const Unit& unit) const override;
+    bool ShouldUnitStandStill(const Unit& unit) const override;
+
+    // The art's events: the statue breaking, and the beaten boss.
+    void ExplosionParticleEffect();
+    void SwitchGiantWithSkeletonUnit();
+    void EndSequenceBegin();
+    bool HasStatueBroken() const { return hasStatueBroken; }
+
+    void Battle() {}
+    void MoveCameraToFocusOnGiant();
+    void SpawnQuenrik();
+    void RunQuenrikTowardsGiant();
+    void StopAndStartTheGrab();
+    void WaitForAnimationToPlayOut();
+    void FadeOut();
+    void Finish() {}
+
+protected:
+    void BeforeStart() override;
+
+private:
+    void BreakStatue();
+    void HitUnits();
+    void BackgroundParticleChange();
+    void SpawnGiant();
+    void DriveTimeByTaps();
+    void ReadTap();
+    void DevelopmentKey();
+    void GoTo(State next);
+    float InState() const;
+    void Say(int stageBefore, const char* sound, engine::Vec3 at, float volume);
+    engine::Routine After(float seconds, void (GiantBossLevel::*action)());
+
+    bool hasStatueBroken = false;
+    bool hasWon = false;
+};
