@@ -9,6 +9,7 @@
 #include "app/BattleRunner.h"
 #include "app/BattleScene.h"
 #include "app/BuiltinScenes.h"
+#include "app/CampaignRunner.h"
 #include "app/DataFolder.h"
 #include "app/RunLog.h"
 #include "app/SavesPrinter.h"
@@ -91,6 +92,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
         Game::levelToLoad = options.level;
         options.scene = BattleScene::SCENE_NAME;
     }
+    if (options.campaign) return CampaignRunner::Run(std::cout);
     if (options.headless && !options.level.empty()) return RunHeadlessBattle();
     if (options.headless) return RunHeadless();
     if (!options.screenshot.empty()) return RunScreenshot();

@@ -117,6 +117,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--scene") o.scene = Value(args, i);
         else if (a == "--headless") o.headless = true;
         else if (a == "--autopilot") o.autopilot = true;
+        else if (a == "--campaign") o.campaign = true;
         else if (a == "--seed") o.seed = Seed(Value(args, i));
         else if (a == "--max-seconds") o.maxSeconds = Seconds(a, Value(args, i));
         else if (a == "--screenshot") o.screenshot = Value(args, i);
@@ -144,6 +145,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         throw std::invalid_argument("--size is for a window or a screenshot; headless runs keep a 1280x720 screen");
     if (o.headless && !o.control.empty())
         throw std::invalid_argument("--control gives a player a unit; a headless run has no player, leave out --headless");
+    if (o.campaign && (!o.headless || !o.autopilot || !o.level.empty() || !o.scene.empty()))
+        throw std::invalid_argument("--campaign plays the campaign from the main menu; it needs --headless --autopilot and no --level or --scene");
     if (!o.items.empty() && !o.dev) throw std::invalid_argument("--items is a development cheat; it needs --dev");
     return o;
 }
@@ -155,6 +158,8 @@ std::string CommandLine::Usage() {
            "  --scene NAME        open on scene NAME (\"MainMenu\", \"Sandbox\", ...)\n"
            "  --headless          no window, no audio device, virtual clock; prints a JSON summary\n"
            "  --autopilot         a computer opponent plays the friendly side too\n"
+           "  --campaign          with --headless --autopilot: play the campaign from the main menu through\n"
+           "                      its buttons, one summary line per level; a second run goes on from the store\n"
            "  --seed N            seed the random generator (same seed, same battle)\n"
            "  --max-seconds S     stop a headless run after S seconds of game time\n"
            "  --screenshot FILE   render offscreen and write a PNG after --seconds S (default 1)\n"

@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string scene;               // --scene NAME
     bool headless = false;
     bool autopilot = false;
+    bool campaign = false;  // --campaign: the whole campaign through the menus (headless, autopilot)
     std::optional<std::uint64_t> seed;
     std::optional<double> maxSeconds;
     std::string screenshot;          // --screenshot FILE

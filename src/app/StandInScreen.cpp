@@ -68,7 +68,11 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
 }
 
 std::string StandInScreen::BackScene(std::string_view scene) {
-    if (scene == "Armory") return CampaignData::lastScene.empty() ? "Map" : CampaignData::lastScene;
+    // Reached from the map or a won battle: either way the map is next, unless the map said otherwise.
+    if (scene == "Armory") {
+        const std::string& last = CampaignData::lastScene;
+        return last.empty() || last == "MainMenu" ? "Map" : last;
+    }
     if (scene == "Shop") {
         const std::string& left = LoadingScreen::previousLevel;
         return left.empty() || left == "Shop" ? "MainMenu" : left;

@@ -265,6 +265,14 @@ void Hud::QuitButton() {
     if (Game::instance) Game::instance->MainMenu();
 }
 
+// After a campaign battle the armory or the map, after a waves battle the waves menu.
+void Hud::NextButton() {
+    Game* game = Game::instance;
+    if (!game) return;
+    if (Game::IsCampaign() || Game::IsSiege()) game->Quit();
+    else game->MainMenu();
+}
+
 void Hud::ShowNotice(const std::string& term) {
     if (!tutorialMessage) return;
     tutorialMessage->SetActive(false);

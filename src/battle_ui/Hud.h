@@ -128,6 +128,8 @@ public:
     // The result screens' and the pause menu's ways out: the same level again, or the menus.
     void RestartButton();
     void QuitButton();
+    // The end screens' way on: the next screen of the scene flow.
+    void NextButton();
     // A short message of the HUD's own in the tip box (a term), gone after a few seconds.
     void ShowNotice(const std::string& term);
 

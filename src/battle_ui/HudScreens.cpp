@@ -79,7 +79,7 @@ void RestartAndLeave(engine::GameObject& panel, Hud& hud, const std::string& lea
     engine::Button& leave = Choice(panel, "Quit", leaveTerm, restartFirst ? HudIcons::Quit() : HudIcons::Resume(),
                                    restartFirst ? PANEL_RAISED : FRIENDLY, restartFirst ? right : left, width);
     restart.onClick.AddListener([&hud] { hud.RestartButton(); });
-    leave.onClick.AddListener([&hud] { hud.QuitButton(); });
+    leave.onClick.AddListener([&hud] { hud.NextButton(); });
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ engine::GameObject& HudScreens::WinCampaignMenu(engine::GameObject& root, Hud& h
         "Battle/CampaignWonMessage", 22, TEXT_DIM);
     message.horizontal = engine::HorizontalAlign::CENTER;
     Choice(panel, "Continue", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
-        .onClick.AddListener([&hud] { hud.QuitButton(); });
+        .onClick.AddListener([&hud] { hud.NextButton(); });
     return screen;
 }
 
@@ -162,6 +162,6 @@ engine::GameObject& HudScreens::SiegeDefeatMenu(engine::GameObject& root, Hud& h
         .raycastTarget = false;
     ResultLine(panel, "Result", "Siege/Result", -246, GOLD);
     Choice(panel, "Quit", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
-        .onClick.AddListener([&hud] { hud.QuitButton(); });
+        .onClick.AddListener([&hud] { hud.NextButton(); });
     return screen;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -206,6 +208,51 @@ TEST_F(LoggedRunTest, ARunFromADeletedWorkingDirectoryPlays) {
     ASSERT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(nlohmann::json::parse(run.output)["level"], "Test/Skirmish");
     EXPECT_EQ(run.errors, "");
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<nlohmann::json> Lines(const std::string& output) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+// The campaign through its menus: one line per level in order from Level1, and a second run
+// on the same folder goes on where the first stopped (the next level after a win, the same
+// one again after a loss).
+TEST(HeadlessCampaignTest, PlaysTheLevelsInOrderAndASecondRunGoesOnFromTheStore) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("statuefall-campaign-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    const std::string arguments = "--headless --autopilot --campaign --seed 1 --data-dir " + folder.string();
+    const RunResult first = RunGame(arguments);
+    const std::vector<nlohmann::json> played = Lines(first.output);
+    ASSERT_FALSE(played.empty());
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        EXPECT_EQ(played[i]["level"], "Level" + std::to_string(i + 1));
+        EXPECT_EQ(played[i]["difficulty"], "Normal");
+    }
+    const bool finished = first.status == 0;
+    EXPECT_EQ(finished, played.size() == 13 && played.back()["winner"] == "friendly");
+    const RunResult second = RunGame(arguments);
+    const std::vector<nlohmann::json> resumed = Lines(second.output);
+    if (finished) {
+        EXPECT_TRUE(resumed.empty()) << "a finished campaign has nothing left to play";
+    } else {
+        ASSERT_FALSE(resumed.empty());
+        EXPECT_EQ(resumed.front()["level"], played.back()["level"]) << "the lost level is played again";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessCampaignTest, NeedsAHeadlessAutopilotRun) {
+    EXPECT_NE(RunGame("--campaign").status, 0);
+    EXPECT_NE(RunGame("--headless --campaign").status, 0);
+    EXPECT_NE(RunGame("--headless --autopilot --campaign --level Level1").status, 0);
 }
 
 }  // namespace
