@@ -10,6 +10,7 @@
 #include "app/core/MenuMusic.h"
 #include "app/core/SoundManager.h"
 #include "app/core/SoundToggles.h"
+#include "app/core/TitleFadeIn.h"
 #include "battle/Game.h"
 #include "battle_ui/MenuScreen.h"
 #include "economy/core/ShopData.h"
@@ -17,8 +18,20 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiLayout.h"
+
+namespace {
+// The splash's title grows and brightens while the menu gets ready behind it.
+void FadeInSplashTitle(engine::GameObject& title) {
+    auto& fade = title.AddComponent<TitleFadeIn>();
+    fade._canvasGroup = title.GetComponent<engine::CanvasGroup>();
+    fade._scalable = &title;
+    fade._initialScale = 0.85f;
+    fade._timeTillShown = 1.2f;
+}
+}  // namespace
 
 void MainMenu::Build(engine::World& world) {
     engine::GameObject& screen = MenuScreen::Build(world, LAYOUT);
@@ -39,7 +52,8 @@ void MainMenu::Build(engine::World& world) {
     menu.languageSelectMenu = &LanguageSelectMenu::Build(screen, LAYOUT);
     screen.AddComponent<MenuKeys>().defaultButton = &button("Play");
     screen.AddComponent<BaseButton>();
-    Preloader::Cover(*screen.FindChild("Preloader"), {screen.FindChild("Dim"), screen.FindChild("Languages")});
+    if (Preloader::Cover(*screen.FindChild("Preloader"), {screen.FindChild("Dim"), screen.FindChild("Languages")}))
+        FadeInSplashTitle(*screen.FindChild("Preloader/Title"));
 }
 
 void MainMenu::Describe(engine::Fields& f) {
