@@ -42,6 +42,7 @@ void SkeletonAnimation::Build() {
 
 Skeleton& SkeletonAnimation::skeleton() {
     if (!skeleton_) Build();
+    skeleton_->Settle();
     return *skeleton_;
 }
 
@@ -59,7 +60,7 @@ void SkeletonAnimation::Update() {
     const float delta = useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     AnimationState& animation = state();
     animation.Update(delta * timeScale);
-    animation.Apply(skeleton());
+    animation.ApplyWhenRead(*skeleton_);
 }
 
 void SkeletonAnimation::Submit(RenderContext& context) {

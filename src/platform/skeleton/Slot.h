@@ -17,7 +17,10 @@ public:
     const std::string& Name() const { return data->name; }
     Bone& GetBone() const { return *bone; }
 
-    const Color& GetColor() const { return color; }
+    const Color& GetColor() const {
+        bone->SettlePose();
+        return color;
+    }
     void SetColor(Color value) { color = value; }
 
     // Null when the slot shows nothing, or when the current skin lacks its attachment.
