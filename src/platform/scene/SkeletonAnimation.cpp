@@ -42,7 +42,6 @@ void SkeletonAnimation::Build() {
 
 Skeleton& SkeletonAnimation::skeleton() {
     if (!skeleton_) Build();
-    skeleton_->Settle();
     return *skeleton_;
 }
 

@@ -64,9 +64,9 @@ public:
     // from the setup pose, so nothing is left stuck when an entry ends; the rest keep what
     // they had. A state poses one skeleton.
     void Apply(Skeleton& skeleton);
-    // The same pose, laid when the skeleton is next read: attachments change now, bones and
-    // colours when a bone or a slot's colour is read (through the skeleton or a kept pointer)
-    // or a bone is written, as the tracks stood at this call. Applies that nobody reads in
+    // The same pose, laid when the skeleton is next read: attachments change now, bone poses
+    // and slot colours when one of them is next read or written (through the skeleton or a
+    // kept pointer), as the tracks stood at this call. Applies that nobody reads in
     // between cost only their attachments, and the pose read is the one Apply would have left.
     void ApplyWhenRead(Skeleton& skeleton);
 

@@ -4,7 +4,8 @@
 // a bone's pose moves on. A bone computes its world transform when it is read and the count has
 // moved since, so poses nobody reads cost nothing and a read always sees the current pose.
 // An animation state may owe the skeleton its latest pose (AnimationState::ApplyWhenRead): the
-// debt is settled before any bone or slot colour is read or a bone is written.
+// debt is settled before any bone pose or slot colour is read or written, which are all it
+// lays, so whatever reaches the skeleton sees the pose as if it had been laid at once.
 #include <cstdint>
 
 #include "platform/skeleton/WorldTransform.h"

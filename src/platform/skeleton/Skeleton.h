@@ -23,8 +23,8 @@ public:
     Skeleton& operator=(Skeleton&& other) noexcept;
     ~Skeleton();
 
-    // Lays the pose an animation state owes this skeleton, if any (reading a bone or a slot's
-    // colour does it too).
+    // Lays the pose an animation state owes this skeleton, if any (reading or writing a bone's
+    // pose or a slot's colour does it too).
     void Settle() { pose->Settle(); }
     // From now until settled, `debt` is laid before the skeleton is read; null forgets a debt.
     void Owe(OwedPose* debt) { pose->owed = debt; }

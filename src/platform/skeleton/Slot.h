@@ -21,7 +21,10 @@ public:
         bone->SettlePose();
         return color;
     }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value) {
+        bone->SettlePose();
+        color = value;
+    }
 
     // Null when the slot shows nothing, or when the current skin lacks its attachment.
     const Attachment* GetAttachment() const { return attachment; }

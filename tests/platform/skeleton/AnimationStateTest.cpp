@@ -519,7 +519,8 @@ INSTANTIATE_TEST_SUITE_P(Reads, OwedPoses,
                                          OwedPoseCase{"AfterTheTracksCleared", {6, 10, 11}}),
                          casenames::ByName);
 
-// A bone written through a kept pointer is written over the owed pose, as over an applied one.
+// A bone written through a kept pointer or the setup pose goes over the owed pose, as over an
+// applied one.
 TEST_F(AnimationStateTest, WritingABoneLaysTheOwedPoseFirst) {
     AnimationState state(data);
     Skeleton skeleton(data);
@@ -530,6 +531,11 @@ TEST_F(AnimationStateTest, WritingABoneLaysTheOwedPoseFirst) {
     root.Local().position.x = 5;
     EXPECT_NEAR(RotationOffset(skeleton, "root"), 60, 1e-3f);
     EXPECT_EQ(root.Local().position.x, 5);
+
+    state.Update(0.1f);
+    state.ApplyWhenRead(skeleton);
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(RotationOffset(skeleton, "root"), 0);
 }
 
 // Either side of a debt may go first; the other stays usable.
