@@ -310,6 +310,7 @@ void AnimationState::ApplyWhenRead(Skeleton& skeleton) {
         for (const Animation* animation : posed)
             if (!Listed(posedSinceLaid, animation)) posedSinceLaid.push_back(animation);
     } else {
+        skeleton.Settle();  // what another state owes it comes first
         posedSinceLaid.swap(posed);
     }
     ListPosed();
