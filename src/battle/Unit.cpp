@@ -260,9 +260,9 @@ bool Unit::MustRunAtFullTimeScale() const { return IsDead() || IsFalling(); }
 
 // ---- place and motion ----
 
-float Unit::X() const { return transform().position().x; }
-float Unit::Y() const { return transform().position().y; }
-engine::Vec2 Unit::Position2D() const { return transform().position().xy(); }
+float Unit::X() const { return transform().position2D().x; }
+float Unit::Y() const { return transform().position2D().y; }
+engine::Vec2 Unit::Position2D() const { return transform().position2D(); }
 engine::Vec2 Unit::Velocity() const { return rigidbody2d ? rigidbody2d->velocity() : engine::Vec2(); }
 
 engine::Vec2 Unit::ColliderCenter() const {

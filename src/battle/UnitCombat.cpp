@@ -190,7 +190,9 @@ void Unit::Block() {
     }
 }
 
-bool Unit::IsBlocking() const { return !IsAttacking(false) && Now() - blockTime < BLOCK_COOLDOWN; }
+// The cool-down first: other units ask many times a frame, it is mostly over, and asking
+// whether the unit attacks (a search of its animation names) changes nothing.
+bool Unit::IsBlocking() const { return Now() - blockTime < BLOCK_COOLDOWN && !IsAttacking(false); }
 
 // ---- damage ----
 

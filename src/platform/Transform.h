@@ -39,8 +39,14 @@ public:
 
     Vec3 position() const {
         if (!parent_) return localPosition;
-        Vec2 xy = parent_->WorldAffine().Apply(localPosition.xy());
+        Vec2 xy = position2D();
         return {xy.x, xy.y, WorldZ()};
+    }
+    // The world position without its depth, which rules asking where a unit stands on the field
+    // (many times a frame) never read.
+    Vec2 position2D() const {
+        if (!parent_) return localPosition.xy();
+        return parent_->WorldAffine().Apply(localPosition.xy());
     }
     void SetPosition(Vec3 worldPosition);
     float rotation() const;

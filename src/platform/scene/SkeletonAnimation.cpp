@@ -59,7 +59,7 @@ void SkeletonAnimation::Update() {
     const float delta = useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     AnimationState& animation = state();
     animation.Update(delta * timeScale);
-    animation.Apply(skeleton());
+    animation.ApplyWhenRead(*skeleton_);
 }
 
 void SkeletonAnimation::Submit(RenderContext& context) {

@@ -1,8 +1,8 @@
 #pragma once
 // A skeleton on a scene object. Every frame it advances its animation state (on game time, or
 // on real time for animations that run while the game is paused) by the frame time × its
-// timeScale and poses the skeleton; bone world transforms are computed only when read (drawing,
-// or a rule asking where a hand is). The skeleton lives in the
+// timeScale and owes the skeleton the pose (AnimationState::ApplyWhenRead); bones are posed, and
+// their world transforms computed, only when read (drawing, or a rule asking where a hand is). The skeleton lives in the
 // object's own space: bone world transforms are relative to the object, and drawing maps them
 // through the object's transform, so position, rotation and scale (a negative x scale faces
 // the figure left) place the picture. The skeleton data is shared by every copy of a template;

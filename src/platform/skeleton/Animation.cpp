@@ -46,8 +46,16 @@ void Animation::Apply(Skeleton& skeleton, float lastTime, float time, bool loop,
                       std::vector<const Event*>* out, float alpha, MixFrom from) const {
     if (out) CollectEvents(lastTime, time, loop, *out);
     if (loop && duration > 0) time = std::fmod(time, duration);
+    ApplyPose(skeleton, time, alpha, from);
+    ApplyAttachments(skeleton, time, alpha);
+}
+
+void Animation::ApplyPose(Skeleton& skeleton, float time, float alpha, MixFrom from) const {
     for (const auto& timeline : boneTimelines) timeline.Apply(skeleton, time, alpha, from);
     for (const auto& timeline : colorTimelines) timeline.Apply(skeleton, time, alpha, from);
+}
+
+void Animation::ApplyAttachments(Skeleton& skeleton, float time, float alpha) const {
     for (const auto& timeline : attachmentTimelines) timeline.Apply(skeleton, time, alpha);
 }
 
@@ -77,7 +85,13 @@ void Animation::CollectEvents(float lastTime, float time, bool loop, std::vector
 
 void Animation::ApplyFadingOut(Skeleton& skeleton, float time, float alpha, float fade,
                                const Animation& incoming) const {
-    float faded = alpha * (1 - fade);
+    ApplyFadingOutPose(skeleton, time, alpha, fade, incoming);
+    ApplyAttachments(skeleton, time, FadedAlpha(alpha, fade));
+}
+
+void Animation::ApplyFadingOutPose(Skeleton& skeleton, float time, float alpha, float fade,
+                                   const Animation& incoming) const {
+    const float faded = FadedAlpha(alpha, fade);
     for (const auto& timeline : boneTimelines) {
         bool shared = incoming.KeysBone(timeline.GetProperty(), timeline.BoneIndex());
         timeline.Apply(skeleton, time, shared ? alpha : faded, MixFrom::CURRENT);
@@ -85,7 +99,6 @@ void Animation::ApplyFadingOut(Skeleton& skeleton, float time, float alpha, floa
     for (const auto& timeline : colorTimelines) {
         timeline.Apply(skeleton, time, incoming.KeysSlotColor(timeline.SlotIndex()) ? alpha : faded, MixFrom::CURRENT);
     }
-    for (const auto& timeline : attachmentTimelines) timeline.Apply(skeleton, time, faded);
 }
 
 void Animation::ResetToSetup(Skeleton& skeleton) const {

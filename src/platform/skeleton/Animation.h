@@ -51,6 +51,12 @@ public:
     // `incoming` keys too stay at `alpha` (the incoming blend takes them over smoothly); the
     // others fade by `fade` towards the pose beneath.
     void ApplyFadingOut(Skeleton& skeleton, float time, float alpha, float fade, const Animation& incoming) const;
+    // The two halves of Apply (loop off, no events) and ApplyFadingOut: bones and colours, and
+    // attachments. Neither reads what the other writes, so they may run apart.
+    void ApplyPose(Skeleton& skeleton, float time, float alpha, MixFrom from = MixFrom::CURRENT) const;
+    void ApplyFadingOutPose(Skeleton& skeleton, float time, float alpha, float fade, const Animation& incoming) const;
+    void ApplyAttachments(Skeleton& skeleton, float time, float alpha) const;
+    static float FadedAlpha(float alpha, float fade) { return alpha * (1 - fade); }
     // Puts every property this animation keys back to the setup pose (attachments excepted).
     void ResetToSetup(Skeleton& skeleton) const;
 

@@ -299,19 +299,34 @@ void AnimationState::Deliver() {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
-    assert(&skeleton.Data() == data.get());
-    ResetPosedToSetup(skeleton);
-    for (const TrackEntry* current : tracks) {
-        if (current && current->started) ApplyEntry(skeleton, *current);
-    }
+    ApplyWhenRead(skeleton);
+    skeleton.Settle();
 }
 
-// A reset puts fixed values back, so it is made once per animation however often that animation
-// is posed. Nor is it made for an animation an entry lays on at full weight: that overwrites
-// every property the animation keys whatever the property held, and each timeline reads no
-// property but its own, so the values beneath cannot show through.
-void AnimationState::ResetPosedToSetup(Skeleton& skeleton) {
-    posedBefore.swap(posed);
+void AnimationState::ApplyWhenRead(Skeleton& skeleton) {
+    assert(&skeleton.Data() == data.get());
+    if (owedTo && owedTo != &skeleton) owedTo->Settle();
+    if (owedTo) {
+        for (const Animation* animation : posed)
+            if (!Listed(posedSinceLaid, animation)) posedSinceLaid.push_back(animation);
+    } else {
+        skeleton.Settle();  // what another state owes it comes first
+        posedSinceLaid.swap(posed);
+    }
+    ListPosed();
+    owedSteps.clear();
+    for (const TrackEntry* current : tracks) {
+        if (current && current->started) PlanEntry(skeleton, *current);
+    }
+    owedTo = &skeleton;
+    skeleton.Owe(this);
+}
+
+AnimationState::~AnimationState() {
+    if (owedTo) owedTo->Owe(nullptr);
+}
+
+void AnimationState::ListPosed() {
     posed.clear();
     posedInFull.clear();
     for (const TrackEntry* current : tracks) {
@@ -320,21 +335,50 @@ void AnimationState::ResetPosedToSetup(Skeleton& skeleton) {
         for (const TrackEntry* entry = current; entry; entry = entry->mixingFrom)
             if (!Listed(posed, entry->animation)) posed.push_back(entry->animation);
     }
-    for (const Animation* animation : posedBefore)
+}
+
+// What the applies since the last laid pose would have left, laid at once: a property the last
+// apply keys is reset or overwritten at full weight before it is laid, so the applies before
+// it cannot show through; one only earlier applies keyed ends at the setup pose, as the apply
+// after its last keying would have put it; the rest keep what they had.
+void AnimationState::Settle() {
+    Skeleton& skeleton = *owedTo;
+    owedTo = nullptr;
+    ResetPosedToSetup(skeleton);
+    for (const PoseStep& step : owedSteps) {
+        if (step.incoming) step.animation->ApplyFadingOutPose(skeleton, step.time, step.alpha, step.fade, *step.incoming);
+        else step.animation->ApplyPose(skeleton, step.time, step.alpha);
+    }
+}
+
+// A reset puts fixed values back, so it is made once per animation however often that animation
+// is posed. Nor is it made for an animation an entry lays on at full weight: that overwrites
+// every property the animation keys whatever the property held, and each timeline reads no
+// property but its own, so the values beneath cannot show through.
+void AnimationState::ResetPosedToSetup(Skeleton& skeleton) const {
+    for (const Animation* animation : posedSinceLaid)
         if (!Listed(posed, animation)) animation->ResetToSetup(skeleton);
     for (const Animation* animation : posed)
         if (!Listed(posedInFull, animation)) animation->ResetToSetup(skeleton);
 }
 
-void AnimationState::ApplyEntry(Skeleton& skeleton, const TrackEntry& entry) const {
-    if (entry.mixingFrom) ApplyFadingOut(skeleton, *entry.mixingFrom, entry);
-    float time = entry.AnimationTime();
-    entry.animation->Apply(skeleton, time, time, false, nullptr, Weight(entry));
+// Attachments are laid at once (no reset touches them, and no other timeline reads them), the
+// rest is kept for Settle.
+void AnimationState::PlanEntry(Skeleton& skeleton, const TrackEntry& entry) {
+    if (entry.mixingFrom) PlanFadingOut(skeleton, *entry.mixingFrom, entry);
+    const float time = entry.AnimationTime();
+    const float alpha = Weight(entry);
+    entry.animation->ApplyAttachments(skeleton, time, alpha);
+    owedSteps.push_back({entry.animation, nullptr, time, alpha, 0});
 }
 
-void AnimationState::ApplyFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) const {
-    if (from.mixingFrom) ApplyFadingOut(skeleton, *from.mixingFrom, from);
-    from.animation->ApplyFadingOut(skeleton, from.AnimationTime(), Weight(from), to.MixFraction(), *to.animation);
+void AnimationState::PlanFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) {
+    if (from.mixingFrom) PlanFadingOut(skeleton, *from.mixingFrom, from);
+    const float time = from.AnimationTime();
+    const float alpha = Weight(from);
+    const float fade = to.MixFraction();
+    from.animation->ApplyAttachments(skeleton, time, Animation::FadedAlpha(alpha, fade));
+    owedSteps.push_back({from.animation, to.animation, time, alpha, fade});
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 
 #include "platform/skeleton/Animation.h"
 #include "platform/skeleton/AnimationListeners.h"
+#include "platform/skeleton/PoseVersion.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/TrackEntry.h"
 
@@ -33,11 +34,12 @@ namespace engine {
 
 class Skeleton;
 
-class AnimationState {
+class AnimationState : private OwedPose {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
     AnimationState(const AnimationState&) = delete;
     AnimationState& operator=(const AnimationState&) = delete;
+    ~AnimationState();
 
     // The animation with no timelines that an empty entry plays.
     static const Animation& EmptyAnimation();
@@ -62,10 +64,15 @@ public:
     // from the setup pose, so nothing is left stuck when an entry ends; the rest keep what
     // they had. A state poses one skeleton.
     void Apply(Skeleton& skeleton);
+    // The same pose, laid when the skeleton is next read: attachments change now, bone poses
+    // and slot colours when one of them is next read or written (through the skeleton or a
+    // kept pointer), as the tracks stood at this call. Applies that nobody reads in
+    // between cost only their attachments, and the pose read is the one Apply would have left.
+    void ApplyWhenRead(Skeleton& skeleton);
 
     // Replaces whatever the track plays, dropping what was queued. An unknown name changes
     // nothing, logs an error and returns null. `animation` must outlive its entries and the
-    // first Apply after they end.
+    // first pose laid after they end.
     TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
     TrackEntry* SetAnimation(int track, const Animation& animation, bool loop);
     // Queues after the last entry of the track (see Queueing above).
@@ -99,11 +106,20 @@ private:
     std::vector<std::unique_ptr<TrackEntry>> storage;
     std::vector<TrackEntry*> freeEntries;
     std::vector<TrackEntry*> retired;  // left their tracks; reused once notifications are delivered
+    // One animation laid by an apply: plainly, or fading out for `incoming`.
+    struct PoseStep {
+        const Animation* animation;
+        const Animation* incoming;
+        float time, alpha, fade;
+    };
+
     std::vector<Notification> pending;
     bool delivering = false;
-    std::vector<const Animation*> posed;        // by the last Apply
-    std::vector<const Animation*> posedBefore;  // by the one before, while Apply runs
-    std::vector<const Animation*> posedInFull;  // at full weight by the last Apply
+    std::vector<const Animation*> posed;           // by the last apply
+    std::vector<const Animation*> posedSinceLaid;  // by the applies since the last laid one, that one included
+    std::vector<const Animation*> posedInFull;     // at full weight by the last apply
+    std::vector<PoseStep> owedSteps;               // of the last apply, while not laid
+    Skeleton* owedTo = nullptr;
 
     const Animation* Find(std::string_view name) const;
     TrackEntry* NewEntry(int track, const Animation& animation, bool loop);
@@ -117,9 +133,12 @@ private:
     void QueueEvents(TrackEntry& entry, float from, float to, bool includeFrom);
     void Notify(Notification::Kind kind, TrackEntry& entry, const Event* event = nullptr);
     void Deliver();
-    void ResetPosedToSetup(Skeleton& skeleton);
-    void ApplyEntry(Skeleton& skeleton, const TrackEntry& entry) const;
-    void ApplyFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) const;
+    void ListPosed();
+    void ResetPosedToSetup(Skeleton& skeleton) const;
+    void PlanEntry(Skeleton& skeleton, const TrackEntry& entry);
+    void PlanFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to);
+    void Settle() override;
+    void Forget() override { owedTo = nullptr; }
 };
 
 }  // namespace engine

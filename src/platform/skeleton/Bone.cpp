@@ -10,6 +10,7 @@ Bone::Bone(const BoneData& data_, Bone* parent_, PoseVersion& pose_)
     : data(&data_), parent(parent_), pose(&pose_), local(data_.setup) {}
 
 void Bone::SetToSetupPose() {
+    pose->Settle();
     ++pose->count;
     local = data->setup;
     hasRotationOverride = false;

@@ -19,10 +19,16 @@ public:
 
     // For writing: the world transforms are out of date from here on.
     BonePose& Local() {
+        pose->Settle();
         ++pose->count;
         return local;
     }
-    const BonePose& Local() const { return local; }
+    const BonePose& Local() const {
+        pose->Settle();
+        return local;
+    }
+    // Lays a pose an animation state owes the skeleton, if any.
+    void SettlePose() const { pose->Settle(); }
     void SetToSetupPose();
 
     // A rotation the game sets by hand (an archer's aim): it replaces the local rotation in the
@@ -33,6 +39,7 @@ public:
 
     // From the bone's space to the skeleton's world, for the current poses.
     const WorldTransform& World() const {
+        pose->Settle();
         if (worldCount != pose->count) UpdateWorldTransform();
         return world;
     }

@@ -13,6 +13,30 @@ Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data_) : data(std::move(d
     SetSlotsToSetupPose();
 }
 
+Skeleton::Skeleton(Skeleton&& other) noexcept
+    : data((other.Settle(), std::move(other.data))), pose(std::move(other.pose)), bones(std::move(other.bones)),
+      slots(std::move(other.slots)), skin(other.skin), position(other.position), scale(other.scale),
+      flipX(other.flipX) {}
+
+Skeleton& Skeleton::operator=(Skeleton&& other) noexcept {
+    if (pose) Settle();
+    other.Settle();
+    data = std::move(other.data);
+    pose = std::move(other.pose);
+    bones = std::move(other.bones);
+    slots = std::move(other.slots);
+    skin = other.skin;
+    position = other.position;
+    scale = other.scale;
+    flipX = other.flipX;
+    return *this;
+}
+
+// A moved-from skeleton has no pose version left.
+Skeleton::~Skeleton() {
+    if (pose && pose->owed) pose->owed->Forget();
+}
+
 Bone* Skeleton::FindBone(std::string_view name) {
     int index = data->FindBone(name);
     return index < 0 ? nullptr : &bones[index];

@@ -15,11 +15,19 @@ namespace engine {
 class Skeleton {
 public:
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
-    // Bones and slots point at each other: a skeleton moves but is not copied.
+    // Bones and slots point at each other: a skeleton moves but is not copied. A move lays
+    // what an animation state owes first, as the state owes the skeleton at its old place.
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
-    Skeleton(Skeleton&&) = default;
-    Skeleton& operator=(Skeleton&&) = default;
+    Skeleton(Skeleton&& other) noexcept;
+    Skeleton& operator=(Skeleton&& other) noexcept;
+    ~Skeleton();
+
+    // Lays the pose an animation state owes this skeleton, if any (reading or writing a bone's
+    // pose or a slot's colour does it too).
+    void Settle() { pose->Settle(); }
+    // From now until settled, `debt` is laid before the skeleton is read; null forgets a debt.
+    void Owe(OwedPose* debt) { pose->owed = debt; }
 
     const SkeletonData& Data() const { return *data; }
     const std::shared_ptr<const SkeletonData>& SharedData() const { return data; }

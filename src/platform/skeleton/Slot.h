@@ -17,8 +17,14 @@ public:
     const std::string& Name() const { return data->name; }
     Bone& GetBone() const { return *bone; }
 
-    const Color& GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
+    const Color& GetColor() const {
+        bone->SettlePose();
+        return color;
+    }
+    void SetColor(Color value) {
+        bone->SettlePose();
+        color = value;
+    }
 
     // Null when the slot shows nothing, or when the current skin lacks its attachment.
     const Attachment* GetAttachment() const { return attachment; }

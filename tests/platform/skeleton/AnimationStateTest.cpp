@@ -465,5 +465,99 @@ TEST_F(AnimationStateTest, PlaysAnAnimationDerivedOutsideTheData) {
     EXPECT_EQ(state.GetCurrent(1)->AnimationName(), "ReachArm");
 }
 
+// Two states play the same script of crossfades, overlays and cleared tracks; one poses its
+// skeleton at every frame, the other only owes it the pose. Whenever the owed skeleton is read,
+// through the skeleton or a bone kept from before, every bone is where the posed one has it, bit
+// for bit, however many frames went unread.
+struct OwedPoseCase {
+    std::string name;
+    std::vector<int> readFrames;
+};
+void PrintTo(const OwedPoseCase& c, std::ostream* os) { *os << c.name; }
+
+class OwedPoses : public AnimationStateTest, public testing::WithParamInterface<OwedPoseCase> {};
+
+TEST_P(OwedPoses, ReadAsApplyLeavesThem) {
+    AnimationState posing(data), owing(data);
+    Skeleton posed(data), owed(data);
+    const Bone& keptHand = *owed.FindBone("hand");
+    auto play = [](AnimationState& state, int frame) {
+        if (frame == 0) state.SetAnimation(0, "Hold", true);
+        if (frame == 2) state.SetAnimation(0, "Reach", true)->SetMixDuration(0.35f);
+        if (frame == 3) state.SetAnimation(1, "Swing", true)->SetAlpha(0.4f);
+        if (frame == 5) state.SetAnimation(0, "Block", true)->SetMixDuration(0.2f);
+        if (frame == 7) state.SetEmptyAnimation(1, 0.15f);
+        if (frame == 9) state.ClearTrack(0);
+        if (frame == 10) state.SetAnimation(1, "Hold", false);
+        state.Update(0.1f);
+    };
+    const std::vector<int>& reads = GetParam().readFrames;
+    for (int frame = 0; frame < 12; ++frame) {
+        play(posing, frame);
+        posing.Apply(posed);
+        play(owing, frame);
+        owing.ApplyWhenRead(owed);
+        if (std::find(reads.begin(), reads.end(), frame) == reads.end()) continue;
+        const WorldTransform& hand = keptHand.World();
+        const WorldTransform& expected = posed.FindBone("hand")->World();
+        EXPECT_EQ(hand.x, expected.x) << "frame " << frame;
+        EXPECT_EQ(hand.y, expected.y) << "frame " << frame;
+        for (size_t bone = 0; bone < posed.Bones().size(); ++bone) {
+            const BonePose& want = posed.Bones()[bone].Local();
+            const BonePose& got = owed.Bones()[bone].Local();
+            EXPECT_EQ(got.rotation, want.rotation) << posed.Bones()[bone].Name() << " at frame " << frame;
+            EXPECT_EQ(got.position, want.position) << posed.Bones()[bone].Name() << " at frame " << frame;
+            EXPECT_EQ(got.scale, want.scale) << posed.Bones()[bone].Name() << " at frame " << frame;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, OwedPoses,
+                         testing::Values(OwedPoseCase{"EveryFrame", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                                         OwedPoseCase{"AcrossEachChange", {1, 4, 8, 11}},
+                                         OwedPoseCase{"OnlyAtTheEnd", {11}},
+                                         OwedPoseCase{"AfterTheTracksCleared", {6, 10, 11}}),
+                         casenames::ByName);
+
+// A bone written through a kept pointer or the setup pose goes over the owed pose, as over an
+// applied one.
+TEST_F(AnimationStateTest, WritingABoneLaysTheOwedPoseFirst) {
+    AnimationState state(data);
+    Skeleton skeleton(data);
+    Bone& root = *skeleton.FindBone("root");
+    state.SetAnimation(0, "Hold", true);
+    state.Update(0.1f);
+    state.ApplyWhenRead(skeleton);
+    root.Local().position.x = 5;
+    EXPECT_NEAR(RotationOffset(skeleton, "root"), 60, 1e-3f);
+    EXPECT_EQ(root.Local().position.x, 5);
+
+    state.Update(0.1f);
+    state.ApplyWhenRead(skeleton);
+    skeleton.SetToSetupPose();
+    EXPECT_EQ(RotationOffset(skeleton, "root"), 0);
+}
+
+// Either side of a debt may go first; the other stays usable.
+TEST_F(AnimationStateTest, AnOwedPoseOutlivesNeitherSide) {
+    auto skeleton = std::make_unique<Skeleton>(data);
+    {
+        AnimationState state(data);
+        state.SetAnimation(0, "Hold", true);
+        state.Update(0.1f);
+        state.ApplyWhenRead(*skeleton);
+    }
+    EXPECT_NEAR(RotationOffset(*skeleton, "root"), 0, 1e-3f);  // never laid, nothing dangling
+    AnimationState state(data);
+    state.SetAnimation(0, "Hold", true);
+    state.Update(0.1f);
+    state.ApplyWhenRead(*skeleton);
+    skeleton.reset();
+    Skeleton other(data);
+    state.Update(0.1f);
+    state.Apply(other);
+    EXPECT_NEAR(RotationOffset(other, "root"), 60, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
