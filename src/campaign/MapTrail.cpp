@@ -20,11 +20,12 @@ MapTrail* MapTrail::instance = nullptr;
 namespace {
 constexpr float NO_LENGTH = 0.00001f;
 
+// The dots' scatter is the map's own: drawn from the game's sequence it would shift every
+// battle played after the map.
 engine::Vec2 RandomInsideUnitCircle() {
-    while (true) {
-        const float x = engine::Random::Range(-1.0f, 1.0f), y = engine::Random::Range(-1.0f, 1.0f);
-        if (x * x + y * y <= 1) return {x, y};
-    }
+    static uint64_t scatter = engine::Random::State() ^ 0x5CA77E5ULL;
+    const engine::Random::SideStream own(scatter);
+    return engine::Random::InsideUnitCircle();
 }
 
 float Distance(engine::Vec3 a, engine::Vec3 b) {

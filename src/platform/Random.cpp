@@ -75,4 +75,11 @@ uint64_t Random::State() { return GeneratorState(); }
 
 void Random::SetState(uint64_t state) { GeneratorState() = state; }
 
+Random::SideStream::SideStream(uint64_t& state_) : state(state_), game(GeneratorState()) { GeneratorState() = state; }
+
+Random::SideStream::~SideStream() {
+    state = GeneratorState();
+    GeneratorState() = game;
+}
+
 }  // namespace engine

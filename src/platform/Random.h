@@ -24,6 +24,21 @@ public:
     static uint64_t State();
     static void SetState(uint64_t state);
 
+    // While one lives, every draw comes from `state` instead of the game's sequence, which it
+    // leaves untouched: for choices that must not shift a battle (a sound's variant, the map's
+    // scatter). The state moves on with the draws, so the next SideStream continues it.
+    class SideStream {
+    public:
+        explicit SideStream(uint64_t& state);
+        ~SideStream();
+        SideStream(const SideStream&) = delete;
+        SideStream& operator=(const SideStream&) = delete;
+
+    private:
+        uint64_t& state;
+        uint64_t game;
+    };
+
 private:
     static uint32_t NextBits();
 };

@@ -117,5 +117,30 @@ TEST(RandomTest, RestoredStateReplaysTheSequence) {
     EXPECT_EQ(Random::Range(0, 1000), firstInt);
 }
 
+// Draws on a side stream neither shift the game's sequence nor restart their own.
+TEST(RandomTest, ASideStreamLeavesTheGamesSequenceAndContinuesItsOwn) {
+    Random::InitState(5);
+    std::vector<float> plain;
+    for (int i = 0; i < 6; ++i) plain.push_back(Random::Value());
+
+    Random::InitState(99);
+    const uint64_t sideStart = Random::State();
+    std::vector<float> sideInOne;
+    for (int i = 0; i < 4; ++i) sideInOne.push_back(Random::Value());
+
+    Random::InitState(5);
+    uint64_t side = sideStart;
+    std::vector<float> game, sideInParts;
+    for (int i = 0; i < 6; ++i) {
+        if (i < 4) {
+            const Random::SideStream own(side);
+            sideInParts.push_back(Random::Value());
+        }
+        game.push_back(Random::Value());
+    }
+    EXPECT_EQ(game, plain);
+    EXPECT_EQ(sideInParts, sideInOne);
+}
+
 }  // namespace
 }  // namespace engine

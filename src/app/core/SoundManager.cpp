@@ -35,12 +35,8 @@ uint64_t VariantSeed() {
 }
 
 int DrawVariant(uint64_t& state, int count) {
-    const uint64_t game = engine::Random::State();
-    engine::Random::SetState(state);
-    const int index = engine::Random::Range(0, count);
-    state = engine::Random::State();
-    engine::Random::SetState(game);
-    return index;
+    const engine::Random::SideStream variants(state);
+    return engine::Random::Range(0, count);
 }
 
 bool IsInView(const engine::CameraComponent* camera, float x) {
