@@ -10,7 +10,7 @@
 #include "app/core/MenuMusic.h"
 #include "app/core/SoundManager.h"
 #include "app/core/SoundToggles.h"
-#include "app/core/TitleFadeIn.h"
+#include "app/visuals/TitleFadeIn.h"
 #include "battle/Game.h"
 #include "battle_ui/MenuScreen.h"
 #include "economy/core/ShopData.h"

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "app/visuals/FadeIn.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudPopIn.h"
 #include "battle_ui/HudPressFeedback.h"
 #include "battle_ui/HudStyle.h"
 #include "battle_ui/HudWidgets.h"
 #include "platform/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ engine::UiStyle MakeStyle() {
     style.SetControl("hud", {HudWidgets::ControlTints(),
                              [](engine::GameObject& control) { control.AddComponent<HudPressFeedback>(); }});
     style.SetBehaviour("popIn", [](engine::GameObject& panel) { panel.AddComponent<HudPopIn>(); });
+    style.SetBehaviour("fadeIn", [](engine::GameObject& panel) {
+        auto* group = panel.GetComponent<engine::CanvasGroup>();
+        if (!group) group = &panel.AddComponent<engine::CanvasGroup>();
+        panel.AddComponent<FadeIn>()._canvasGroup = group;
+    });
     return style;
 }
 

@@ -46,6 +46,9 @@ void SpriteRenderer::Submit(RenderContext& context) {
         quad.local = TextureRect();
         quad.transform = transform;
         quad.tint = color;
+        quad.uvOffset = textureOffset;
+        quad.uvScale = textureScale;
+        quad.repeat = textureRepeat;
         context.list.AddQuad(quad, key);
     }
 }

@@ -21,6 +21,11 @@ public:
     bool flipY = false;
     float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT;
     Vec2 pivot{0.5f, 0.5f};  // of the texture, as fractions of its size
+    // The texture's material: which part of it is shown (offset and tiling, in texture
+    // fractions), and whether it repeats past its edges, so a scrolled texture wraps.
+    Vec2 textureOffset{0, 0};
+    Vec2 textureScale{1, 1};
+    bool textureRepeat = false;
 
     void SetTexture(std::shared_ptr<const Texture> picture);
     const Texture* GetTexture() const { return texture.get(); }

@@ -1,4 +1,4 @@
-#include "app/core/TitleFadeIn.h"
+#include "app/visuals/TitleFadeIn.h"
 
 #include <algorithm>
 

@@ -1,0 +1,14 @@
+#include "app/visuals/AnimationActions.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Animator.h"
+
+void AnimationActions::InvokeAnimationAction(const std::string& name) const {
+    for (const AnimationAction& action : events)
+        if (action.name == name) action.InvokeAnimationAction();
+}
+
+void AnimationActions::Start() {
+    if (auto* animator = gameObject().GetComponent<engine::Animator>())
+        animator->onEvent.AddListener([this](const std::string& name) { InvokeAnimationAction(name); });
+}

@@ -1,0 +1,41 @@
+#include "app/visuals/SkeletonAnimationRandomator.h"
+
+#include "app/visuals/CosmeticRandom.h"
+#include "platform/Fields.h"
+#include "platform/GameObject.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/TrackEntry.h"
+#include "platform/ui/RectTransform.h"
+
+void SkeletonAnimationRandomator::Describe(engine::Fields& f) { f.reference("skeletonAnimation", skeletonAnimation); }
+
+void SkeletonAnimationRandomator::Start() {
+    totalWeight = 0;
+    for (const WeightedAnimation& entry : animations) totalWeight += entry.weight;
+    if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponent<engine::SkeletonAnimation>();
+    if (!skeletonAnimation || animations.empty() || totalWeight <= 0) return;
+    skeletonAnimation->state().listeners.onComplete = [this](engine::TrackEntry& entry) {
+        if (entry.TrackIndex() == 0) PlayNext();
+    };
+}
+
+const std::string& SkeletonAnimationRandomator::Pick(const std::vector<WeightedAnimation>& animations, float r) {
+    float sum = 0;
+    for (const WeightedAnimation& entry : animations) {
+        sum += entry.weight;
+        if (sum > r) return entry.animation;
+    }
+    return animations.back().animation;
+}
+
+const std::string& SkeletonAnimationRandomator::Draw() const {
+    return Pick(animations, CosmeticRandom::Value() * totalWeight);
+}
+
+void SkeletonAnimationRandomator::PlayNext() {
+    skeletonAnimation->state().SetAnimation(0, Draw(), true);
+    const bool isPicture = gameObject().GetComponent<engine::RectTransform>() != nullptr;
+    const float minSpeed = isPicture ? PICTURE_MIN_SPEED : WORLD_MIN_SPEED;
+    skeletonAnimation->timeScale = CosmeticRandom::Range(minSpeed, MAX_SPEED);
+}
