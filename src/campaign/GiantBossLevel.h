@@ -7,9 +7,11 @@
 // the spoken lines to the boss's fall, the fade and the campaign's win, credited once. The
 // statue's fall alone wins nothing here. Steps run every fixed step; taps are read every frame.
 #include <string>
+#include <vector>
 
 #include "campaign/IntroductionLevel.h"
 
+class FadeOutIn;
 class Unit;
 
 class GiantBossLevel : public engine::ComponentOf<GiantBossLevel, IntroductionLevel> {
@@ -27,6 +29,9 @@ public:
     // Untapped, the scene slows to this and no further, so the ending still comes, in
     // about 40 s of real time instead of never.
     static constexpr float MIN_TIME_SCALE = 0.05f;
+    static constexpr const char* QUENRIK_SKIN = "Quenrik";
+    static constexpr const char* FADE_RESOURCE = "UI/FadeOutIn";
+    static constexpr const char* FADE_TAG = "Fade";
 
     State state = &GiantBossLevel::Battle;
     engine::GameObject* snow = nullptr;
@@ -57,6 +62,10 @@ public:
     void SwitchGiantWithSkeletonUnit();
     void EndSequenceBegin();
     bool HasStatueBroken() const { return hasStatueBroken; }
+    // The full-screen veil of the ending, once made.
+    static FadeOutIn* Veil();
+    // The giants the enemy statue holds, shown when it breaks.
+    static std::vector<Unit*> StoneGiants();
 
     void Battle() {}
     void MoveCameraToFocusOnGiant();
@@ -72,6 +81,9 @@ protected:
 
 private:
     void BreakStatue();
+    void RevealStoneGiants();
+    void DressQuenrik(Unit& soldier);
+    void FadeToTheWin();
     void HitUnits();
     void BackgroundParticleChange();
     void SpawnGiant();
