@@ -9,6 +9,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Statue.h"
 #include "battle/Team.h"
+#include "battle/TemplateReader.h"
 #include "battle/Unit.h"
 #include "battle_ui/FadeOutIn.h"
 #include "battle_ui/Hud.h"
@@ -80,6 +81,8 @@ GiantBossLevel::GiantBossLevel() { welcomeTerms = {"Level13/welcome1", "Level13/
 void GiantBossLevel::Describe(engine::Fields& f) {
     IntroductionLevel::Describe(f);
     f.text("giantBossMusic", giantBossMusic);
+    f.text("endBossParticles", endBossParticles);
+    f.text("endBossParticles2", endBossParticles2);
     f.reference("snow", snow);
     f.reference("giant", giant);
     f.reference("quenrik", quenrik);
@@ -89,9 +92,29 @@ void GiantBossLevel::ReadContent(const engine::ContentReader& reader) {
     IntroductionLevel::ReadContent(reader);
     if (!giantBossMusic.empty() && !engine::Resources::Exists("sounds/" + giantBossMusic))
         throw reader.Error("giantBossMusic", "no sound \"" + giantBossMusic + "\"");
+    for (const auto& [field, effect] : {std::pair{"endBossParticles", &endBossParticles},
+                                        std::pair{"endBossParticles2", &endBossParticles2}})
+        if (!effect->empty() && !engine::Resources::Exists(*effect))
+            throw reader.Error(field, "no effect \"" + *effect + "\"");
 }
 
-void GiantBossLevel::BeforeStart() { snow = Snowfall::Show(); }
+void GiantBossLevel::BeforeStart() {
+    snow = Snowfall::Show();
+    HangSceneryEffect(middlegroundObject, endBossParticles, MIDDLEGROUND_TRIGGER);
+    HangSceneryEffect(backgroundObject, endBossParticles2, BACKGROUND_TRIGGER);
+}
+
+// Named by its trigger and hidden, it moves with its layer until the trigger shows it.
+void GiantBossLevel::HangSceneryEffect(engine::GameObject* layer, const std::string& effect, const char* trigger) {
+    if (!layer || effect.empty()) return;
+    engine::GameObject& hung = engine::Engine::Current().world().Instantiate(*TemplateReader::Load(effect), layer);
+    hung.name = trigger;
+    hung.SetActive(false);
+}
+
+void GiantBossLevel::FireSceneryTrigger(engine::GameObject* layer, const char* trigger) {
+    if (engine::GameObject* effect = layer ? layer->FindChild(trigger) : nullptr) effect->SetActive(true);
+}
 
 void GiantBossLevel::Update() {
     IntroductionLevel::Update();
@@ -228,7 +251,11 @@ void GiantBossLevel::HitUnits() {
     }
 }
 
-void GiantBossLevel::BackgroundParticleChange() { PlaySound("EndExplosion", Game::CameraPosition(), 6, true); }
+void GiantBossLevel::BackgroundParticleChange() {
+    FireSceneryTrigger(middlegroundObject, MIDDLEGROUND_TRIGGER);
+    FireSceneryTrigger(backgroundObject, BACKGROUND_TRIGGER);
+    PlaySound("EndExplosion", Game::CameraPosition(), 6, true);
+}
 
 void GiantBossLevel::SpawnGiant() {
     Game& game = TheGame();

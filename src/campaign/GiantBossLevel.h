@@ -32,6 +32,8 @@ public:
     static constexpr const char* QUENRIK_SKIN = "Quenrik";
     static constexpr const char* FADE_RESOURCE = "UI/FadeOutIn";
     static constexpr const char* FADE_TAG = "Fade";
+    static constexpr const char* MIDDLEGROUND_TRIGGER = "EndBossParticles";
+    static constexpr const char* BACKGROUND_TRIGGER = "EndBossParticles2";
 
     State state = &GiantBossLevel::Battle;
     engine::GameObject* snow = nullptr;
@@ -42,6 +44,9 @@ public:
     float timeOfStateChange = 0;
     bool isCameraLookingAtQuenrik = false;
     std::string giantBossMusic;
+    // Effects (battle objects of content/Effects) hung hidden on the middle-ground and the
+    // background, shown by the triggers of the same names when the boss draws near.
+    std::string endBossParticles, endBossParticles2;
     int endSequenceAudio = 0;
     float lastScreenTapTime = -1;
     bool screenTapped = false;
@@ -84,6 +89,8 @@ private:
     void RevealStoneGiants();
     void DressQuenrik(Unit& soldier);
     void FadeToTheWin();
+    static void HangSceneryEffect(engine::GameObject* layer, const std::string& effect, const char* trigger);
+    static void FireSceneryTrigger(engine::GameObject* layer, const char* trigger);
     void HitUnits();
     void BackgroundParticleChange();
     void SpawnGiant();

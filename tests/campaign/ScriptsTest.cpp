@@ -294,6 +294,21 @@ TEST_F(BossLevel, TheBrokenStatueRaisesItsDustAndShowsTheGiantItHeld) {
     EXPECT_FALSE(figure->gameObject().activeInHierarchy()) << "the boss leaves the plinth empty";
 }
 
+TEST_F(BossLevel, TheLandDarkensBeforeTheBossComes) {
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.IsIntroductionOver(); }, 30));
+    engine::GameObject* ash = boss.middlegroundObject->FindChild(GiantBossLevel::MIDDLEGROUND_TRIGGER);
+    engine::GameObject* sky = boss.backgroundObject->FindChild(GiantBossLevel::BACKGROUND_TRIGGER);
+    ASSERT_TRUE(ash && sky) << "the level hangs its effects on the middle-ground and the background";
+    EXPECT_FALSE(ash->activeSelf());
+    EXPECT_FALSE(sky->activeSelf());
+    PressH();
+    ASSERT_TRUE(battle.RunUntil([&] { return ash->activeSelf(); }, 60));
+    EXPECT_TRUE(sky->activeSelf()) << "both layers change together";
+    EXPECT_FALSE(boss.isGiantAlive) << "before the boss comes";
+    EXPECT_TRUE(battle.RunUntil([&] { return boss.isGiantAlive; }, 60));
+    EXPECT_TRUE(ash->activeInHierarchy() && sky->activeInHierarchy()) << "and they stay for the fight";
+}
+
 TEST_F(BossLevel, TheEndingsSpearSoldierWearsTheChosenSkinsGearOfItsUpgrades) {
     CampaignData::SetUpgradeLevel("quenrik_spear", 2);
     CampaignData::SetUpgradeLevel("quenrik_helmet", 1);
