@@ -353,6 +353,8 @@ void GiantBossLevel::WaitForAnimationToPlayOut() {
     if (t > 5 && endSequenceAudio == 5) Say(5, "GiantBossDeath", giant->transform().position(), 3);
     if (t > 11) {
         FadeToTheWin();
+    } else if (t > 8) {
+        DriftCameraTowardsQuenrik();
     } else if (t > 4.5f) {
         engine::Time::SetTimeScale(1);
         SetTapPromptShown(false);
@@ -361,6 +363,19 @@ void GiantBossLevel::WaitForAnimationToPlayOut() {
         SetTapPromptShown(true);
         DriveTimeByTaps();
     }
+}
+
+// The camera closes in on the soldier standing over the fallen boss.
+void GiantBossLevel::DriftCameraTowardsQuenrik() {
+    Game& game = TheGame();
+    if (!game.mainCamera) return;
+    float& size = game.mainCamera->orthographicSize;
+    size += (CLOSE_UP_SIZE - size) * CAMERA_DRIFT;
+    game.SetCameraPosition(quenrik->X(), CAMERA_DRIFT);
+    engine::Transform& camera = game.mainCamera->transform();
+    engine::Vec3 at = camera.position();
+    at.y += (quenrik->Y() - at.y) * CAMERA_DRIFT;
+    camera.SetPosition(at);
 }
 
 void GiantBossLevel::DriveTimeByTaps() {

@@ -29,6 +29,9 @@ public:
     // Untapped, the scene slows to this and no further, so the ending still comes, in
     // about 40 s of real time instead of never.
     static constexpr float MIN_TIME_SCALE = 0.05f;
+    // The close-up after the boss falls: each step 0.5 % of the way to a view 1 high.
+    static constexpr float CLOSE_UP_SIZE = 1;
+    static constexpr float CAMERA_DRIFT = 0.005f;
     static constexpr const char* QUENRIK_SKIN = "Quenrik";
     static constexpr const char* FADE_RESOURCE = "UI/FadeOutIn";
     static constexpr const char* FADE_TAG = "Fade";
@@ -95,6 +98,7 @@ private:
     void BackgroundParticleChange();
     void SpawnGiant();
     void DriveTimeByTaps();
+    void DriftCameraTowardsQuenrik();
     void ReadTap();
     void DevelopmentKey();
     void GoTo(State next);

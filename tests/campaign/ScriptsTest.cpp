@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ScriptedBattle.h"
 #include "app/core/DevMode.h"
 #include "battle/Miner.h"
@@ -20,6 +22,7 @@
 #include "economy/core/SkinData.h"
 #include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
+#include "platform/scene/CameraComponent.h"
 #include "platform/scene/ParticleEmitter.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/skeleton/Skeleton.h"
@@ -341,9 +344,16 @@ TEST_F(BossLevel, TheEndingsSpearSoldierWearsTheChosenSkinsGearOfItsUpgrades) {
     for (const char* upgrade : {"quenrik_spear", "quenrik_helmet", "quenrik_shield"}) CampaignData::SetUpgradeLevel(upgrade, 0);
 }
 
-TEST_F(BossLevel, TheScreenFadesToBlackBeforeTheWinAndComesBackForIt) {
+TEST_F(BossLevel, TheCameraClosesInAndTheScreenFadesToBlackBeforeTheWinAndComesBackForIt) {
     BeatTheStatueAndTheBoss();
+    const engine::CameraComponent& camera = *battle.game->mainCamera;
+    const float sizeBefore = camera.orthographicSize;
+    const float distanceBefore = std::fabs(camera.transform().position().x - boss.quenrik->X());
     ASSERT_TRUE(battle.RunUntil([&] { return boss.state == &GiantBossLevel::FadeOut; }, 300));
+    EXPECT_LT(camera.orthographicSize, sizeBefore - 1) << "the camera closes in after the boss falls";
+    EXPECT_GT(camera.orthographicSize, GiantBossLevel::CLOSE_UP_SIZE);
+    EXPECT_LT(std::fabs(camera.transform().position().x - boss.quenrik->X()), distanceBefore + 0.01f)
+        << "towards the soldier";
     FadeOutIn* veil = GiantBossLevel::Veil();
     ASSERT_NE(veil, nullptr) << "the ending makes its veil";
     EXPECT_EQ(veil->Alpha(), 0);
