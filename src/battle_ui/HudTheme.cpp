@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle_ui/FadeOutIn.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudPopIn.h"
 #include "battle_ui/HudPressFeedback.h"
@@ -43,6 +44,7 @@ engine::UiStyle MakeStyle() {
     style.SetControl("hud", {HudWidgets::ControlTints(),
                              [](engine::GameObject& control) { control.AddComponent<HudPressFeedback>(); }});
     style.SetBehaviour("popIn", [](engine::GameObject& panel) { panel.AddComponent<HudPopIn>(); });
+    style.SetBehaviour("fadeOutIn", [](engine::GameObject& veil) { veil.AddComponent<FadeOutIn>(); });
     return style;
 }
 
