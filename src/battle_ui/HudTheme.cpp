@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/visuals/FadeIn.h"
+#include "battle_ui/FadeOutIn.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudPopIn.h"
 #include "battle_ui/HudPressFeedback.h"
@@ -50,6 +51,7 @@ engine::UiStyle MakeStyle() {
         if (!group) group = &panel.AddComponent<engine::CanvasGroup>();
         panel.AddComponent<FadeIn>()._canvasGroup = group;
     });
+    style.SetBehaviour("fadeOutIn", [](engine::GameObject& veil) { veil.AddComponent<FadeOutIn>(); });
     return style;
 }
 

@@ -9,8 +9,11 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Statue.h"
 #include "battle/Team.h"
+#include "battle/TemplateReader.h"
 #include "battle/Unit.h"
+#include "battle_ui/FadeOutIn.h"
 #include "battle_ui/Hud.h"
+#include "battle_ui/HudTheme.h"
 #include "battle_ui/UserInterface.h"
 #include "campaign/ScreenTap.h"
 #include "campaign/Snowfall.h"
@@ -20,11 +23,15 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "platform/World.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
+#include "platform/scene/ParticleEmitter.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/skeleton/AnimationState.h"
+#include "platform/ui/UiLayout.h"
+#include "units/Valkyrie.h"
 
 namespace {
 
@@ -74,6 +81,8 @@ GiantBossLevel::GiantBossLevel() { welcomeTerms = {"Level13/welcome1", "Level13/
 void GiantBossLevel::Describe(engine::Fields& f) {
     IntroductionLevel::Describe(f);
     f.text("giantBossMusic", giantBossMusic);
+    f.text("endBossParticles", endBossParticles);
+    f.text("endBossParticles2", endBossParticles2);
     f.reference("snow", snow);
     f.reference("giant", giant);
     f.reference("quenrik", quenrik);
@@ -83,9 +92,29 @@ void GiantBossLevel::ReadContent(const engine::ContentReader& reader) {
     IntroductionLevel::ReadContent(reader);
     if (!giantBossMusic.empty() && !engine::Resources::Exists("sounds/" + giantBossMusic))
         throw reader.Error("giantBossMusic", "no sound \"" + giantBossMusic + "\"");
+    for (const auto& [field, effect] : {std::pair{"endBossParticles", &endBossParticles},
+                                        std::pair{"endBossParticles2", &endBossParticles2}})
+        if (!effect->empty() && !engine::Resources::Exists(*effect))
+            throw reader.Error(field, "no effect \"" + *effect + "\"");
 }
 
-void GiantBossLevel::BeforeStart() { snow = Snowfall::Show(); }
+void GiantBossLevel::BeforeStart() {
+    snow = Snowfall::Show();
+    HangSceneryEffect(middlegroundObject, endBossParticles, MIDDLEGROUND_TRIGGER);
+    HangSceneryEffect(backgroundObject, endBossParticles2, BACKGROUND_TRIGGER);
+}
+
+// Named by its trigger and hidden, it moves with its layer until the trigger shows it.
+void GiantBossLevel::HangSceneryEffect(engine::GameObject* layer, const std::string& effect, const char* trigger) {
+    if (!layer || effect.empty()) return;
+    engine::GameObject& hung = engine::Engine::Current().world().Instantiate(*TemplateReader::Load(effect), layer);
+    hung.name = trigger;
+    hung.SetActive(false);
+}
+
+void GiantBossLevel::FireSceneryTrigger(engine::GameObject* layer, const char* trigger) {
+    if (engine::GameObject* effect = layer ? layer->FindChild(trigger) : nullptr) effect->SetActive(true);
+}
 
 void GiantBossLevel::Update() {
     IntroductionLevel::Update();
@@ -156,10 +185,41 @@ void GiantBossLevel::BreakStatue() {
 }
 
 void GiantBossLevel::ExplosionParticleEffect() {
-    if (const Statue* statue = TheGame().enemyStatue) PlaySound("GiantStatueBreak2", statue->transform().position(), 0.7f, false);
+    const Statue* statue = TheGame().enemyStatue;
+    if (!statue) return;
+    if (auto* dust = statue->gameObject().GetComponentInChildren<engine::ParticleEmitter>(true))
+        dust->gameObject().SetActive(true);
+    PlaySound("GiantStatueBreak2", statue->transform().position(), 0.7f, false);
+}
+
+std::vector<Unit*> GiantBossLevel::StoneGiants() {
+    std::vector<Unit*> figures;
+    if (const Statue* statue = TheGame().enemyStatue)
+        for (Unit* figure : statue->gameObject().GetComponentsInChildren<Unit>(true))
+            if (figure->type == UnitType::GIANT) figures.push_back(figure);
+    return figures;
+}
+
+// The carving's shell is gone: the giant it held stands in its place, at its depth, until the
+// boss comes for the battle.
+void GiantBossLevel::RevealStoneGiants() {
+    Statue* statue = TheGame().enemyStatue;
+    if (!statue || !statue->skeletonAnimation) return;
+    engine::GameObject& carving = statue->skeletonAnimation->gameObject();
+    const float z = carving.transform().position().z;
+    carving.SetActive(false);
+    for (Unit* figure : StoneGiants()) {
+        // A figure of the scenery, in no team: its own rules would look for one.
+        figure->SetEnabled(false);
+        figure->gameObject().SetActive(true);
+        engine::Vec3 position = figure->transform().position();
+        position.z = z;
+        figure->transform().SetPosition(position);
+    }
 }
 
 void GiantBossLevel::SwitchGiantWithSkeletonUnit() {
+    RevealStoneGiants();
     if (engine::AudioSourceComponent* music = TheGame().backgroundMusic; music && !giantBossMusic.empty()) {
         music->clipName = giantBossMusic;
         music->Stop();
@@ -191,12 +251,18 @@ void GiantBossLevel::HitUnits() {
     }
 }
 
-void GiantBossLevel::BackgroundParticleChange() { PlaySound("EndExplosion", Game::CameraPosition(), 6, true); }
+void GiantBossLevel::BackgroundParticleChange() {
+    FireSceneryTrigger(middlegroundObject, MIDDLEGROUND_TRIGGER);
+    FireSceneryTrigger(backgroundObject, BACKGROUND_TRIGGER);
+    PlaySound("EndExplosion", Game::CameraPosition(), 6, true);
+}
 
 void GiantBossLevel::SpawnGiant() {
     Game& game = TheGame();
     giant = game.enemyTeam->BuildUnit(UnitType::GIANT_BOSS, false);
     if (!giant) return;
+    // The giant off the plinth is the boss now: it would stand in the ending's way.
+    for (Unit* figure : StoneGiants()) figure->gameObject().SetActive(false);
     Face(*giant, -1);
     Play(*giant, "Giant-Attack2", false);
     const float wallX = game.enemyWall ? game.enemyWall->transform().position().x : Level::StatueSpotX(-1);
@@ -228,17 +294,14 @@ void GiantBossLevel::MoveCameraToFocusOnGiant() {
 
 void GiantBossLevel::SpawnQuenrik() {
     Game& game = TheGame();
-    quenrik = game.friendlyTeam->BuildUnit(UnitType::VALKYRIE, false);
-    if (!quenrik || !giant) {
-        GoTo(&GiantBossLevel::FadeOut);
+    quenrik = giant ? Unit::CreateUnit(UnitType::VALKYRIE) : nullptr;
+    if (!quenrik) {
+        FadeToTheWin();
         return;
     }
-    std::erase(game.friendlyTeam->units, quenrik);
-    HoldStill(*quenrik);
-    engine::Vec3 position = quenrik->transform().position();
-    position.x = giant->X() - Game::ScreenWidth();
-    position.y = giant->transform().position().y;
-    quenrik->transform().SetPosition(position);
+    DressQuenrik(*quenrik);
+    const engine::Vec3 position{giant->X() - Game::ScreenWidth(), giant->transform().position().y, 0};
+    quenrik->SetPosition(position);
     Face(*quenrik, 1);
     std::erase(game.enemyTeam->units, giant);
     HoldStill(*giant);
@@ -250,6 +313,15 @@ void GiantBossLevel::SpawnQuenrik() {
     }
     Deselect();
     GoTo(&GiantBossLevel::RunQuenrikTowardsGiant);
+}
+
+// Outside every team list, so no rule counts or steers it, yet the player's own: the skin the
+// player chose for the spear family and the gear of its upgrades, as any built spear unit.
+void GiantBossLevel::DressQuenrik(Unit& soldier) {
+    soldier.SetSkeletonSkin(QUENRIK_SKIN);
+    soldier.Init(TheGame().friendlyTeam);
+    HoldStill(soldier);
+    if (auto* spear = dynamic_cast<Valkyrie*>(&soldier); spear && spear->madnessEffect) spear->madnessEffect->SetActive(false);
 }
 
 void GiantBossLevel::RunQuenrikTowardsGiant() {
@@ -280,7 +352,9 @@ void GiantBossLevel::WaitForAnimationToPlayOut() {
     const float t = InState();
     if (t > 5 && endSequenceAudio == 5) Say(5, "GiantBossDeath", giant->transform().position(), 3);
     if (t > 11) {
-        GoTo(&GiantBossLevel::FadeOut);
+        FadeToTheWin();
+    } else if (t > 8) {
+        DriftCameraTowardsQuenrik();
     } else if (t > 4.5f) {
         engine::Time::SetTimeScale(1);
         SetTapPromptShown(false);
@@ -289,6 +363,19 @@ void GiantBossLevel::WaitForAnimationToPlayOut() {
         SetTapPromptShown(true);
         DriveTimeByTaps();
     }
+}
+
+// The camera closes in on the soldier standing over the fallen boss.
+void GiantBossLevel::DriftCameraTowardsQuenrik() {
+    Game& game = TheGame();
+    if (!game.mainCamera) return;
+    float& size = game.mainCamera->orthographicSize;
+    size += (CLOSE_UP_SIZE - size) * CAMERA_DRIFT;
+    game.SetCameraPosition(quenrik->X(), CAMERA_DRIFT);
+    engine::Transform& camera = game.mainCamera->transform();
+    engine::Vec3 at = camera.position();
+    at.y += (quenrik->Y() - at.y) * CAMERA_DRIFT;
+    camera.SetPosition(at);
 }
 
 void GiantBossLevel::DriveTimeByTaps() {
@@ -316,13 +403,28 @@ void GiantBossLevel::ReadTap() {
     else if (endSequenceAudio == 3 && totalTaps > 3) Say(3, "EndSequence3", quenrik->transform().position(), 1);
 }
 
+void GiantBossLevel::FadeToTheWin() {
+    engine::UiLayout::Load(FADE_RESOURCE, engine::Engine::Current().world(), HudTheme::Style());
+    GoTo(&GiantBossLevel::FadeOut);
+}
+
 void GiantBossLevel::FadeOut() {
     Deselect();
-    if (InState() <= 5 || hasWon) return;
+    const float t = InState();
+    FadeOutIn* veil = Veil();
+    if (t > 3 && veil) veil->FadeIn();
+    if (t <= 5 || hasWon) return;
     hasWon = true;
     engine::Time::SetTimeScale(1);
     TheGame().Win();
+    // The win screen comes out of the dark.
+    if (veil) veil->StartFadeOut();
     GoTo(&GiantBossLevel::Finish);
+}
+
+FadeOutIn* GiantBossLevel::Veil() {
+    engine::GameObject* fade = engine::Engine::Current().world().FindWithTag(FADE_TAG);
+    return fade ? fade->GetComponent<FadeOutIn>() : nullptr;
 }
 
 // ---- helpers ----

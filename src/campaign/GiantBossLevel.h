@@ -7,9 +7,11 @@
 // the spoken lines to the boss's fall, the fade and the campaign's win, credited once. The
 // statue's fall alone wins nothing here. Steps run every fixed step; taps are read every frame.
 #include <string>
+#include <vector>
 
 #include "campaign/IntroductionLevel.h"
 
+class FadeOutIn;
 class Unit;
 
 class GiantBossLevel : public engine::ComponentOf<GiantBossLevel, IntroductionLevel> {
@@ -27,6 +29,14 @@ public:
     // Untapped, the scene slows to this and no further, so the ending still comes, in
     // about 40 s of real time instead of never.
     static constexpr float MIN_TIME_SCALE = 0.05f;
+    // The close-up after the boss falls: each step 0.5 % of the way to a view 1 high.
+    static constexpr float CLOSE_UP_SIZE = 1;
+    static constexpr float CAMERA_DRIFT = 0.005f;
+    static constexpr const char* QUENRIK_SKIN = "Quenrik";
+    static constexpr const char* FADE_RESOURCE = "UI/FadeOutIn";
+    static constexpr const char* FADE_TAG = "Fade";
+    static constexpr const char* MIDDLEGROUND_TRIGGER = "EndBossParticles";
+    static constexpr const char* BACKGROUND_TRIGGER = "EndBossParticles2";
 
     State state = &GiantBossLevel::Battle;
     engine::GameObject* snow = nullptr;
@@ -37,6 +47,9 @@ public:
     float timeOfStateChange = 0;
     bool isCameraLookingAtQuenrik = false;
     std::string giantBossMusic;
+    // Effects (battle objects of content/Effects) hung hidden on the middle-ground and the
+    // background, shown by the triggers of the same names when the boss draws near.
+    std::string endBossParticles, endBossParticles2;
     int endSequenceAudio = 0;
     float lastScreenTapTime = -1;
     bool screenTapped = false;
@@ -57,6 +70,10 @@ public:
     void SwitchGiantWithSkeletonUnit();
     void EndSequenceBegin();
     bool HasStatueBroken() const { return hasStatueBroken; }
+    // The full-screen veil of the ending, once made.
+    static FadeOutIn* Veil();
+    // The giants the enemy statue holds, shown when it breaks.
+    static std::vector<Unit*> StoneGiants();
 
     void Battle() {}
     void MoveCameraToFocusOnGiant();
@@ -72,10 +89,16 @@ protected:
 
 private:
     void BreakStatue();
+    void RevealStoneGiants();
+    void DressQuenrik(Unit& soldier);
+    void FadeToTheWin();
+    static void HangSceneryEffect(engine::GameObject* layer, const std::string& effect, const char* trigger);
+    static void FireSceneryTrigger(engine::GameObject* layer, const char* trigger);
     void HitUnits();
     void BackgroundParticleChange();
     void SpawnGiant();
     void DriveTimeByTaps();
+    void DriftCameraTowardsQuenrik();
     void ReadTap();
     void DevelopmentKey();
     void GoTo(State next);

@@ -5,17 +5,20 @@
 #include <string>
 
 #include "../platform/skeleton/SkeletonTestRig.h"
+#include "app/visuals/AnimationActions.h"
+#include "app/visuals/AnimationTimeOffset.h"
 #include "app/visuals/CloudMoveMaterial.h"
 #include "app/visuals/CorrectDepth.h"
 #include "app/visuals/CosmeticRandom.h"
+#include "app/visuals/Destroyer.h"
 #include "app/visuals/FadeIn.h"
-#include "app/visuals/FadeOutIn.h"
 #include "app/visuals/Follow.h"
 #include "app/visuals/SetInActiveAfterTime.h"
 #include "app/visuals/SetInActiveAfterTimeOnDemand.h"
 #include "app/visuals/SkeletonAnimationRandomator.h"
 #include "app/visuals/SunSetAnimator.h"
 #include "app/visuals/TitleFadeIn.h"
+#include "battle_ui/FadeOutIn.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -24,6 +27,8 @@
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/TrackEntry.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/AnimatorController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 
@@ -173,15 +178,16 @@ TEST(FadeIn, FadesInOverItsDurationEachTimeItIsShown) {
     EXPECT_EQ(group.alpha, 0);
 }
 
-// Brightening 3 % of the way a frame until told to go, then clearing 2 % a frame: still there
-// after 3 s (0.98^180 = 0.026), gone by 4.5 s (below 0.01 from frame 228).
-TEST(FadeOutIn, EasesInThenOutAndRemovesItselfOnceNearlyClear) {
+// Darkened 3 % of the way a step, then cleared 2 % a frame once told to go: still there after
+// 3 s (0.98^180 = 0.026), gone by 4.5 s (below 0.01 from frame 228).
+TEST(FadeOutIn, DarkensStepByStepThenClearsAndRemovesItself) {
     engine::Engine engine;
     engine::GameObject& cover = engine.world().Create("Cover");
     cover.AddComponent<engine::RectTransform>();
     auto& group = cover.AddComponent<engine::CanvasGroup>();
     group.alpha = 0;
     auto& fade = cover.AddComponent<FadeOutIn>();
+    for (int step = 0; step < 10; ++step) fade.FadeIn();
     engine.RunFrames(10);
     EXPECT_NEAR(group.alpha, 1 - std::pow(0.97f, 10), 0.03f);
     group.alpha = 1;
@@ -197,8 +203,10 @@ TEST(FadeOutIn, EasesInThenOutAndRemovesItselfOnceNearlyClear) {
 TEST(SetInActiveAfterTime, HidesAfterItsSecondsOfGameTime) {
     engine::Engine engine;
     engine::GameObject& flash = engine.world().Create("Flash");
-    flash.AddComponent<SetInActiveAfterTime>().secondsToWait = 1;
-    engine.RunSeconds(0.5f);
+    flash.SetActive(false);
+    flash.AddComponent<SetInActiveAfterTime>().secondsToWait = 1.5f;
+    flash.SetActive(true);
+    engine.RunSeconds(1);
     engine::Time::SetTimeScale(0);
     engine.RunSeconds(2);
     EXPECT_TRUE(flash.activeSelf()) << "paused";
@@ -248,6 +256,80 @@ TEST(Follow, SitsOnItsTargetAndGoesWithIt) {
     unit.transform().localPosition.x = 6;
     EXPECT_EQ(spark.transform().position2D().x, 6);
     EXPECT_EQ(spark.transform().position2D().y, -3);
+}
+
+// An animator that idles, and has a short "Wave" whose event at 0.2 s is `event`.
+engine::Animator& AddAnimator(engine::GameObject& object, const std::string& event = "") {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AnimatorState idle{"Idle", 1, true, {}, {}};
+    engine::AnimatorState wave{"Wave", 0.5f, false, {}, {}};
+    if (!event.empty()) wave.events.push_back({0.2f, event});
+    controller->states = {idle, wave};
+    auto& animator = object.AddComponent<engine::Animator>();
+    animator.controller = controller;
+    return animator;
+}
+
+TEST(Destroyer, HidesOrRemovesItsObjectWhenItsAnimationSaysSo) {
+    engine::Engine engine;
+    engine::GameObject& hidden = engine.world().Create("Hidden");
+    AddAnimator(hidden, Destroyer::DEACTIVATE_EVENT);
+    hidden.AddComponent<Destroyer>();
+    engine::GameObject& removed = engine.world().Create("Removed");
+    AddAnimator(removed, Destroyer::DESTROY_EVENT);
+    removed.AddComponent<Destroyer>();
+    engine.RunFrames(1);
+    hidden.GetComponent<engine::Animator>()->Play("Wave");
+    removed.GetComponent<engine::Animator>()->Play("Wave");
+    engine.RunSeconds(0.1f);
+    EXPECT_TRUE(hidden.activeSelf());
+    engine.RunSeconds(0.2f);
+    EXPECT_FALSE(hidden.activeSelf());
+    EXPECT_EQ(engine.world().Find("Removed"), nullptr);
+}
+
+TEST(AnimationActions, RunsEveryActionNamedByTheAnimationsEventAndNoOther) {
+    engine::Engine engine;
+    engine::GameObject& figure = engine.world().Create("Figure");
+    engine::Animator& animator = AddAnimator(figure, "Cheer");
+    auto& actions = figure.AddComponent<AnimationActions>();
+    int cheers = 0, others = 0;
+    actions.events.resize(3);
+    actions.events[0].name = "Cheer";
+    actions.events[0].actionEvent.AddListener([&] { ++cheers; });
+    actions.events[1].name = "Cheer";
+    actions.events[1].actionEvent.AddListener([&] { ++cheers; });
+    actions.events[2].name = "Boo";
+    actions.events[2].actionEvent.AddListener([&] { ++others; });
+    engine.RunFrames(1);
+    animator.Play("Wave");
+    engine.RunSeconds(0.4f);
+    EXPECT_EQ(cheers, 2);
+    EXPECT_EQ(others, 0);
+}
+
+// Held still for its wait (1 s here, no random part), then "Wave" from its start, and again
+// after each new wait.
+TEST(AnimationTimeOffset, HoldsThenPlaysItsAnimationAfterEachWait) {
+    engine::Engine engine;
+    engine::GameObject& figure = engine.world().Create("Figure");
+    figure.SetActive(false);
+    engine::Animator& animator = AddAnimator(figure);
+    auto& offset = figure.AddComponent<AnimationTimeOffset>();
+    offset.animation = "Wave";
+    offset.constantPeriodToWaitFor = 1;
+    figure.SetActive(true);
+    engine.RunSeconds(0.9f);
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    EXPECT_EQ(animator.StateTime(), 0) << "held still";
+    engine.RunSeconds(0.3f);
+    EXPECT_EQ(animator.CurrentState(), "Wave");
+    EXPECT_GT(animator.StateTime(), 0.1f);
+    engine.RunSeconds(0.4f);
+    animator.Play("Idle");
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(animator.CurrentState(), "Wave") << "played again after the second wait";
+    EXPECT_LT(animator.StateTime(), 0.2f);
 }
 
 }  // namespace

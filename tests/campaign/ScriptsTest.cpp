@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ScriptedBattle.h"
 #include "app/core/DevMode.h"
 #include "battle/Miner.h"
 #include "battle/Statue.h"
+#include "battle_ui/FadeOutIn.h"
 #include "battle_ui/Hud.h"
 #include "campaign/AmbushLevel.h"
 #include "campaign/GiantBossLevel.h"
@@ -16,7 +19,14 @@
 #include "campaign/ScriptPrompts.h"
 #include "campaign/Tutorial.h"
 #include "economy/core/ShopData.h"
+#include "economy/core/SkinData.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Time.h"
+#include "platform/scene/CameraComponent.h"
+#include "platform/scene/ParticleEmitter.h"
+#include "platform/scene/SkeletonAnimation.h"
+#include "platform/skeleton/Skeleton.h"
+#include "units/Valkyrie.h"
 #include "storage/Save.h"
 
 namespace {
@@ -259,6 +269,100 @@ TEST_F(BossLevel, WithoutTapsTimeNearlyStopsButTheFadeStillComes) {
     EXPECT_GT(engine::Time::unscaledTime() - windowOpened, 20) << "the window lasted long in real time";
     ASSERT_TRUE(battle.RunUntil([&] { return battle.game->HasEnded(); }, 300));
     EXPECT_TRUE(battle.FriendlyWon());
+}
+
+TEST_F(BossLevel, TheBrokenStatueRaisesItsDustAndShowsTheGiantItHeld) {
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.IsIntroductionOver(); }, 30));
+    Statue& statue = *battle.game->enemyStatue;
+    const std::vector<Unit*> figures = GiantBossLevel::StoneGiants();
+    Unit* figure = figures.size() == 1 ? figures.front() : nullptr;
+    auto* dust = statue.gameObject().GetComponentInChildren<engine::ParticleEmitter>(true);
+    ASSERT_TRUE(figure && dust) << "the finale's statue holds one giant and its dust";
+    EXPECT_FALSE(figure->gameObject().activeInHierarchy());
+    EXPECT_FALSE(dust->gameObject().activeInHierarchy());
+    engine::GameObject& carving = statue.skeletonAnimation->gameObject();
+    const float carvingZ = carving.transform().position().z;
+    PressH();
+    ASSERT_TRUE(battle.RunUntil([&] { return dust->gameObject().activeInHierarchy(); }, 60));
+    battle.Frame();
+    EXPECT_GT(dust->system().ParticleCount(), 0) << "the dust bursts as it is shown";
+    EXPECT_FALSE(figure->gameObject().activeInHierarchy()) << "the carving still stands as the cracks open";
+    ASSERT_TRUE(battle.RunUntil([&] { return figure->gameObject().activeInHierarchy(); }, 60));
+    EXPECT_FALSE(carving.activeSelf()) << "the carving gives way to the giant";
+    EXPECT_FLOAT_EQ(figure->transform().position().z, carvingZ);
+    EXPECT_FALSE(figure->enabled()) << "a figure in no team runs none of a unit's rules";
+    battle.RunSeconds(3);
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy()) << "it stands on the plinth a while";
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.isGiantAlive; }, 60));
+    EXPECT_FALSE(figure->gameObject().activeInHierarchy()) << "the boss leaves the plinth empty";
+}
+
+TEST_F(BossLevel, TheLandDarkensBeforeTheBossComes) {
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.IsIntroductionOver(); }, 30));
+    engine::GameObject* ash = boss.middlegroundObject->FindChild(GiantBossLevel::MIDDLEGROUND_TRIGGER);
+    engine::GameObject* sky = boss.backgroundObject->FindChild(GiantBossLevel::BACKGROUND_TRIGGER);
+    ASSERT_TRUE(ash && sky) << "the level hangs its effects on the middle-ground and the background";
+    EXPECT_FALSE(ash->activeSelf());
+    EXPECT_FALSE(sky->activeSelf());
+    PressH();
+    ASSERT_TRUE(battle.RunUntil([&] { return ash->activeSelf(); }, 60));
+    EXPECT_TRUE(sky->activeSelf()) << "both layers change together";
+    EXPECT_FALSE(boss.isGiantAlive) << "before the boss comes";
+    EXPECT_TRUE(battle.RunUntil([&] { return boss.isGiantAlive; }, 60));
+    EXPECT_TRUE(ash->activeInHierarchy() && sky->activeInHierarchy()) << "and they stay for the fight";
+}
+
+TEST_F(BossLevel, TheEndingsSpearSoldierWearsTheChosenSkinsGearOfItsUpgrades) {
+    CampaignData::SetUpgradeLevel("quenrik_spear", 2);
+    CampaignData::SetUpgradeLevel("quenrik_helmet", 1);
+    CampaignData::SetUpgradeLevel("quenrik_shield", 3);
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.IsIntroductionOver(); }, 30));
+    PressH();
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.isGiantAlive; }, 60));
+    const size_t friendlyUnits = battle.Friendly().units.size();
+    const int military = battle.Friendly().militaryPopulation;
+    const int built = battle.Friendly().unitsBuilt;
+    PressH();
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.state == &GiantBossLevel::RunQuenrikTowardsGiant; }, 120));
+    ASSERT_NE(boss.quenrik, nullptr);
+    const Unit& soldier = *boss.quenrik;
+    const auto shown = [&](const char* slot) {
+        const engine::Slot* found = soldier.skeletonAnimation->skeleton().FindSlot(slot);
+        return found && found->GetAttachment() ? found->GetAttachment()->Name() : std::string();
+    };
+    EXPECT_EQ(soldier.team, battle.game->friendlyTeam);
+    EXPECT_EQ(soldier.GetCurrentSkin().name, SkinData::GetCurrentSkin(Kelvora::Skin::SkinableUnit::QUENRIK).name);
+    EXPECT_EQ(soldier.skeletonAnimation->skeleton().GetSkin().Name(), GiantBossLevel::QUENRIK_SKIN);
+    EXPECT_EQ(shown("weapon"), "spear2");
+    EXPECT_EQ(shown("helm"), "helm1");
+    EXPECT_EQ(shown("Arrow1"), "shield3");
+    EXPECT_FALSE(dynamic_cast<const Valkyrie&>(soldier).madnessEffect->activeSelf());
+    EXPECT_FALSE(soldier.enabled()) << "the ending moves it, not its own rules";
+    EXPECT_EQ(battle.Friendly().units.size(), friendlyUnits) << "in no team list";
+    EXPECT_EQ(battle.Friendly().militaryPopulation, military);
+    EXPECT_EQ(battle.Friendly().unitsBuilt, built) << "the player built no soldier";
+    for (const char* upgrade : {"quenrik_spear", "quenrik_helmet", "quenrik_shield"}) CampaignData::SetUpgradeLevel(upgrade, 0);
+}
+
+TEST_F(BossLevel, TheCameraClosesInAndTheScreenFadesToBlackBeforeTheWinAndComesBackForIt) {
+    BeatTheStatueAndTheBoss();
+    const engine::CameraComponent& camera = *battle.game->mainCamera;
+    const float sizeBefore = camera.orthographicSize;
+    const float distanceBefore = std::fabs(camera.transform().position().x - boss.quenrik->X());
+    ASSERT_TRUE(battle.RunUntil([&] { return boss.state == &GiantBossLevel::FadeOut; }, 300));
+    EXPECT_LT(camera.orthographicSize, sizeBefore - 1) << "the camera closes in after the boss falls";
+    EXPECT_GT(camera.orthographicSize, GiantBossLevel::CLOSE_UP_SIZE);
+    EXPECT_LT(std::fabs(camera.transform().position().x - boss.quenrik->X()), distanceBefore + 0.01f)
+        << "towards the soldier";
+    FadeOutIn* veil = GiantBossLevel::Veil();
+    ASSERT_NE(veil, nullptr) << "the ending makes its veil";
+    EXPECT_EQ(veil->Alpha(), 0);
+    battle.RunSeconds(2.9);
+    EXPECT_EQ(veil->Alpha(), 0) << "the scene lingers before it darkens";
+    ASSERT_TRUE(battle.RunUntil([&] { return battle.game->HasEnded(); }, 400));
+    EXPECT_GT(veil->Alpha(), 0.9f) << "the win is declared in the dark";
+    EXPECT_TRUE(battle.FriendlyWon());
+    ASSERT_TRUE(battle.RunUntil([&] { return GiantBossLevel::Veil() == nullptr; }, 420)) << "the veil lifts and goes";
 }
 
 TEST_F(BossLevel, TheDevelopmentKeyNeedsDevMode) {
