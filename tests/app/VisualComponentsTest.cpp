@@ -12,6 +12,8 @@
 #include "app/visuals/CosmeticRandom.h"
 #include "app/visuals/Destroyer.h"
 #include "app/visuals/FadeIn.h"
+#include "app/visuals/GotoRandomAndStop.h"
+#include "app/visuals/SceletonGraphicRandomize.h"
 #include "app/visuals/Follow.h"
 #include "app/visuals/SetInActiveAfterTime.h"
 #include "app/visuals/SetInActiveAfterTimeOnDemand.h"
@@ -26,6 +28,8 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/scene/SpriteRenderer.h"
 #include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/Skeleton.h"
+#include "platform/skeleton/Skin.h"
 #include "platform/skeleton/TrackEntry.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/AnimatorController.h"
@@ -266,7 +270,9 @@ engine::Animator& AddAnimator(engine::GameObject& object, const std::string& eve
     if (!event.empty()) wave.events.push_back({0.2f, event});
     controller->states = {idle, wave};
     auto& animator = object.AddComponent<engine::Animator>();
+    animator.SetEnabled(false);
     animator.controller = controller;
+    animator.SetEnabled(true);
     return animator;
 }
 
@@ -330,6 +336,58 @@ TEST(AnimationTimeOffset, HoldsThenPlaysItsAnimationAfterEachWait) {
     engine.RunSeconds(0.5f);
     EXPECT_EQ(animator.CurrentState(), "Wave") << "played again after the second wait";
     EXPECT_LT(animator.StateTime(), 0.2f);
+}
+
+// 900 pictures over one rig that has every look's skin and animation: each of the nine looks
+// comes up about a ninth of the time, with its own animation playing in a loop.
+TEST(SceletonGraphicRandomize, ShowsEachOfTheNineLooksAboutAsOften) {
+    engine::Engine engine;
+    std::shared_ptr<engine::SkeletonData> rig = engine::test::MakeArmRig();
+    for (const SceletonGraphicRandomize::Look& look : SceletonGraphicRandomize::LOOKS) {
+        engine::test::AddAttachment(*rig, look.skin, "body", "body");
+        if (!rig->FindAnimation(look.animation))
+            engine::test::AddBoneAnimation(*rig, look.animation, 1, {engine::test::Rotate(*rig, "root", {{0, {5, 0}}})});
+    }
+    std::vector<engine::SkeletonAnimation*> pictures;
+    for (int i = 0; i < 900; ++i) {
+        engine::GameObject& picture = engine.world().Create("Picture");
+        auto& skeleton = picture.AddComponent<engine::SkeletonAnimation>();
+        skeleton.SetSkeletonData(rig);
+        picture.AddComponent<SceletonGraphicRandomize>();
+        pictures.push_back(&skeleton);
+    }
+    engine.RunFrames(1);
+    std::map<std::string, int> shown;
+    for (engine::SkeletonAnimation* skeleton : pictures) {
+        const engine::TrackEntry* entry = skeleton->state().GetCurrent(0);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->Loop());
+        ++shown[skeleton->skeleton().GetSkin().Name() + " " + entry->AnimationName()];
+    }
+    ASSERT_EQ(shown.size(), SceletonGraphicRandomize::LOOKS.size());
+    for (const auto& [look, count] : shown) EXPECT_NEAR(count, 100, 35) << look;
+}
+
+TEST(GotoRandomAndStop, FreezesEachCopyAtItsOwnPointOfTheAnimation) {
+    engine::Engine engine;
+    std::vector<engine::Animator*> animators;
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject& figure = engine.world().Create("Figure");
+        animators.push_back(&AddAnimator(figure));
+        figure.AddComponent<GotoRandomAndStop>();
+    }
+    engine.RunFrames(1);
+    const float first = animators[0]->StateTime();
+    engine.RunSeconds(1);
+    bool differ = false;
+    for (engine::Animator* animator : animators) {
+        EXPECT_EQ(animator->speed, 0);
+        EXPECT_GE(animator->StateTime(), 0);
+        EXPECT_LT(animator->StateTime(), 1);
+        differ = differ || animator->StateTime() != first;
+    }
+    EXPECT_EQ(animators[0]->StateTime(), first) << "frozen";
+    EXPECT_TRUE(differ);
 }
 
 }  // namespace
