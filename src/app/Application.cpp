@@ -13,6 +13,7 @@
 #include "app/DataFolder.h"
 #include "app/RunLog.h"
 #include "app/SavesPrinter.h"
+#include "app/VisualKinds.h"
 #include "app/core/DevMode.h"
 #include "battle/BattleContentNames.h"
 #include "campaign/core/CampaignData.h"
@@ -85,6 +86,7 @@ int Application::RunInDataFolder(const std::filesystem::path& folder) {
     if (!options.contentDir.empty()) engine::Resources::SetRoot(options.contentDir);
     engine::Random::InitState(seed);
     UnitKinds::Register();
+    VisualKinds::Register();
     CampaignLevels::Register();
     SiegeLevels::Register();
     if (options.difficulty) CampaignData::PlayDifficultyForThisRun(*options.difficulty);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BattleScene.h"
+#include "app/VisualKinds.h"
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/Statue.h"
@@ -30,6 +31,7 @@ BattleRunner::BattleRunner(Options options_) : options(std::move(options_)) {}
 nlohmann::json BattleRunner::Run() const {
     const auto wallStart = Clock::now();
     UnitKinds::Register();
+    VisualKinds::Register();
     CampaignLevels::Register();
     SiegeLevels::Register();
     engine::Random::InitState(options.seed);
