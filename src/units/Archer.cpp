@@ -256,6 +256,11 @@ void Archer::TurnToCastleArcher() {
 }
 
 // A castle archer's quiver and bow show the castle upgrade; other archers' looks come with skins.
+std::optional<Kelvora::Skin::SkinableUnit> Archer::SkinFamily() const {
+    if (isCastleArcher) return Kelvora::Skin::SkinableUnit::CASTLE_ARCHER;
+    return Unit::SkinFamily();
+}
+
 void Archer::SetSlotsFromCampaignData(engine::Skeleton& skeleton) {
     if (!isCastleArcher) return;
     const int level = CampaignData::GetUpgradeLevel("castle_archer");

@@ -46,6 +46,11 @@ void Giant::SetSlotsFromCampaignData(engine::Skeleton& skeleton) {
     ScaleBody(skeleton, CampaignData::GetUpgradeLevel("giant_health"));
 }
 
+std::optional<Kelvora::Skin::SkinableUnit> Giant::SkinFamily() const {
+    if (templateType != UnitType::GIANT) return std::nullopt;
+    return Kelvora::Skin::SkinableUnit::GIANT;
+}
+
 void Giant::ScaleBody(engine::Skeleton& skeleton, int healthLevel) const {
     const float size = 1 + scaleIncreasePerLevel * static_cast<float>(healthLevel);
     const float facing = skeleton.Scale().x < 0 ? -1.0f : 1.0f;
