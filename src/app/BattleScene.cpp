@@ -8,6 +8,7 @@
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudBuilder.h"
 #include "battle_ui/UserInterface.h"
+#include "economy/RewardEffects.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
@@ -36,6 +37,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     touch.AddComponent<UserInterface>();
     Hud& hud = HudBuilder::Build(world);
     SiegeHudBuilder::Build(hud);
+    RewardEffects::Build(hud.gameObject());
     engine::GameObject& texts = FloatingTextCanvas::Build(world);
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);
