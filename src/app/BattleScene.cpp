@@ -37,7 +37,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     touch.AddComponent<UserInterface>();
     Hud& hud = HudBuilder::Build(world);
     SiegeHudBuilder::Build(hud);
-    RewardEffects::Build(hud.gameObject());
+    RewardEffects::Build(world);
     engine::GameObject& texts = FloatingTextCanvas::Build(world);
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);

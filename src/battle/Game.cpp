@@ -367,8 +367,6 @@ engine::Routine Game::DelayedWin() {
     } else {
         ShowEnd(BattleView::EndScreen::WIN);
         gemReward = ShopData::GenerateGems(CampaignData::difficulty, CampaignData::level, true);
-        // Paid at once; the win screen's gems then fly into its counter.
-        ShopData::gemRewardStarted.Invoke(0, gemReward, std::nullopt);
     }
     if (onTheSlotsLevel) CampaignData::Save();
 }

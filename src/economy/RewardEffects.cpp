@@ -5,11 +5,17 @@
 #include "economy/ItemRewardEffect.h"
 #include "economy/RewardEffectSpace.h"
 #include "platform/GameObject.h"
+#include "platform/World.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiCanvas.h"
 
-RewardEffects& RewardEffects::Build(engine::GameObject& canvasRoot) {
-    engine::GameObject& layer = HudWidgets::Element(canvasRoot, "Reward Effects", HudWidgets::Spot::Fill());
-    return layer.AddComponent<RewardEffects>();
+RewardEffects& RewardEffects::Build(engine::World& world) {
+    engine::GameObject& root = world.Create("Reward Effects");
+    auto& canvas = root.AddComponent<engine::UiCanvas>();
+    canvas.scaleMode = engine::CanvasScaleMode::EXPAND;
+    canvas.sortingOrder = SORTING_ORDER;
+    root.AddComponent<engine::RectTransform>();
+    return root.AddComponent<RewardEffects>();
 }
 
 void RewardEffects::OnEnable() {

@@ -13,8 +13,10 @@ class GemRewardEffect;
 
 class RewardEffects : public engine::ComponentOf<RewardEffects> {
 public:
-    // A full-canvas layer as the last child of a canvas root, so it draws on top.
-    static RewardEffects& Build(engine::GameObject& canvasRoot);
+    // Over every screen canvas of the scene; a canvas of its own, laid out as the battle HUD's,
+    // so hiding a screen's menus never hides a reward in flight.
+    static constexpr int SORTING_ORDER = 100;
+    static RewardEffects& Build(engine::World& world);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -121,6 +121,7 @@ TEST_F(RewardEffectTest, TheWinScreenCounterCountsUpAsTheGemsLand) {
     battle.Start();
     battle.game->gemReward = 20;
     ShopData::GiveGems(20, "", false, "");
+    battle.game->view->HideAllMenus();
     battle.game->view->ShowEnd(BattleView::EndScreen::WIN);
     ShopData::gemRewardStarted.Invoke(0, 20, std::nullopt);
     EXPECT_EQ(HudWinScreen::ShownReward(), 0);
