@@ -309,6 +309,33 @@ TEST_F(SkinRecordTest, FiveKindsInOneSetShowThatSetsSash) {
         EXPECT_EQ(sash.sprite->activeSelf(), sash.name == "frost") << sash.name;
 }
 
+// The families no unit type wears are dressed in battle too: the wall's archers and the giant.
+TEST_F(SkinRecordTest, TheWallsArchersAndTheGiantWearTheirFamilysSkin) {
+    engine::Resources::SetRoot(CONTENT_ROOT);
+    CampaignData::SetUpgradeLevel("castle_archer", 2);
+    Wear(Family::CASTLE_ARCHER, "castleJade");
+    Wear(Family::GIANT, "giantFrost");
+    BattleFixture battle{"Test/Skirmish", CONTENT_ROOT};
+    const Unit& giant = battle.Place(battle.Friendly(), UnitType::GIANT, {0, -3});
+    const Unit& theirs = battle.Place(battle.Enemy(), UnitType::GIANT, {20, -3});
+    EXPECT_EQ(giant.skeletonAnimation->skeleton().FindSlot("weapon")->GetAttachment()->Name(), "Frost/club");
+    EXPECT_EQ(theirs.skeletonAnimation->skeleton().FindSlot("weapon")->GetAttachment()->Name(), "club");
+    int onTheWall = 0;
+    for (Archer* archer : battle.engine.world().FindObjectsOfType<Archer>()) {
+        if (!archer->isCastleArcher || !archer->team) continue;
+        const engine::Skeleton& skeleton = archer->skeletonAnimation->skeleton();
+        const std::string bow = skeleton.FindSlot("weapon")->GetAttachment()->Name();
+        if (archer->team->IsFriendly()) {
+            EXPECT_EQ(bow, "Jade/CastleArcher/bow2");
+            ++onTheWall;
+        } else {
+            EXPECT_EQ(bow.rfind("Jade/", 0), std::string::npos) << "the enemy's wall keeps its own look";
+        }
+    }
+    CampaignData::SetUpgradeLevel("castle_archer", 0);
+    EXPECT_GT(onTheWall, 0) << "the battle has archers on the player's wall";
+}
+
 // ---- menu previews ----
 
 struct PreviewCase {
