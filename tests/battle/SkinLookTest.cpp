@@ -15,6 +15,7 @@
 #include "battle/UnitSkin.h"
 #include "campaign/core/CampaignData.h"
 #include "economy/core/SkinData.h"
+#include "platform/render/VectorShape.h"
 #include "platform/scene/SkeletonAnimation.h"
 #include "units/Archer.h"
 
@@ -268,17 +269,19 @@ INSTANTIATE_TEST_SUITE_P(
                     PerkCase{"zendrithJade", Family::ZENDRITH, UnitType::DRUID, &S::hasUserControlledBurn}),
     [](const testing::TestParamInfo<PerkCase>& info) { return std::string(info.param.skin); });
 
-TEST_F(SkinRecordTest, EveryFamilyHasThreeSkinsBeyondTheDefaultWithAPrice) {
+TEST_F(SkinRecordTest, EveryFamilyHasThreeSkinsBeyondTheDefaultWithAPriceAndEverySkinAPicture) {
     engine::Resources::SetRoot(CONTENT_ROOT);
     for (Family family : {Family::MINER, Family::VORLASH, Family::ARCHER, Family::QUENRIK, Family::CASTLE_ARCHER,
                           Family::GIANT, Family::ZENDRITH, Family::STATUE}) {
         int bought = 0;
-        for (const Kelvora::Skin* skin : SkinData::GetSkins(family))
+        for (const Kelvora::Skin* skin : SkinData::GetSkins(family)) {
+            EXPECT_TRUE(skin->icon && !skin->icon->primitives.empty()) << skin->name << " has a card picture";
             if (skin->GetType() != "default") {
                 EXPECT_GT(skin->cost, 0) << skin->name;
                 EXPECT_FALSE(skin->title.empty()) << skin->name;
                 ++bought;
             }
+        }
         EXPECT_GE(bought, 3) << "family " << static_cast<int>(family);
     }
 }
