@@ -10,6 +10,7 @@
 #include "battle_ui/UserInterface.h"
 #include "campaign/StartOfGameScroll.h"
 #include "campaign/core/CampaignData.h"
+#include "economy/RewardEffects.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
@@ -38,6 +39,7 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     touch.AddComponent<UserInterface>();
     Hud& hud = HudBuilder::Build(world);
     SiegeHudBuilder::Build(hud);
+    RewardEffects::Build(world);
     engine::GameObject& texts = FloatingTextCanvas::Build(world);
 
     engine::GameObject& left = CreateScreenEdge(world, "ScreenEdgeLeft", -EDGE_WIDTH / 2);

@@ -59,10 +59,16 @@ void MainStatue::SetupSkinSash() {
     constexpr std::array<UnitType, 5> KINDS = {UnitType::MINER, UnitType::ARCHER, UnitType::BERSERKER,
                                                UnitType::VALKYRIE, UnitType::DRUID};
     std::array<std::string, 5> sets;
-    for (size_t i = 0; i < KINDS.size(); ++i) sets[i] = UnitSkin::CurrentOf(KINDS[i]).name;
-    isAllSameSkin = IsAllSameSkinSet(sets, SkinData::none.name);
+    for (size_t i = 0; i < KINDS.size(); ++i) sets[i] = UnitSkin::CurrentOf(KINDS[i]).GetType();
+    isAllSameSkin = IsAllSameSkinSet(sets, SkinData::none.GetType());
     for (const SashSkin& sash : sashSkins)
         if (sash.sprite) sash.sprite->SetActive(isAllSameSkin && sash.name == sets.front());
+}
+
+void MainStatue::SetSlotsForSkinSelect(engine::Skeleton& /*skeleton*/, const Kelvora::Skin& skin, int /*level*/) {
+    const bool isStatueSkin = skin.unit == Kelvora::Skin::SkinableUnit::STATUE;
+    for (const SashSkin& sash : sashSkins)
+        if (sash.sprite) sash.sprite->SetActive(isStatueSkin && sash.name == skin.GetType());
 }
 
 void MainStatue::FixedUpdate() {

@@ -39,6 +39,8 @@ public:
     void ReadContent(const engine::ContentReader& reader) override;
     void Init(Team* team) override;
     void FixedUpdate() override;
+    // A statue skin's picture is the sash of its set.
+    void SetSlotsForSkinSelect(engine::Skeleton& skeleton, const Kelvora::Skin& skin, int level) override;
 
     void SetupSkinSash();
     void SetUpgrades(const Statue& statue);

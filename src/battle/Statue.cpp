@@ -56,6 +56,8 @@ void Statue::Init(Team* newTeam) {
     healthBar->barColor = team->direction == 1 ? healthBar->goodColor : healthBar->badColor;
 }
 
+std::optional<Kelvora::Skin::SkinableUnit> Statue::SkinFamily() const { return Kelvora::Skin::SkinableUnit::STATUE; }
+
 void Statue::CreateHealthBar() {
     engine::GameObject& bar = engine::Engine::Current().world().Instantiate(HealthBar::Template(), &gameObject());
     const engine::Vec3 at = transform().position();

@@ -35,6 +35,7 @@ public:
     void Freeze() override {}
     void Slow() override {}
     void Burn() override {}
+    std::optional<Kelvora::Skin::SkinableUnit> SkinFamily() const override;
     void Kill(bool isHeadShot, int dir, bool isSpearHeadShot) override;
 
 protected:

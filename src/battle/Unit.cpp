@@ -76,6 +76,9 @@ std::vector<Equipment> EquipmentOf(Kelvora::Skin::SkinableUnit family) {
             return {{Unit::SLOT_WEAPON, "quenrik_spear"}, {Unit::SLOT_HELMET, "quenrik_helmet"},
                     {Unit::SLOT_ARROW, "quenrik_shield"}};
         case Family::ZENDRITH: return {{Unit::SLOT_HELMET, "zendrith_summon"}, {Unit::SLOT_WEAPON, "zendrith_stun"}};
+        case Family::CASTLE_ARCHER:
+            return {{Unit::SLOT_QUIVER, "castle_archer"}, {Unit::SLOT_WEAPON, "castle_archer"}};
+        case Family::GIANT: return {{Unit::SLOT_WEAPON, "giant_health"}};
         default: return {};
     }
 }
@@ -250,6 +253,16 @@ void Unit::SetSlots(engine::Skeleton& s) {
             SetSlot(s, piece.slot, *attachment);
     }
 }
+
+void Unit::SetSlotsForSkinSelect(engine::Skeleton& s, const Kelvora::Skin& skin, int level) {
+    const std::optional<Kelvora::Skin::SkinableUnit> family = SkinFamily();
+    if (!family || skin.unit != *family) return;
+    for (const Equipment& piece : EquipmentOf(*family))
+        if (std::optional<std::string> attachment = SkinData::GetAttachment(*family, skin.name, piece.slot, level))
+            SetSlot(s, piece.slot, *attachment);
+}
+
+std::optional<Kelvora::Skin::SkinableUnit> Unit::SkinFamily() const { return UnitSkin::FamilyOf(type); }
 
 void Unit::SetSlot(engine::Skeleton& s, const std::string& slot, const std::string& attachment) {
     // A missing slot or attachment leaves the template's look.

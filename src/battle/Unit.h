@@ -10,6 +10,7 @@
 // (platform/Fields.h). A designer number that Init rescales (upgrades, rage) is read into a
 // design block that live code never writes, so a pooled unit's every Init starts from the
 // template's numbers.
+#include <optional>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -232,7 +233,13 @@ public:
     virtual bool UpdatePlayerInterface() { return false; }
     virtual void Stun(float t, bool shouldFall);
     virtual void SetSlotsFromCampaignData(engine::Skeleton& /*skeleton*/) {}
-    virtual void SetSlotsForSkinSelect(engine::Skeleton& /*skeleton*/, const Kelvora::Skin& /*skin*/, int /*level*/) {}
+    // Dresses a menu figure: every slot the unit's skin family dresses shows the skin's entry for
+    // one level (the skin cards pass 10, the last entry of each list). A skin of another family
+    // leaves the figure as it is.
+    virtual void SetSlotsForSkinSelect(engine::Skeleton& skeleton, const Kelvora::Skin& skin, int level);
+    // The family whose skins a menu shows this unit in; none for kinds without skins. In battle
+    // only the families of UnitSkin::FamilyOf are worn.
+    virtual std::optional<Kelvora::Skin::SkinableUnit> SkinFamily() const;
 
     // ---- lifecycle ----
     void Awake() override;

@@ -101,8 +101,10 @@ engine::GameObject& HudScreens::WinScreen(engine::GameObject& root, Hud& hud) {
 
     engine::GameObject& gems = HudWidgets::Element(panel, "Gems", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -176}, {300, 64}));
     HudWidgets::Panel(gems, PANEL_RAISED, engine::ImageShape::ROUNDED_RECTANGLE, 32).raycastTarget = false;
-    HudWidgets::Picture(HudWidgets::Element(gems, "Gem", Spot::Pinned({0, 0.5f}, {0, 0.5f}, {18, 0}, {44, 44})),
-                        HudIcons::Gem());
+    engine::GameObject& gem = HudWidgets::Element(gems, "Gem", Spot::Pinned({0, 0.5f}, {0, 0.5f}, {18, 0}, {44, 44}));
+    HudWidgets::Picture(gem, HudIcons::Gem());
+    // Where the reward effect's gems land.
+    gem.tag = "gemsLandingPad";
     figures.gemsText = &HudWidgets::Label(HudWidgets::Element(gems, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0}}),
                                           "+0", 36, GEM, engine::HorizontalAlign::CENTER, true);
 

@@ -1,10 +1,12 @@
 #include "battle_ui/HudWinScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/Game.h"
 #include "battle/Level.h"
 #include "battle/UtilsLocale.h"
+#include "economy/core/ShopData.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -26,8 +28,15 @@ void HudWinScreen::OnEnable() {
     Update();
 }
 
+// The reward less the gems still flying: the shown balance lags the balance by them.
+int HudWinScreen::ShownReward() {
+    const int reward = Game::instance ? Game::instance->gemReward : 0;
+    const float flying = static_cast<float>(ShopData::gems) - ShopData::gemsToDisplay;
+    return reward - static_cast<int>(std::ceil(std::max(0.0f, flying)));
+}
+
 void HudWinScreen::Update() {
-    const int gems = Game::instance ? Game::instance->gemReward : 0;
+    const int gems = std::clamp(ShownReward(), 0, Game::instance ? Game::instance->gemReward : 0);
     if (gems == shownGems || !gemsText) return;
     shownGems = gems;
     gemsText->SetText("+" + std::to_string(gems));

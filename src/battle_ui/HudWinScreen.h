@@ -1,7 +1,7 @@
 #pragma once
 // The win screen's figures: the gems this battle granted (the battle sets its reward only after
-// the screen is up, so the count follows it every frame), the battle's length and the level's
-// win message.
+// the screen is up, so the count follows it every frame, and counts up as the reward effect's
+// gems land), the battle's length and the level's win message.
 #include "platform/Component.h"
 
 namespace engine {
@@ -20,6 +20,9 @@ public:
     void Describe(engine::Fields& f) override;
     void OnEnable() override;
     void Update() override;
+
+    // The granted gems that have landed in the counter.
+    static int ShownReward();
 
 private:
     int shownGems = -1;

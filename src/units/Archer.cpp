@@ -9,6 +9,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "economy/core/SkinData.h"
 #include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -255,7 +256,13 @@ void Archer::TurnToCastleArcher() {
     if (skeletonAnimation) skeletonAnimation->skeleton().SetAttachment(SLOT_HEAD, CASTLE_ARCHER_HEAD);
 }
 
-// A castle archer's quiver and bow show the castle upgrade; other archers' looks come with skins.
+std::optional<Kelvora::Skin::SkinableUnit> Archer::SkinFamily() const {
+    if (isCastleArcher) return Kelvora::Skin::SkinableUnit::CASTLE_ARCHER;
+    return Unit::SkinFamily();
+}
+
+// A castle archer's quiver and bow show the castle upgrade, in the castle archers' skin when the
+// player wears one; other archers' looks come with skins.
 void Archer::SetSlotsFromCampaignData(engine::Skeleton& skeleton) {
     if (!isCastleArcher) return;
     const int level = CampaignData::GetUpgradeLevel("castle_archer");
@@ -263,4 +270,5 @@ void Archer::SetSlotsFromCampaignData(engine::Skeleton& skeleton) {
         SetSlot(skeleton, SLOT_QUIVER, castleArcherQuiverUpgrades[level]);
     if (level >= 0 && level < static_cast<int>(castleArcherBowUpgrades.size()))
         SetSlot(skeleton, SLOT_WEAPON, castleArcherBowUpgrades[level]);
+    SetSlotsForSkinSelect(skeleton, SkinData::GetCurrentSkin(Kelvora::Skin::SkinableUnit::CASTLE_ARCHER), level);
 }

@@ -59,6 +59,8 @@ public:
     bool IsAttacking(bool checkIfCloseToFinishing) const override;
     bool CanRun() const override { return !IsStunned(); }
     void SetSlotsFromCampaignData(engine::Skeleton& skeleton) override;
+    // The archers on the wall wear the castle archers' skins.
+    std::optional<Kelvora::Skin::SkinableUnit> SkinFamily() const override;
 
     int GetAttackDamage() const;
     // The arrow damage at an upgrade level ("castle_archer" or "ossilar_arrow").

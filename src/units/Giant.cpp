@@ -8,6 +8,7 @@
 #include "battle/RuleHelpers.h"
 #include "battle/Team.h"
 #include "campaign/core/CampaignData.h"
+#include "economy/core/SkinData.h"
 #include "platform/Fields.h"
 #include "platform/Random.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -43,7 +44,14 @@ void Giant::ScaleForUpgrade(int healthLevel) {
 }
 
 void Giant::SetSlotsFromCampaignData(engine::Skeleton& skeleton) {
-    ScaleBody(skeleton, CampaignData::GetUpgradeLevel("giant_health"));
+    const int level = CampaignData::GetUpgradeLevel("giant_health");
+    ScaleBody(skeleton, level);
+    SetSlotsForSkinSelect(skeleton, SkinData::GetCurrentSkin(Kelvora::Skin::SkinableUnit::GIANT), level);
+}
+
+std::optional<Kelvora::Skin::SkinableUnit> Giant::SkinFamily() const {
+    if (templateType != UnitType::GIANT) return std::nullopt;
+    return Kelvora::Skin::SkinableUnit::GIANT;
 }
 
 void Giant::ScaleBody(engine::Skeleton& skeleton, int healthLevel) const {

@@ -22,6 +22,8 @@ public:
 
     void Init(Team* team) override;
     void SetSlotsFromCampaignData(engine::Skeleton& skeleton) override;
+    // The plain giant only: the leader and the boss keep their own clubs.
+    std::optional<Kelvora::Skin::SkinableUnit> SkinFamily() const override;
     void UpdateHealthBar() override;
     Unit* HitWithDamage(float damage) override;
     void TakeDamage(float amount, float direction, Unit* inflictor, bool isHeadShot, bool isBlockable,

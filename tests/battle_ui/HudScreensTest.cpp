@@ -94,6 +94,9 @@ TEST(HudPause, ThereIsNoPauseOnceTheBattleIsDecided) {
     EXPECT_FALSE(battle.hud().pauseMenu->activeSelf());
 }
 
+// The reward's gems fly into the win screen's counter first (on the paused screen's real time).
+constexpr float GEMS_LANDED = 4;
+
 TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
     HudBattle battle;
     battle.game->Win();
@@ -102,7 +105,7 @@ TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
     EXPECT_FALSE(battle.hud().gameObject().FindChild("Build 0")->activeSelf()) << "the rest of the HUD is cleared";
     // The battle settles the reward once the screen is up; the screen follows it.
     battle.game->gemReward = 17;
-    battle.Frame();
+    battle.RunSeconds(GEMS_LANDED);
     EXPECT_EQ(battle.Part("Win Screen/Panel/Gems/Count").GetComponent<engine::Text>()->text(), "+17");
     EXPECT_EQ(battle.Part("Win Screen/Panel/Time/Value").GetComponent<engine::Text>()->text(), "00:04");
 }
@@ -113,7 +116,7 @@ TEST(HudEndScreens, AWonCampaignBattlePaysItsRewardAndTheWinScreenShowsIt) {
     Game::levelToLoad = "Level1";  // the fixture battle stands in for the slot's level
     battle.game->Win();
     battle.RunSeconds(Game::WIN_DELAY + 0.1f);
-    battle.Frame();
+    battle.RunSeconds(GEMS_LANDED);
     // Level 1 won on Normal moves the campaign to level 2, whose reward is 3 x 2 + 5 - 3.
     EXPECT_EQ(battle.Part("Win Screen/Panel/Gems/Count").GetComponent<engine::Text>()->text(), "+8");
     EXPECT_EQ(ShopData::gems, 8);

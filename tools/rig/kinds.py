@@ -7,6 +7,7 @@ from dataclasses import replace
 
 import body
 import equipment as eq
+from styles import styled
 import humanoid
 import poses
 from humanoid import Kind, swing
@@ -87,8 +88,8 @@ SWORD_SALUTE = {"minerarm3": 70, "minerarm4": 95, "hand_front": 0}
 def vorlash():
     p = HUMAN
     kind = Kind(file="Vorlash", prefix="Vorlash", p=p, looks=team_looks(),
-                helm={"helm%d" % i: (lambda lk, i=i: eq.round_helm(p, i, lk)) for i in range(4)},
-                weapon={"sword%d" % i: (lambda lk, i=i: eq.sword(p, i)) for i in range(5)},
+                helm=styled({"helm%d" % i: (lambda lk, i=i: eq.round_helm(p, i, lk)) for i in range(4)}),
+                weapon=styled({"sword%d" % i: (lambda lk, i=i: eq.sword(p, i)) for i in range(5)}),
                 grip=SWORD_GRIP, salute=SWORD_SALUTE, raise_near=SWORD_RAISE,
                 fidget={"minerarm3": 40, "minerarm4": 70, "hand_front": -40},
                 cheers=["Cheering", "Berserker-Control-Unit1"])
@@ -198,6 +199,9 @@ def ossilar(file="Ossilar", looks=None, elite=False):
     if elite:
         helm = {"hood": lambda lk: eq.hood(p, lk) + eq.hood_band(p)}
     gear = archer_gear(p, a, castle=True)
+    if file == "Ossilar":
+        weapon = styled(weapon)
+        gear["Quiver1"] = styled(gear["Quiver1"])
     kind = Kind(file=file, prefix="Ossilar", p=p, looks=looks, helm=helm, weapon=weapon, gear=gear,
                 setup={"bowstring": "string0", "Arrow1": "arrow", "Quiver1": "quiver0"},
                 grip=a["hold"], far_free=False, salute=a["raise"], raise_near={"minerarm3": 165, "minerarm4": 10,
@@ -278,6 +282,8 @@ def quenrik(file="Quenrik", looks=None, helm_draw=None, spear_levels=4, extra_sk
     weapon = {"spear%d" % i: (lambda lk, i=i: eq.spear(p, i, lk)) for i in range(spear_levels)}
     weapon["sword"] = lambda lk: eq.shortsword(p)
     gear = {"Arrow1": {"shield%d" % i: (lambda lk, i=i: eq.shield(p, i, lk)) for i in range(4)}}
+    if file == "Quenrik":
+        helm, weapon, gear["Arrow1"] = styled(helm), styled(weapon), styled(gear["Arrow1"])
     setup = {"Arrow1": "shield0"}
     if cape:
         gear["cape"] = {"cape": lambda lk: _cape(p, lk)}
@@ -334,8 +340,8 @@ def zendrith():
     p = HUMAN
     looks = team_looks(cloth=("#3a5fc8", "#c0392b"), trim=("#38d0c0", "#f5a623"), hat=("#2a4aa8", "#9e2f22"))
     kind = Kind(file="Zendrith", prefix="Zendrith", p=p, looks=looks,
-                helm={"hat%d" % i: (lambda lk, i=i: eq.pointed_hat(p, i, lk)) for i in range(4)},
-                weapon={"staff%d" % i: (lambda lk, i=i: eq.staff(p, i)) for i in range(4)},
+                helm=styled({"hat%d" % i: (lambda lk, i=i: eq.pointed_hat(p, i, lk)) for i in range(4)}),
+                weapon=styled({"staff%d" % i: (lambda lk, i=i: eq.staff(p, i)) for i in range(4)}),
                 gear={"glow": {"flare": lambda lk: eq.orb_glow(p, "#ff9a3a", 0.2)}},
                 setup={"glow": "flare"}, grip=STAFF_GRIP, salute=poses.held(60, 90, 100),
                 raise_near=poses.held(168, 5, 92), fidget={"minerarm1": 40, "minerarm2": 80},
@@ -402,8 +408,8 @@ def miner():
     looks = team_looks(hat=("#3a7ac8", "#c8502e"), cloth=("#6a8fb8", "#b87a5a"), trim=("#2f6fb0", "#b0402a"))
     kind = Kind(file="Miner", prefix="Miner", p=p, looks=looks,
                 helm={"cap": lambda lk: eq.cap(p, lk)},
-                weapon={"pickaxe%d" % i: (lambda lk, i=i: eq.pickaxe(p, i)) for i in range(4)},
-                gear={"bag": {"bag%d" % i: (lambda lk, i=i: eq.gold_bag(p, i)) for i in range(4)}},
+                weapon=styled({"pickaxe%d" % i: (lambda lk, i=i: eq.pickaxe(p, i)) for i in range(4)}),
+                gear={"bag": styled({"bag%d" % i: (lambda lk, i=i: eq.gold_bag(p, i)) for i in range(4)})},
                 setup={"bag": "bag0"}, grip=PICK_GRIP, salute=poses.held(60, 100, 150),
                 raise_near=poses.held(168, 5, 170), fidget={"minerarm1": 40, "minerarm2": 90},
                 cheers=["Cheering", "Peasant-Control-Unit1"],
@@ -576,7 +582,7 @@ def giant(file="Giant", size=2.0, width=1.7, looks=None, weapon=None, helm=None,
                                 cloth=("#3d7bd6", "#cc4630"))
     for lk in looks.values():
         lk["sleeve"] = lk["skin"]
-    weapon = weapon or {"club": lambda lk: eq.club(p, length=0.8)}
+    weapon = weapon or styled({"club": lambda lk: eq.club(p, length=0.8)})
     gear = {"fx": {"dizzy": lambda lk: _dizzy(p)}}
     setup = {}
     if cape:

@@ -65,7 +65,8 @@ def statue_templates():
     # The statue's root stands at depth 0 and its picture at the depth of its height; a sash
     # sits just in front of that picture (the crowns are placed so by the statue itself).
     sashes = [sprite_child(name, monument.in_statue_space(monument.sash(colour), "figure"), z=-3.6)
-              for name, colour in (("SashGolden", monument.GOLD), ("SashFrost", "#8fd3f4"))]
+              for name, colour in (("SashGolden", monument.GOLD), ("SashFrost", "#8fd3f4"),
+                                   ("SashJade", "#5fd6a0"))]
     yield template_file("Statue", {"skeleton": dict(look, skin="friendly"), "children": crowns + sashes}, "crowns")
     yield template_file("EnemyStatue", {"skeleton": dict(look, skin="enemy")})
 

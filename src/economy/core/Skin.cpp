@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/ContentReader.h"
+#include "platform/render/VectorShapeReader.h"
 
 namespace Kelvora {
 
@@ -56,7 +57,7 @@ std::vector<std::string>* Skin::AttachmentsOf(const std::string& slotName) {
 }
 
 void Skin::ReadContent(const engine::ContentReader& reader) {
-    reader.AllowOnly({"unit", "cost", "title", "description", "attachments", "perks"});
+    reader.AllowOnly({"unit", "cost", "title", "description", "attachments", "perks", "icon"});
     unit = reader.RequireEnum("unit", FAMILIES);
     cost = reader.Int("cost", cost, 0, 1000000);
     title = reader.String("title", title);
@@ -65,6 +66,8 @@ void Skin::ReadContent(const engine::ContentReader& reader) {
         description += (description.empty() ? "" : "\n") + line.AsString();
     ReadAttachments(reader.Child("attachments"));
     ReadPerks(reader);
+    icon.reset();
+    if (reader.Has("icon")) icon = std::make_shared<const engine::VectorShape>(engine::VectorShapeReader::Read(reader, "icon"));
 }
 
 void Skin::ReadAttachments(const engine::ContentReader& reader) {

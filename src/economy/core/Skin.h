@@ -3,11 +3,13 @@
 // each upgrade level, and the perk flags the battle rules read. Every skin is one content
 // record (content/Skins/<name>.json, format in content/formats/skins.md); the default skin is
 // made in code, owns no attachments and has every perk off.
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 class ContentReader;
+struct VectorShape;
 }
 
 namespace Kelvora {
@@ -42,6 +44,8 @@ public:
     std::vector<std::string> helmetAttachments;
     // The spear unit shows its shield in the arrow slot.
     std::vector<std::string> arrowAttachments;
+    // The skin card's picture; none for the default skin.
+    std::shared_ptr<const engine::VectorShape> icon;
 
     bool hasLifeSteal = false;
     bool hasDamageReflect = false;
