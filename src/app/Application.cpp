@@ -11,6 +11,7 @@
 #include "app/BuiltinScenes.h"
 #include "app/CampaignRunner.h"
 #include "app/DataFolder.h"
+#include "app/LanguageSelectMenu.h"
 #include "app/RunLog.h"
 #include "app/SavesPrinter.h"
 #include "app/VisualKinds.h"
@@ -208,6 +209,7 @@ int Application::RunScreenshot() {
 }
 
 int Application::RunWindow() {
+    LanguageSelectMenu::UseStoredLanguage();  // before the first scene is translated
     // Sound opens before the scene starts, so its first frame is heard.
     std::unique_ptr<engine::AudioEngine> audio = OpenAudio(false);
     engine::AudioService::Scope audioScope(*audio);

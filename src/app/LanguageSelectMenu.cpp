@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "storage/Save.h"
 
 std::string LanguageSelectMenu::currentLanguage;
 
@@ -38,6 +39,18 @@ const std::string& LanguageSelectMenu::CurrentLanguage() {
 }
 
 void LanguageSelectMenu::SetLanguage(const std::string& identifier) {
+    Save::provider().SetString(STORE_KEY, identifier);
+    Save::provider().Save();
+    MakeCurrent(identifier);
+}
+
+void LanguageSelectMenu::UseStoredLanguage() {
+    const std::string stored = Save::provider().GetString(STORE_KEY);
+    for (const LanguageData& flag : DefaultFlags())
+        if (flag.languageIdentifier == stored) return MakeCurrent(stored);
+}
+
+void LanguageSelectMenu::MakeCurrent(const std::string& identifier) {
     currentLanguage = identifier;
     for (const std::string& code : engine::Localization::AvailableLanguages()) {
         if (engine::Localization::LanguageName(code) == identifier) {

@@ -25,6 +25,8 @@ public:
     static constexpr float CARD_STEP_X = 215;
     static constexpr float CARD_STEP_Y = 60;
     static constexpr const char* FALLBACK_LANGUAGE = "en";
+    // Where the player's choice is kept between runs (its identifier, as in `flags`).
+    static constexpr const char* STORE_KEY = "language";
 
     // The language the player chose ("" before any choice: the terms file's language).
     static std::string currentLanguage;
@@ -38,8 +40,12 @@ public:
     static LanguageSelectMenu& Build(engine::GameObject& screen, std::string_view layout);
     static std::vector<LanguageData> DefaultFlags();
     static const std::string& CurrentLanguage();
-    // Makes a language current; one without its terms file falls back to English.
+    // Makes a language current and stores the choice; one without its terms file falls back
+    // to English.
     static void SetLanguage(const std::string& identifier);
+    // The choice of an earlier run, when the store holds one of `DefaultFlags()`; anything
+    // else stored is left alone and the terms file's language stays.
+    static void UseStoredLanguage();
 
     void Describe(engine::Fields& f) override;
     void Load();
@@ -48,5 +54,6 @@ public:
     void Hide();
 
 private:
+    static void MakeCurrent(const std::string& identifier);
     void AddCard(const LanguageData& data, int index);
 };

@@ -4,6 +4,7 @@
 #include "app/BuiltinScenes.h"
 #include "app/InfoPages.h"
 #include "app/LanguageSelectMenu.h"
+#include "storage/Save.h"
 #include "app/OpenUrl.h"
 #include "app/Preloader.h"
 #include "app/core/LoadingScreen.h"
@@ -188,6 +189,19 @@ TEST_F(SceneFlowTest, EveryLanguageHasACardAndOneWithoutATermsFileFallsBackToEng
     EXPECT_EQ(engine::Localization::CurrentLanguage(), "en");
     EXPECT_TRUE(engine.world().Find("Main Menu/Languages/Cards/Card German/Selected"));
     EXPECT_FALSE(engine.world().Find("Main Menu/Languages/Cards/Card English/Selected"));
+}
+
+TEST_F(SceneFlowTest, TheChosenLanguageIsTheNextRunsAndAnUnknownStoredOneIsIgnored) {
+    LanguageSelectMenu::SetLanguage("German");
+    EXPECT_EQ(Save::provider().GetString(LanguageSelectMenu::STORE_KEY), "German");
+    LanguageSelectMenu::currentLanguage.clear();  // a new run on the same store
+    LanguageSelectMenu::UseStoredLanguage();
+    EXPECT_EQ(LanguageSelectMenu::CurrentLanguage(), "German");
+
+    LanguageSelectMenu::currentLanguage.clear();
+    Save::provider().SetString(LanguageSelectMenu::STORE_KEY, "../../etc/passwd");
+    LanguageSelectMenu::UseStoredLanguage();
+    EXPECT_EQ(LanguageSelectMenu::currentLanguage, "");
 }
 
 // Music follows the scenes: a silent audio engine holds the one music track.
