@@ -193,7 +193,7 @@ int Application::RunScreenshot() {
     engine::RenderSystem rendering(renderer);
     engine::Engine engine;
     engine.SetScreen(size);
-    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
+    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(CampaignData::LevelNumber(options.level));
     if (!StartScene(engine, SceneOr(DEFAULT_SCENE)) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
     if (options.autopilot && Game::instance) RunAutopilotSeconds(engine, options.screenshotSeconds);
     else RunGameSeconds(engine, options.screenshotSeconds);

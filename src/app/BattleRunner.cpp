@@ -14,6 +14,7 @@
 #include "battle/TeamAi.h"
 #include "battle_ui/HudInventory.h"
 #include "campaign/AutopilotArmory.h"
+#include "campaign/core/CampaignData.h"
 #include "campaign/CampaignLevels.h"
 #include "campaign/LevelAutopilot.h"
 #include "platform/Engine.h"
@@ -36,7 +37,7 @@ nlohmann::json BattleRunner::Run() const {
     SiegeLevels::Register();
     engine::Random::InitState(options.seed);
     engine::Engine engine;
-    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(AutopilotArmory::LevelNumber(options.level));
+    if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(CampaignData::LevelNumber(options.level));
     Game& game = BattleScene::Build(engine.world(), options.level);
     // The first frame loads the level; then the start-of-level scroll is closed.
     engine.RunFrames(1);

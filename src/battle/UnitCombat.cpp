@@ -40,11 +40,8 @@ HealthTick::Side NumberSide(const Team* team) {
 // same with them as without. One or two chips a hit.
 void EmitStoneChips(engine::ParticleEmitter& emitter) {
     static uint64_t stream = 0x5701eC41b5ULL;
-    const uint64_t game = engine::Random::State();
-    engine::Random::SetState(stream);
+    const engine::Random::SideStream own(stream);
     emitter.Emit(engine::Random::Range(1, 3));
-    stream = engine::Random::State();
-    engine::Random::SetState(game);
 }
 
 }  // namespace

@@ -37,9 +37,3 @@ void AutopilotArmory::GiveEarnedUpgrades(int level) {
     if (level < 1 || CampaignData::DoesACampaignSaveExist()) return;
     for (const auto& [key, upgradeLevel] : Plan(level)) CampaignData::SetUpgradeLevel(key, upgradeLevel);
 }
-
-int AutopilotArmory::LevelNumber(std::string_view levelName) {
-    for (int number = 1; number <= CampaignData::LEVEL_COUNT; ++number)
-        if (levelName == "Level" + std::to_string(number)) return number;
-    return 0;
-}

@@ -19,6 +19,4 @@ public:
     static std::map<std::string, int, std::less<>> Plan(int level);
     // Plan(level) for this process's battles, when the store holds no campaign.
     static void GiveEarnedUpgrades(int level);
-    // 3 for "Level3", 0 for a name that is not a campaign level.
-    static int LevelNumber(std::string_view levelName);
 };

@@ -116,6 +116,6 @@ void CampaignMenu::BackToMainMenuButton() { LoadingScreen::Open(*this, "MainMenu
 void CampaignMenu::StartNewCampaignWithDifficulty(int difficulty) {
     MenuMusic::RemoveNow();
     CampaignData::StartCampaign(difficulty);
-    Game::levelToLoad = "Level" + std::to_string(CampaignData::level);
+    Game::levelToLoad = CampaignData::LevelName(CampaignData::level);
     LoadingScreen::Open(*this, "Game", true);
 }

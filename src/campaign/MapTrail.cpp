@@ -200,6 +200,6 @@ void MapTrail::PlayButton() {
     const int level = CampaignData::isCampaignFinished
                           ? std::clamp(CampaignData::finishedCampaignLevelSelected, 1, CampaignData::LEVEL_COUNT)
                           : CampaignData::level;
-    Game::levelToLoad = "Level" + std::to_string(level);
+    Game::levelToLoad = CampaignData::LevelName(level);
     LoadingScreen::Open(*this, "Game", true);
 }

@@ -8,35 +8,22 @@
 
 namespace {
 
-// Swaps the effects' generator in for the duration of one draw.
-class EffectRandom {
-public:
-    EffectRandom() : battle(engine::Random::State()) { engine::Random::SetState(own); }
-    ~EffectRandom() {
-        own = engine::Random::State();
-        engine::Random::SetState(battle);
-    }
-    EffectRandom(const EffectRandom&) = delete;
-    EffectRandom& operator=(const EffectRandom&) = delete;
-
-private:
-    static inline uint64_t own = 0x9e3779b97f4a7c15ull;
-    uint64_t battle;
-};
+// The effects' own stream: the battle's sequence never moves for a reward's looks.
+uint64_t effectStream = 0x9e3779b97f4a7c15ull;
 
 engine::Vec2 Lerp(engine::Vec2 a, engine::Vec2 b, float f) { return a + (b - a) * f; }
 
 }  // namespace
 
 engine::Vec2 RewardFlight::RandomDirection() {
-    EffectRandom scope;
+    const engine::Random::SideStream own(effectStream);
     const engine::Vec2 v = engine::Random::InsideUnitCircle();
     const float length = std::sqrt(v.x * v.x + v.y * v.y);
     return length > 0.00001f ? v * (1 / length) : engine::Vec2{};
 }
 
 float RewardFlight::RandomValue() {
-    EffectRandom scope;
+    const engine::Random::SideStream own(effectStream);
     return engine::Random::Value();
 }
 

@@ -3,7 +3,6 @@
 // (a term shows as itself), and helpers to put a slot's text in the store as a player's file
 // would hold it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -26,10 +25,5 @@ protected:
     static bool HasRecord(int slot) { return Save::provider().HasKey(SlotKey(slot)); }
     static std::string SlotKey(int slot) { return "campaign" + std::to_string(slot); }
     // A folder of this test process's own, emptied.
-    static std::filesystem::path TempFolder(const std::string& name) {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("statuefall-" + name + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        return folder;
-    }
+    static std::filesystem::path TempFolder(const std::string& name) { return fresh_saves::EmptyFolder(name); }
 };

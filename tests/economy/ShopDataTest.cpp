@@ -1,7 +1,6 @@
 #include "economy/core/ShopData.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -42,8 +41,7 @@ TEST_F(ShopDataTest, AFirstStartWritesAnEmptyRecord) {
 }
 
 TEST_F(ShopDataTest, EveryRecordPartSurvivesANewRun) {
-    const fs::path folder = fs::temp_directory_path() / ("statuefall-ShopDataTest-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path folder = fresh_saves::EmptyFolder("ShopDataTest");
     fresh_saves::Use(folder);
     ShopData::GiveGems(35, "", false, "");
     ShopData::GiveItem(Item::BASIC_LOOT_BOX, 2, false);
@@ -311,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Installs, FreeChestTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShopDataTest, TheFreeChestFlagIsFlushedWithoutABox) {
-    const fs::path folder = fs::temp_directory_path() / ("statuefall-ShopDataChest-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path folder = fresh_saves::EmptyFolder("ShopDataChest");
     fresh_saves::Use(folder);
     ShopData::GiveLongTermUserFreeChest();
     fresh_saves::Use(folder);

@@ -1,7 +1,6 @@
 #include "economy/core/SkinData.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -44,8 +43,7 @@ TEST_F(SkinDataTest, AFirstStartWritesAnEmptyRecordThenTheFirstFreeChoice) {
 }
 
 TEST_F(SkinDataTest, ABoughtAndChosenSkinSurvivesANewRunUnderItsUnitTypesName) {
-    const fs::path folder = fs::temp_directory_path() / ("statuefall-SkinDataTest-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path folder = fresh_saves::EmptyFolder("SkinDataTest");
     fresh_saves::Use(folder);
     GiveGems(100);
     ASSERT_TRUE(SkinData::Purchase(Family::ARCHER, "archerHooded", false));

@@ -1,7 +1,6 @@
 #include "storage/SoundSettingsData.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "../FreshSaves.h"
 #include "storage/Save.h"
@@ -51,9 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Switches, StoredSoundSettings,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoundSettingsDataTest, EachSwitchIsStoredAndReadInTheNextRun) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("statuefall-SoundSettingsDataTest-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const std::filesystem::path folder = fresh_saves::EmptyFolder("SoundSettingsDataTest");
     fresh_saves::Use(folder);
     SoundSettingsData::SetEffectsEnabled(false);
     SoundSettingsData::SetMusicEnabled(false);

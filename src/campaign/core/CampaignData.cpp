@@ -336,16 +336,21 @@ nlohmann::json CampaignData::StoredSlot(int slot) {
     return text;
 }
 
-bool CampaignData::IsCampaignLevel(std::string_view levelName) {
+bool CampaignData::IsCampaignLevel(std::string_view levelName) { return LevelNumber(levelName) > 0; }
+
+int CampaignData::LevelNumber(std::string_view levelName) {
     for (int number = 1; number <= LEVEL_COUNT; ++number)
-        if (levelName == "Level" + std::to_string(number)) return true;
-    return false;
+        if (levelName == LevelName(number)) return number;
+    return 0;
 }
 
+std::string CampaignData::LevelName(int number) { return "Level" + std::to_string(number); }
+
 bool CampaignData::IsSlotsLevel(std::string_view levelName) {
-    if (!IsCampaignLevel(levelName)) return false;
+    const int number = LevelNumber(levelName);
+    if (number == 0) return false;
     Load();
-    return isCampaignFinished || levelName == "Level" + std::to_string(level);
+    return isCampaignFinished || number == level;
 }
 
 void CampaignData::Reset() {

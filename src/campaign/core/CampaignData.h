@@ -120,6 +120,10 @@ public:
     static std::string DifficultyToString(int difficulty);
     // "Level1".."Level13": the levels that move a slot on.
     static bool IsCampaignLevel(std::string_view levelName);
+    // The campaign level's number, 1 to 13; 0 for any other level.
+    static int LevelNumber(std::string_view levelName);
+    // The name the battle scene loads campaign level `number` by.
+    static std::string LevelName(int number);
     // The slot's own level: the one it plays next, or any campaign level once it is finished.
     // Only a battle on it moves the slot on (a designer's --level Level5 leaves a slot at 2 alone).
     static bool IsSlotsLevel(std::string_view levelName);
