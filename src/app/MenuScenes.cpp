@@ -4,10 +4,13 @@
 #include "app/MainMenu.h"
 #include "app/PlayMenu.h"
 #include "app/StandInScreen.h"
+#include "app/VisualKinds.h"
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
+    // The menus' layouts name the small visual components.
+    VisualKinds::Register();
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
     scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);

@@ -8,7 +8,15 @@
 #include "platform/skeleton/TrackEntry.h"
 #include "platform/ui/RectTransform.h"
 
-void SkeletonAnimationRandomator::Describe(engine::Fields& f) { f.reference("skeletonAnimation", skeletonAnimation); }
+void SkeletonAnimationRandomator::WeightedAnimation::Describe(engine::Fields& f) {
+    f.text("animation", animation);
+    f.number("weight", weight, {0, MAX_WEIGHT});
+}
+
+void SkeletonAnimationRandomator::Describe(engine::Fields& f) {
+    f.records("animations", animations, MAX_ANIMATIONS);
+    f.reference("skeletonAnimation", skeletonAnimation);
+}
 
 void SkeletonAnimationRandomator::Start() {
     totalWeight = 0;

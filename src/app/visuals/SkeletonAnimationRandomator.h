@@ -16,7 +16,11 @@ public:
     struct WeightedAnimation {
         std::string animation;
         float weight = 1;
+
+        void Describe(engine::Fields& f);
     };
+    static constexpr size_t MAX_ANIMATIONS = 64;
+    static constexpr float MAX_WEIGHT = 10000;
     static constexpr float PICTURE_MIN_SPEED = 0.9f;
     static constexpr float WORLD_MIN_SPEED = 0.8f;
     static constexpr float MAX_SPEED = 1.05f;

@@ -5,7 +5,15 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/skeleton/Skeleton.h"
 
-void SkeletonSlots::Describe(engine::Fields& f) { f.reference("skeletonAnimation", skeletonAnimation); }
+void SkeletonSlots::SlotSettings::Describe(engine::Fields& f) {
+    f.text("slot", slot);
+    f.text("attachment", attachment);
+}
+
+void SkeletonSlots::Describe(engine::Fields& f) {
+    f.records("slotSettings", slotSettings, MAX_SLOT_SETTINGS);
+    f.reference("skeletonAnimation", skeletonAnimation);
+}
 
 void SkeletonSlots::Start() {
     if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponent<engine::SkeletonAnimation>();

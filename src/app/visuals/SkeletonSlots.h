@@ -14,7 +14,10 @@ public:
     struct SlotSettings {
         std::string slot;
         std::string attachment;
+
+        void Describe(engine::Fields& f);
     };
+    static constexpr size_t MAX_SLOT_SETTINGS = 64;
 
     std::vector<SlotSettings> slotSettings;
     engine::SkeletonAnimation* skeletonAnimation = nullptr;
