@@ -61,7 +61,7 @@ TEST(HudPause, ABuildTapBehindThePauseMenuBuildsNothing) {
     EXPECT_FALSE(battle.sounds.Contains("unitBuildButton"));
 }
 
-TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenu) {
+TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenuAfterTheLoadingScreen) {
     HudBattle battle("MinersAndSwords");
     BattleScene::Register(battle.engine.scenes());
     const int first = battle.game->gameObject().instanceId();
@@ -69,6 +69,10 @@ TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenu) {
     battle.Frame();
     battle.ButtonAt("Pause Menu/Panel/Restart").Press();
     battle.engine.RunFrames(3);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_EQ(Game::instance->gameObject().instanceId(), first) << "the loading screen shows for its minimum time first";
+    EXPECT_TRUE(LoadingScreen::IsLoading());
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
     ASSERT_NE(Game::instance, nullptr);
     EXPECT_NE(Game::instance->gameObject().instanceId(), first);
     EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
@@ -133,7 +137,7 @@ TEST(HudEndScreens, TheDefeatScreenGivesTheLevelsTip) {
     EXPECT_EQ(battle.Part("Defeat Screen/Panel/Message").GetComponent<engine::Text>()->text(), "Build more miners");
 }
 
-TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAtOnce) {
+TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAfterTheLoadingScreen) {
     HudBattle battle("MinersAndSwords");
     BattleScene::Register(battle.engine.scenes());
     // By id, not address: the new battle may be built where the old one was freed.
@@ -142,6 +146,8 @@ TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAtOnce) {
     battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
     battle.ButtonAt("Defeat Screen/Panel/Restart").Press();
     battle.engine.RunFrames(3);
+    EXPECT_EQ(Game::instance->gameObject().instanceId(), first) << "the loading screen shows for its minimum time first";
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
     ASSERT_NE(Game::instance, nullptr);
     EXPECT_NE(Game::instance->gameObject().instanceId(), first);
     EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
