@@ -4,6 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/PlayMenu.h"
 #include "app/StandInScreen.h"
+#include "app/TournamentScreen.h"
 #include "app/VisualKinds.h"
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
@@ -16,5 +17,6 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
     scenes.Register(MapMenu::SCENE_NAME, MapMenu::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
+    scenes.Register(TournamentScreen::SCENE_NAME, TournamentScreen::Build);
     StandInScreen::Register(scenes);
 }

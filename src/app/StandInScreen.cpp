@@ -26,11 +26,10 @@ namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 6> SCREENS = {{
+constexpr std::array<Screen, 5> SCREENS = {{
     {"Armory", "Menu/Armory", "Menu/ArmoryComing"},
     {"Shop", "Menu/Store", "Menu/StoreComing"},
     {"SiegeMenu", "Menu/Waves", "Menu/WavesBest"},
-    {"Tournament", "Menu/Tournament", "Menu/TournamentComing"},
     {"Credits", "Menu/Credits", "Menu/CreditsText"},
     {"Achievements", "Menu/Achievements", "Menu/AchievementsComing"},
 }};
