@@ -1,5 +1,6 @@
 #include "battle_ui/HudScreens.h"
 
+#include "app/core/MenuKeys.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudDefeatScreen.h"
 #include "battle_ui/HudIcons.h"
@@ -69,6 +70,11 @@ engine::Button& Choice(engine::GameObject& panel, const std::string& name, const
                                   Spot::Pinned({0.5f, 0}, {0.5f, 0}, at, {width, BUTTON_HEIGHT}));
 }
 
+// Enter takes the screen's default button; Tab and the arrows move between its buttons.
+void KeysFor(engine::GameObject& panel, engine::Button& defaultButton) {
+    panel.parent()->AddComponent<MenuKeys>().defaultButton = &defaultButton;
+}
+
 // Two buttons side by side at the foot of a panel.
 void RestartAndLeave(engine::GameObject& panel, Hud& hud, const std::string& leaveTerm, bool restartFirst) {
     const float width = 232, gap = 16, y = 28;
@@ -80,6 +86,7 @@ void RestartAndLeave(engine::GameObject& panel, Hud& hud, const std::string& lea
                                    restartFirst ? PANEL_RAISED : FRIENDLY, restartFirst ? right : left, width);
     restart.onClick.AddListener([&hud] { hud.RestartButton(); });
     leave.onClick.AddListener([&hud] { hud.NextButton(); });
+    KeysFor(panel, restartFirst ? restart : leave);
 }
 
 }  // namespace
@@ -125,8 +132,9 @@ engine::GameObject& HudScreens::WinCampaignMenu(engine::GameObject& root, Hud& h
         HudWidgets::Element(panel, "Message", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -112}, {500, 80})),
         "Battle/CampaignWonMessage", 22, TEXT_DIM);
     message.horizontal = engine::HorizontalAlign::CENTER;
-    Choice(panel, "Continue", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
-        .onClick.AddListener([&hud] { hud.NextButton(); });
+    engine::Button& next = Choice(panel, "Continue", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260);
+    next.onClick.AddListener([&hud] { hud.NextButton(); });
+    KeysFor(panel, next);
     return screen;
 }
 
@@ -163,7 +171,8 @@ engine::GameObject& HudScreens::SiegeDefeatMenu(engine::GameObject& root, Hud& h
                       engine::ImageShape::RECTANGLE)
         .raycastTarget = false;
     ResultLine(panel, "Result", "Siege/Result", -246, GOLD);
-    Choice(panel, "Quit", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
-        .onClick.AddListener([&hud] { hud.NextButton(); });
+    engine::Button& next = Choice(panel, "Quit", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260);
+    next.onClick.AddListener([&hud] { hud.NextButton(); });
+    KeysFor(panel, next);
     return screen;
 }

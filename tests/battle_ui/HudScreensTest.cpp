@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 #include "app/BattleScene.h"
 #include "app/core/LoadingScreen.h"
+#include "app/core/MenuKeys.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudPopIn.h"
 #include "battle_ui/HudPressFeedback.h"
@@ -169,6 +170,37 @@ TEST(HudEndScreens, QuitLeavesForTheMainMenuAfterTheLoadingScreen) {
     ASSERT_EQ(battle.engine.scenes().activeScene(), "MainMenu");
     EXPECT_EQ(Game::instance, nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 1) << "every scene load ends unpaused";
+}
+
+void PressKey(HudBattle& battle, engine::Key key) {
+    battle.engine.input().SetKey(key, true);
+    battle.Frame();
+    battle.engine.input().SetKey(key, false);
+    battle.Frame();
+}
+
+// The keyboard alone finishes a battle's screens: Enter takes the default button.
+TEST(HudKeys, EnterResumesFromThePauseMenu) {
+    HudBattle battle;
+    battle.hud().Pause();
+    battle.Frame();
+    PressKey(battle, engine::Key::RETURN);
+    EXPECT_FALSE(battle.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(HudKeys, EnterOnTheDefeatScreenPlaysAgainAndTabReachesBothButtons) {
+    HudBattle battle("MinersAndSwords");
+    BattleScene::Register(battle.engine.scenes());
+    const int first = battle.game->gameObject().instanceId();
+    battle.game->Lose();
+    battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
+    const auto& keys = *battle.hud().defeatScreen->GetComponent<MenuKeys>();
+    EXPECT_EQ(keys.Controls().size(), 2u);
+    PressKey(battle, engine::Key::RETURN);
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_NE(Game::instance->gameObject().instanceId(), first);
 }
 
 }  // namespace
