@@ -115,6 +115,20 @@ TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
     EXPECT_EQ(battle.Part("Win Screen/Panel/Time/Value").GetComponent<engine::Text>()->text(), "00:04");
 }
 
+TEST(HudEndScreens, ALostCampaignBattlesGemsLandOnTheDefeatScreen) {
+    HudBattle battle;
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    Game::levelToLoad = "Level1";  // the fixture battle stands in for the slot's level
+    battle.game->Lose();
+    battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
+    ASSERT_TRUE(battle.hud().defeatScreen->activeSelf());
+    battle.RunSeconds(GEMS_LANDED);
+    // A fifth of level 1's win on Normal: floor(0.2 x (3 x 1 + 5 - 3)).
+    EXPECT_EQ(battle.game->gemReward, 1);
+    EXPECT_EQ(battle.Part("Defeat Screen/Panel/Gems/Count").GetComponent<engine::Text>()->text(), "+1");
+    EXPECT_EQ(ShopData::gems, 1);
+}
+
 TEST(HudEndScreens, AWonCampaignBattlePaysItsRewardAndTheWinScreenShowsIt) {
     HudBattle battle;
     CampaignData::StartCampaign(CampaignData::NORMAL);
