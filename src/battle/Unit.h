@@ -104,6 +104,9 @@ public:
     int cost = 0;
     int buildTime = 0;
     int population = 1;
+    // Whether the team's population holds this unit: a unit built outside it (the finale's boss)
+    // must not lower it when it goes.
+    bool countedInPopulation = true;
     Formation::Group formationGroup = Formation::Group::MEELEE;
     Type type = Type::BERSERKER;
     Type templateType = Type::BERSERKER;
