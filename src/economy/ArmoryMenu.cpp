@@ -81,7 +81,7 @@ void WireGroups(ArmoryMenu& menu, engine::GameObject& root, ArmoryUnitButtonScri
         menu.upgradeElements.push_back({&element, &tab, group.character, group.minLevel});
         tabs.buttons[i] = &tab;
         tabs.objects[i] = &element;
-        desc.groups[i] = &part(GroupPath(group) + "/Rows");
+        desc.groups[i] = &part(GroupPath(group) + "/Hint");
         tab.onClick.AddListener([&tabs, i] { tabs.Show(static_cast<Family>(i)); });
         for (const char* upgrade : group.upgrades) {
             auto& row = engine::UiLayout::Part<engine::Button>(root, ArmoryMenu::RowPath(group, upgrade), ArmoryMenu::LAYOUT);
@@ -233,10 +233,13 @@ void ArmoryMenu::SetSlots() {
 void ArmoryMenu::DressFigure(Figure figure) {
     engine::SkeletonGraphic* display = displaySkeletons[figure];
     Unit* unit = templateUnits[figure];
-    if (!display || !unit || !unit->skeletonAnimation) return;
+    if (!display || !unit) return;
+    // The templates never wake, so their skeleton is looked up here.
+    const auto* look = unit->gameObject().GetComponentInChildren<engine::SkeletonAnimation>(true);
+    if (!look) return;
     engine::Skeleton& skeleton = display->skeleton();
     skeleton.SetSlotsToSetupPose();
-    skeleton.SetSkin(unit->skeletonAnimation->initialSkinName);
+    skeleton.SetSkin(look->initialSkinName);
     unit->SetSlots(skeleton);
     if (figure == CASTLE_ARCHER) skeleton.SetAttachment(Unit::SLOT_HEAD, Archer::CASTLE_ARCHER_HEAD);
     unit->SetSlotsFromCampaignData(skeleton);

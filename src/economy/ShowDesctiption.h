@@ -1,7 +1,8 @@
 #pragma once
-// Opening an upgrade's description: the upgrade is selected in the armory, the upgrades of its
-// family make way and the description panel, with the upgrade button, takes their place.
-// Closing it brings back the rows of every family (only the family tab's own group shows them).
+// Opening an upgrade's description: the upgrade is selected in the armory, its family's group
+// makes way (the hint under its rows) and the description panel, with the upgrade button, takes
+// its place; the rows stay, so a bar that fills and a row that turns full are seen. Closing it
+// brings back every family's hint (only the family tab's own group shows it).
 #include <array>
 #include <optional>
 #include <string_view>
