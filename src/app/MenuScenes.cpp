@@ -1,5 +1,6 @@
 #include "app/MenuScenes.h"
 
+#include "app/ArmoryScene.h"
 #include "app/InfoPages.h"
 #include "app/MainMenu.h"
 #include "app/PlayMenu.h"
@@ -12,6 +13,7 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
     scenes.Register(MapMenu::SCENE_NAME, MapMenu::Build);
+    scenes.Register(ArmoryScene::SCENE_NAME, ArmoryScene::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     StandInScreen::Register(scenes);
 }

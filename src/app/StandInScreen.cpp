@@ -9,7 +9,6 @@
 #include "app/core/MenuKeys.h"
 #include "app/core/MenuMusic.h"
 #include "battle_ui/MenuScreen.h"
-#include "campaign/core/CampaignData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -21,8 +20,7 @@ namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 6> SCREENS = {{
-    {"Armory", "Menu/Armory", "Menu/ArmoryComing"},
+constexpr std::array<Screen, 5> SCREENS = {{
     {"Shop", "Menu/Store", "Menu/StoreComing"},
     {"SiegeMenu", "Menu/Waves", "Menu/WavesComing"},
     {"Tournament", "Menu/Tournament", "Menu/TournamentComing"},
@@ -68,11 +66,6 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
 }
 
 std::string StandInScreen::BackScene(std::string_view scene) {
-    // Reached from the map or a won battle: either way the map is next, unless the map said otherwise.
-    if (scene == "Armory") {
-        const std::string& last = CampaignData::lastScene;
-        return last.empty() || last == "MainMenu" ? "Map" : last;
-    }
     if (scene == "Shop") {
         const std::string& left = LoadingScreen::previousLevel;
         return left.empty() || left == "Shop" ? "MainMenu" : left;
