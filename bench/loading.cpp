@@ -1,10 +1,13 @@
 // The frames a player sees when a battle opens from a menu: the loading screen, then the
 // battle's first frames drawn in a window-sized picture. Reports the slowest frame shown once
-// the loading screen has gone, and the slowest frame it covered.
+// the loading screen has gone, the slowest frame it covered, and the process's peak resident
+// memory (Linux; the window adds SDL and the display's libraries on top).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 
 #include "app/BattleScene.h"
 #include "app/core/Loading.h"
@@ -24,6 +27,16 @@ constexpr float FRAME_SECONDS = 1.0f / 60;
 
 double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// VmHWM of /proc/self/status in MB; 0 where there is none.
+double PeakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    double kilobytes = 0;
+    while (status >> field)
+        if (field == "VmHWM:" && status >> kilobytes) break;
+    return kilobytes / 1024;
 }
 
 bool Covered() { return LoadingScreen::instance && LoadingScreen::instance->screen->activeSelf(); }
@@ -59,6 +72,7 @@ void BM_BattleOpenedThroughTheLoadingScreen(benchmark::State& state) {
     }
     state.counters["worstShownMs"] = worstShown;
     state.counters["worstCoveredMs"] = worstCovered;
+    state.counters["peakResidentMB"] = PeakResidentMegabytes();
 }
 BENCHMARK(BM_BattleOpenedThroughTheLoadingScreen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
