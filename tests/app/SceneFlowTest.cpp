@@ -132,6 +132,8 @@ TEST_F(SceneFlowTest, ASceneReadyAtOnceWaitsForTheMinimumTimeOfRealTimeWithTheSc
     EXPECT_LT(waited, LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1);
     EXPECT_EQ(engine::Time::timeScale(), 1) << "a load ends with the game running";
     engine.RunFrames(1);
+    EXPECT_TRUE(LoadingScreen::instance->screen->activeSelf()) << "the new scene's first frame is drawn under it";
+    engine.RunFrames(1);
     EXPECT_FALSE(LoadingScreen::instance->screen->activeSelf()) << "hidden once no load is in progress";
 }
 
