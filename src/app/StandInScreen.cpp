@@ -15,15 +15,12 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 
-bool StandInScreen::openShopOnSkinsTab = false;
-
 namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 6> SCREENS = {{
+constexpr std::array<Screen, 5> SCREENS = {{
     {"Armory", "Menu/Armory", "Menu/ArmoryComing"},
-    {"Shop", "Menu/Store", "Menu/StoreComing"},
     {"SiegeMenu", "Menu/Waves", "Menu/WavesComing"},
     {"Tournament", "Menu/Tournament", "Menu/TournamentComing"},
     {"Credits", "Menu/Credits", "Menu/CreditsText"},
@@ -51,8 +48,7 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
     if (MainMusicTheme::PlaysIn(scene)) MainMusicTheme::Ensure(world);
     auto& screen = root.AddComponent<StandInScreen>();
     screen.scene = scene;
-    const bool skins = scene == "Shop" && openShopOnSkinsTab;
-    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(skins ? "Menu/Skins" : std::string(look.title));
+    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(std::string(look.title));
     engine::UiLayout::Part<engine::Text>(root, "Panel/Message", LAYOUT).SetTerm(std::string(look.message));
     engine::Button& back = engine::UiLayout::Part<engine::Button>(root, "Panel/Back", LAYOUT);
     back.onClick.AddListener([&screen] { screen.Back(); });
@@ -72,10 +68,6 @@ std::string StandInScreen::BackScene(std::string_view scene) {
     if (scene == "Armory") {
         const std::string& last = CampaignData::lastScene;
         return last.empty() || last == "MainMenu" ? "Map" : last;
-    }
-    if (scene == "Shop") {
-        const std::string& left = LoadingScreen::previousLevel;
-        return left.empty() || left == "Shop" ? "MainMenu" : left;
     }
     if (scene == "Tournament" || scene == "Credits" || scene == "Achievements") return "PlayMenu";
     return "MainMenu";

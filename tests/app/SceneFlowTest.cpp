@@ -87,7 +87,7 @@ TEST_F(SceneFlowTest, TheShopGoesBackToTheSceneItWasOpenedFrom) {
     ButtonAt("Main Menu/Store").Press();
     engine.RunSeconds(LOAD_SECONDS);
     ASSERT_EQ(Active(), "Shop");
-    ButtonAt("Stand-in/Panel/Back").Press();
+    ButtonAt("Shop/TopBar/Back").Press();
     engine.RunSeconds(LOAD_SECONDS);
     EXPECT_EQ(Active(), "MainMenu");
 }
