@@ -225,7 +225,7 @@ InventoryCard& CardTemplate(GameObject& row) {
     card.SetActive(false);
     engine::Image& back = HudWidgets::Panel(card, PANEL_RAISED);
     auto& inventoryCard = card.AddComponent<InventoryCard>();
-    inventoryCard.picture = &HudWidgets::Picture(Element(card, "Picture", Spot::Fill(9)), HudIcons::Item(ShopData::Item::VORLASH_RAGE));
+    inventoryCard.picture = &HudWidgets::Picture(Element(card, "Picture", Spot::Fill(9)), HudIcons::Items());
     engine::Image& cooldown = HudWidgets::Panel(Element(card, "Cooldown", Spot::Fill()), SCREEN_DIM);
     cooldown.fillMethod = engine::FillMethod::RADIAL_360;
     cooldown.fillAmount = 0;

@@ -14,7 +14,7 @@
 
 void ItemRewardEffect::Init(ShopData::Item item, float delay, bool forItemBuy) {
     isForItemBuy = forItemBuy;
-    picture = &HudWidgets::Picture(gameObject(), HudIcons::Item(item));
+    picture = &HudWidgets::Picture(gameObject(), HudIcons::ItemImage(item));
     picture->SetEnabled(false);
     const engine::Transform* space = gameObject().transform().parent();
     const engine::GameObject& effectSpace = space ? space->gameObject() : gameObject();

@@ -22,8 +22,7 @@ void ShopItemCard::Describe(engine::Fields& f) {
 
 void ShopItemCard::SetItem(ShopData::Item shown) {
     item = shown;
-    const ShopData::ItemData* data = ShopData::GetItemData(item);
-    if (itemImage) itemImage->SetVectorShape(data && data->image ? data->image : HudIcons::Item(item));
+    if (itemImage) itemImage->SetVectorShape(HudIcons::ItemImage(item));
     Refresh();
 }
 

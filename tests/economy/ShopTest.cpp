@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../FreshSaves.h"
+#include "app/core/DevMode.h"
 #include "app/core/SoundManager.h"
 #include "economy/ChangeShop.h"
 #include "economy/ItemShop.h"
@@ -230,6 +231,36 @@ TEST_F(ShopTest, TheCounterEndsAtTheGrantedGemsAfterTheirFlight) {
     EXPECT_EQ(TextAt("TopBar/Gems/Count"), "112");
     EXPECT_EQ(ShopData::gemsToDisplay, 112);
 }
+
+// ---- development keys ----
+
+struct DevKeysCase {
+    const char* name;
+    bool dev;
+    int gems;
+    int lootBoxes;
+};
+
+class ShopDevKeys : public ShopTest, public testing::WithParamInterface<DevKeysCase> {};
+
+TEST_P(ShopDevKeys, GiveGemsAndLootBoxesOnlyInADevelopmentRun) {
+    const DevKeysCase& c = GetParam();
+    DevMode::Scope mode(c.dev);
+    Open();
+    for (engine::Key key : {engine::Key::B, engine::Key::G}) {
+        engine.input().SetKey(key, true);
+        engine.RunFrames(1);
+        engine.input().SetKey(key, false);
+        engine.RunFrames(1);
+    }
+    EXPECT_EQ(ShopData::gems, c.gems);
+    EXPECT_EQ(ShopData::GetNumberOfItemInInventory(Item::BASIC_LOOT_BOX), c.lootBoxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShopDevKeys,
+                         testing::Values(DevKeysCase{"PlayerRun", false, 0, 0},
+                                         DevKeysCase{"DevRun", true, Shop::DEV_GEMS, Shop::DEV_LOOT_BOXES}),
+                         [](const testing::TestParamInfo<DevKeysCase>& info) { return std::string(info.param.name); });
 
 // ---- where it opens ----
 
