@@ -7,7 +7,9 @@
 #include "app/core/DevMode.h"
 #include "app/core/SoundManager.h"
 #include "economy/ChangeShop.h"
+#include "economy/ItemRewardEffect.h"
 #include "economy/ItemShop.h"
+#include "economy/RewardEffectSpace.h"
 #include "economy/Shop.h"
 #include "economy/ShopCounterScaler.h"
 #include "economy/ShopItemCard.h"
@@ -135,6 +137,31 @@ TEST_F(ShopTest, TheShelfNeverChoosesTheLootBoxWhichIsBoughtFromItsOwnCard) {
     EXPECT_EQ(ShopData::gems, 0);
     engine.RunFrames(1);
     EXPECT_TRUE(At(std::string(ShopScene::ITEMS_PAGE) + "/LootBox/Owned").activeSelf());
+}
+
+TEST_F(ShopTest, ABoughtItemFliesIntoItsCardAndAGivenOneToo) {
+    Open();
+    Grant(50);
+    const std::vector<std::function<void()>> gets = {
+        [] {
+            ItemShop::instance->SelectItem("OSSILAR_RAIN");
+            ItemShop::instance->BuyItem();
+        },
+        [] { ShopData::GiveItem(Item::BASIC_LOOT_BOX, 1, true); }};
+    const Item items[] = {Item::OSSILAR_RAIN, Item::BASIC_LOOT_BOX};
+    for (size_t i = 0; i < gets.size(); ++i) {
+        gets[i]();
+        engine.RunFrames(1);
+        const ItemRewardEffect* flight = engine.world().FindObjectOfType<ItemRewardEffect>();
+        ASSERT_NE(flight, nullptr);
+        const engine::GameObject& space = *flight->gameObject().parent();
+        const engine::Vec2 card = RewardEffectSpace::CentreOf(space, ItemShop::instance->CardFor(items[i])->gameObject());
+        const engine::Vec2 counter = RewardEffectSpace::CentreOf(space, At("TopBar/Gems/Gem"));
+        EXPECT_LT((flight->itemsLandingPad - card).Length(), 1) << ShopData::ItemName(items[i]);
+        EXPECT_GT((card - counter).Length(), 100) << "the card is not the counter";
+        engine.RunSeconds(4);
+        EXPECT_EQ(engine.world().FindObjectOfType<ItemRewardEffect>(), nullptr) << "landed";
+    }
 }
 
 TEST_F(ShopTest, TheShelfHasACardForEveryBattleItemInTheShopsOrder) {
