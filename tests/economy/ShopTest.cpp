@@ -90,8 +90,10 @@ TEST_P(ShelfPurchase, BuysTheChosenItemOnlyWithEnoughGems) {
     EXPECT_TRUE(sounds.Contains(c.sound));
     engine::GameObject& missing = At(std::string(ShopScene::ITEMS_PAGE) + "/Details/Missing");
     EXPECT_EQ(missing.activeSelf(), c.saysWhatIsMissing);
-    if (c.saysWhatIsMissing) EXPECT_EQ(TextAt(std::string(ShopScene::ITEMS_PAGE) + "/Details/Missing"),
-                                       "You need 1 more gems.\nWin battles to earn them.");
+    if (c.saysWhatIsMissing) {
+        EXPECT_EQ(TextAt(std::string(ShopScene::ITEMS_PAGE) + "/Details/Missing"),
+                  "You need 1 more gems.\nWin battles to earn them.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shelf, ShelfPurchase,
