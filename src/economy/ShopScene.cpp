@@ -130,7 +130,7 @@ engine::GameObject& ShopScene::BuildShop(engine::GameObject& screen) {
     back.onClick.AddListener([&shop] { shop.BackButton(); });
     auto& keys = screen.AddComponent<MenuKeys>();
     keys.back = &back;
-    keys.defaultButton = &Part<engine::Button>(screen, "Viewport/Pages/Items/Details/Buy");
+    keys.defaultButton = &Part<engine::Button>(screen, std::string(ITEMS_PAGE) + "/Details/Buy");
     screen.AddComponent<BaseButton>();
     screen.SetActive(true);
     return screen;
