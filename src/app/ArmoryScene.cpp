@@ -1,6 +1,5 @@
 #include "app/ArmoryScene.h"
 
-#include "app/StandInScreen.h"
 #include "app/core/BaseButton.h"
 #include "app/core/MenuKeys.h"
 #include "app/core/MenuMusic.h"
@@ -19,7 +18,6 @@ void ArmoryScene::Build(engine::World& world) {
     };
     engine::GameObject& page = engine::UiLayout::Part<engine::RectTransform>(screen, "Page", LAYOUT).gameObject();
     ArmoryMenu& menu = ArmoryMenu::BuildPage(page);
-    menu.askShopForSkinsTab = [] { StandInScreen::openShopOnSkinsTab = true; };
     button("Bar/Back").onClick.AddListener([&menu] { menu.MapButton(); });
     button("Bar/Shop").onClick.AddListener([&menu] { menu.ShopButton(); });
     button("Bar/Skins").onClick.AddListener([&menu] { menu.SkinButton(); });

@@ -7,6 +7,7 @@
 #include "app/StandInScreen.h"
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
+#include "economy/ShopScene.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
@@ -14,6 +15,7 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
     scenes.Register(MapMenu::SCENE_NAME, MapMenu::Build);
     scenes.Register(ArmoryScene::SCENE_NAME, ArmoryScene::Build);
+    scenes.Register(ShopScene::SCENE_NAME, ShopScene::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     StandInScreen::Register(scenes);
 }

@@ -14,14 +14,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 
-bool StandInScreen::openShopOnSkinsTab = false;
-
 namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 5> SCREENS = {{
-    {"Shop", "Menu/Store", "Menu/StoreComing"},
+constexpr std::array<Screen, 4> SCREENS = {{
     {"SiegeMenu", "Menu/Waves", "Menu/WavesComing"},
     {"Tournament", "Menu/Tournament", "Menu/TournamentComing"},
     {"Credits", "Menu/Credits", "Menu/CreditsText"},
@@ -49,8 +46,7 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
     if (MainMusicTheme::PlaysIn(scene)) MainMusicTheme::Ensure(world);
     auto& screen = root.AddComponent<StandInScreen>();
     screen.scene = scene;
-    const bool skins = scene == "Shop" && openShopOnSkinsTab;
-    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(skins ? "Menu/Skins" : std::string(look.title));
+    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(std::string(look.title));
     engine::UiLayout::Part<engine::Text>(root, "Panel/Message", LAYOUT).SetTerm(std::string(look.message));
     engine::Button& back = engine::UiLayout::Part<engine::Button>(root, "Panel/Back", LAYOUT);
     back.onClick.AddListener([&screen] { screen.Back(); });
@@ -66,10 +62,6 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
 }
 
 std::string StandInScreen::BackScene(std::string_view scene) {
-    if (scene == "Shop") {
-        const std::string& left = LoadingScreen::previousLevel;
-        return left.empty() || left == "Shop" ? "MainMenu" : left;
-    }
     if (scene == "Tournament" || scene == "Credits" || scene == "Achievements") return "PlayMenu";
     return "MainMenu";
 }

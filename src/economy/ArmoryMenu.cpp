@@ -12,6 +12,7 @@
 #include "battle_ui/HudTheme.h"
 #include "campaign/core/CampaignData.h"
 #include "economy/ArmoryUnitButtonScript.h"
+#include "economy/Shop.h"
 #include "economy/ShowDesctiption.h"
 #include "economy/UpgradeBox.h"
 #include "platform/Engine.h"
@@ -206,7 +207,7 @@ void ArmoryMenu::MapButton() { LoadingScreen::Open(*this, CampaignData::lastScen
 void ArmoryMenu::ShopButton() { LoadingScreen::Open(*this, "Shop"); }
 
 void ArmoryMenu::SkinButton() {
-    if (askShopForSkinsTab) askShopForSkinsTab();
+    Shop::shouldOpenSkinShop = true;
     ShopButton();
 }
 

@@ -8,7 +8,6 @@
 // knows nothing of what hosts it: the host wires its back, shop and skins buttons to MapButton,
 // ShopButton and SkinButton. With --dev, R resets the campaign and N advances it one level.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,8 +64,6 @@ public:
     engine::Text* title = nullptr;
     engine::Text* upgradePoints = nullptr;
     std::string selectedItem;
-    // Asks the shop to open on its skins tab; the host sets it.
-    std::function<void()> askShopForSkinsTab;
 
     // Builds the page's layout under `page` (stretched to a 1280 x 620 area), wires it and opens
     // it: figures dressed, bars filled, the statue's group shown and the campaign's gates applied.

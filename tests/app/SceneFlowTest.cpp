@@ -10,6 +10,8 @@
 #include "app/core/LoadingScreen.h"
 #include "app/core/MainMusicTheme.h"
 #include "app/core/MenuMusic.h"
+#include "economy/ChangeShop.h"
+#include "economy/Shop.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Resources.h"
@@ -17,6 +19,7 @@
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/scene/AudioService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -87,9 +90,20 @@ TEST_F(SceneFlowTest, TheShopGoesBackToTheSceneItWasOpenedFrom) {
     ButtonAt("Main Menu/Store").Press();
     engine.RunSeconds(LOAD_SECONDS);
     ASSERT_EQ(Active(), "Shop");
-    ButtonAt("Stand-in/Panel/Back").Press();
+    ButtonAt("Shop/TopBar/Back").Press();
     engine.RunSeconds(LOAD_SECONDS);
     EXPECT_EQ(Active(), "MainMenu");
+}
+
+TEST_F(SceneFlowTest, TheMainMenuOpensTheShopOnItsItemsOrOnItsSkins) {
+    for (const bool skins : {true, false}) {
+        Open("MainMenu");
+        ButtonAt(skins ? "Main Menu/Skins" : "Main Menu/Store").Press();
+        engine.RunSeconds(LOAD_SECONDS + 1);
+        ASSERT_EQ(Active(), "Shop");
+        const ChangeShop& tabs = *Shop::instance->changeShop;
+        EXPECT_EQ(tabs.content->anchoredPosition.x, skins ? tabs.skinsPos : tabs.itemsPos) << (skins ? "skins" : "store");
+    }
 }
 
 TEST_F(SceneFlowTest, TheTournamentOpensOnlyAfterItsQuestionIsAnswered) {
