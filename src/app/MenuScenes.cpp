@@ -6,6 +6,7 @@
 #include "app/StandInScreen.h"
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
+#include "economy/SkinShop.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
@@ -13,5 +14,6 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
     scenes.Register(MapMenu::SCENE_NAME, MapMenu::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
+    scenes.Register(SkinShop::SCENE_NAME, SkinShop::Build);
     StandInScreen::Register(scenes);
 }
