@@ -1,5 +1,7 @@
 #include "economy/SelectSkinCard.h"
 
+#include <sstream>
+
 #include "battle_ui/HudTheme.h"
 #include "economy/SelectSkinMenu.h"
 #include "economy/SkinFigure.h"
@@ -14,11 +16,29 @@
 
 namespace {
 
-// Each line of a description translated on its own.
+// Letters a line of the card's description holds at its size.
+constexpr size_t LINE_LETTERS = 28;
+
+// Breaks a text into lines of at most LINE_LETTERS letters between words.
+std::string Wrapped(const std::string& text) {
+    std::istringstream words(text);
+    std::string wrapped, line;
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > LINE_LETTERS) {
+            wrapped += (wrapped.empty() ? "" : "\n") + line;
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) wrapped += (wrapped.empty() ? "" : "\n") + line;
+    return wrapped;
+}
+
+// Each line of a description translated on its own, and wrapped to the card.
 std::string TranslatedLines(const Kelvora::Skin& skin) {
     std::string text;
     for (const std::string& term : skin.DescriptionLines())
-        text += (text.empty() ? "" : "\n") + engine::Localization::GetTranslation(term);
+        text += (text.empty() ? "" : "\n") + Wrapped(engine::Localization::GetTranslation(term));
     return text;
 }
 

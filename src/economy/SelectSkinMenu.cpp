@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/UiLayout.h"
 
 SelectSkinMenu& SelectSkinMenu::Build(engine::GameObject& parent) {
@@ -28,6 +29,7 @@ SelectSkinMenu& SelectSkinMenu::Build(engine::GameObject& parent) {
         const std::string name(Kelvora::Skin::FamilyName(family));
         part.operator()<engine::Button>("Units/" + name).onClick.AddListener(
             [&menu, type = SkinFigure::UnitTypeOf(family)] { menu.ShowSkinSelection(type); });
+        menu.unitFigures.push_back(&part.operator()<engine::SkeletonGraphic>("Units/" + name + "/Figure"));
     }
     for (int i = 0; i < FIRST_CARDS; ++i) menu.cards.push_back(&SelectSkinCard::Build(*menu.cardHolder, menu));
     auto& keys = root.AddComponent<MenuKeys>();
@@ -42,6 +44,7 @@ void SelectSkinMenu::Describe(engine::Fields& f) {
     f.reference("cardHolder", cardHolder);
     f.reference("backButton", backButton);
     f.references("cards", cards);
+    f.references("unitFigures", unitFigures);
 }
 
 void SelectSkinMenu::Start() { SkinData::Load(); }
@@ -64,6 +67,8 @@ void SelectSkinMenu::ShowSkinSelection(UnitType unit) {
 void SelectSkinMenu::BackToUnitSelectMenu() {
     selectUnit->SetActive(true);
     selectSkin->SetActive(false);
+    for (size_t i = 0; i < unitFigures.size(); ++i)
+        SkinFigure::Dress(*unitFigures[i], SkinData::GetCurrentSkin(SkinShop::units[i]), SkinFigure::MENU_LEVEL, true);
 }
 
 void SelectSkinMenu::Back() {

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Button;
-}
+class SkeletonGraphic;
+}  // namespace engine
 
 class SelectSkinCard;
 
@@ -27,6 +28,8 @@ public:
     engine::GameObject* cardHolder = nullptr;
     engine::Button* backButton = nullptr;
     std::vector<SelectSkinCard*> cards;
+    // The families' figures on the unit page, in the skin each wears.
+    std::vector<engine::SkeletonGraphic*> unitFigures;
     // Told when the picker closes, so the page behind it shows what changed.
     std::function<void()> onClosed;
 
