@@ -98,8 +98,9 @@ TEST_F(SkinShopTest, CardsShowTheFamilysSkinsCheapestFirstKeepingTheLoadOrderOfE
         content.Add("vorlashStyle" + std::to_string(100 + i), R"({"unit": "VORLASH", "cost": )" + std::to_string((i * 7 % 3) * 10) + "}");
     engine::Resources::SetRoot(content.root);
     SkinShop& shop = Open();
-    const SkinData::SkinList loaded = SkinData::GetSkins(Family::VORLASH);
     shop.SelectUnit(Family::VORLASH);
+    SkinData::SkinList loaded;  // in file-name order
+    for (int i = 0; i < 40; ++i) loaded.push_back(&Named(Family::VORLASH, "vorlashStyle" + std::to_string(100 + i)));
 
     SkinData::SkinList expected;
     for (int cost : {0, 10, 20})
