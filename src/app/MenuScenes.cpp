@@ -8,6 +8,7 @@
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
 #include "economy/ShopScene.h"
+#include "economy/SkinShop.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
@@ -17,5 +18,6 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(ArmoryScene::SCENE_NAME, ArmoryScene::Build);
     scenes.Register(ShopScene::SCENE_NAME, ShopScene::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
+    scenes.Register(SkinShop::SCENE_NAME, SkinShop::Build);
     StandInScreen::Register(scenes);
 }

@@ -16,7 +16,9 @@
 #include "economy/RewardEffects.h"
 #include "economy/Shop.h"
 #include "economy/ShopCounterScaler.h"
+#include "economy/SelectedSkinPanel.h"
 #include "economy/ShopItemCard.h"
+#include "economy/SkinShop.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/World.h"
@@ -127,7 +129,9 @@ engine::GameObject& ShopScene::BuildShop(engine::GameObject& screen) {
     shop.changeShop = &WireTabs(screen, shop);
     WireCounter(screen, shop);
     WireShelf(screen);
-    ArmoryMenu::BuildPage(Object(screen, ARMORY_PAGE));
+    ArmoryMenu& armory = ArmoryMenu::BuildPage(Object(screen, ARMORY_PAGE));
+    SkinShop& skins = SkinShop::BuildPage(Object(screen, SKINS_PAGE));
+    skins.selectedSkinPanel->redressArmory = [&armory] { armory.SetSlots(); };
     engine::Button& back = Part<engine::Button>(screen, "TopBar/Back");
     back.onClick.AddListener([&shop] { shop.BackButton(); });
     auto& keys = screen.AddComponent<MenuKeys>();

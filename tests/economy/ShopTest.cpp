@@ -24,6 +24,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "units/UnitKinds.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
         fresh_saves::Use();
         engine::Resources::SetRoot(STATUEFALL_CONTENT_DIR);
         engine::Localization::Reset();
+        UnitKinds::Register();  // the armory's and the skins' pages dress figures of every kind
         Shop::shouldOpenSkinShop = false;
     }
     void TearDown() override {
