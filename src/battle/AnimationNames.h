@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Animation;
-}
+#include "platform/skeleton/Animation.h"
 
 class AnimationNames {
 public:
@@ -18,7 +16,9 @@ public:
     AnimationNames(std::initializer_list<std::string> names_) : names(names_) {}
     explicit AnimationNames(std::vector<std::string> names_) : names(std::move(names_)) {}
 
-    bool Holds(const engine::Animation& animation) const;
+    bool Holds(const engine::Animation& animation) const {
+        return animation.NameKey() == askedKey ? answer : Ask(animation);
+    }
 
     const std::vector<std::string>& Names() const { return names; }
     // For reading the list from content; the kept answer is forgotten.
@@ -36,6 +36,8 @@ public:
 
 private:
     static constexpr uint32_t NONE = 0;  // no animation has this key
+
+    bool Ask(const engine::Animation& animation) const;
 
     std::vector<std::string> names;
     mutable uint32_t askedKey = NONE;

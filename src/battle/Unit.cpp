@@ -571,10 +571,6 @@ void Unit::UpdateHealthBar() {
 
 // ---- animation ----
 
-engine::TrackEntry* Unit::Current(int track) const {
-    return skeletonAnimation ? skeletonAnimation->state().GetCurrent(track) : nullptr;
-}
-
 const std::string& Unit::RandomEntry(const AnimationNames& names) {
     return names[engine::Random::Range(0, static_cast<int>(names.size()))];
 }

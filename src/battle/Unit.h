@@ -29,6 +29,7 @@
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 namespace engine {
 class Animation;
@@ -37,7 +38,6 @@ class Collider2D;
 struct Event;
 class Rigidbody2D;
 class Skeleton;
-class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
@@ -341,7 +341,9 @@ protected:
     bool hasInited = false;
     // The unit is its own team's directly controlled unit.
     bool IsTeamSelected() const;
-    engine::TrackEntry* Current(int track) const;
+    engine::TrackEntry* Current(int track) const {
+        return skeletonAnimation ? skeletonAnimation->state().GetCurrent(track) : nullptr;
+    }
     // One of the attack animations (front line, second line, while blocking).
     bool IsAttackAnimation(const engine::Animation& animation) const;
     static const std::string& RandomEntry(const AnimationNames& names);
