@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "units/UnitKinds.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ protected:
         engine::Resources::SetRoot(STATUEFALL_CONTENT_DIR);
         engine::Localization::Reset();
         LanguageSelectMenu::currentLanguage.clear();
+        UnitKinds::Register();  // the armory's and the shop's figures are dressed unit templates
         BuiltinScenes::Register(engine.scenes());
     }
     void TearDown() override { fresh_saves::Use(); }
