@@ -29,6 +29,7 @@
 #include "platform/ContentError.h"
 #include "platform/Engine.h"
 #include "platform/FolderLock.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -38,6 +39,7 @@
 #include "platform/scene/AudioService.h"
 #include "platform/scene/CameraComponent.h"
 #include "platform/scene/RenderSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/window/Window.h"
 #include "services/Services.h"
 #include "storage/Save.h"
@@ -141,6 +143,18 @@ bool Application::ControlRequestedUnit() const {
     return false;
 }
 
+bool Application::PressRequestedButton(engine::Engine& engine) const {
+    if (options.press.empty()) return true;
+    engine::GameObject* object = engine.world().Find(options.press);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "statuefall: --press %s: the scene has no button there\n", options.press.c_str());
+        return false;
+    }
+    button->Press();
+    return true;
+}
+
 // A battle waits, frozen, for the start-of-level scroll; opened from the command line it has
 // none, so it starts at once.
 void Application::StartWaitingBattle() const {
@@ -194,7 +208,8 @@ int Application::RunScreenshot() {
     engine::Engine engine;
     engine.SetScreen(size);
     if (options.autopilot) AutopilotArmory::GiveEarnedUpgrades(CampaignData::LevelNumber(options.level));
-    if (!StartScene(engine, SceneOr(DEFAULT_SCENE)) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
+    if (!StartScene(engine, SceneOr(DEFAULT_SCENE)) || !ControlRequestedUnit() || !PressRequestedButton(engine))
+        return EXIT_BAD_USAGE;
     if (options.autopilot && Game::instance) RunAutopilotSeconds(engine, options.screenshotSeconds);
     else RunGameSeconds(engine, options.screenshotSeconds);
     // A battle that ended is paused, and its end screen comes in on the real-time clock.
@@ -221,7 +236,8 @@ int Application::RunWindow() {
     engine::Engine engine;
     engine.SetScreen(engine::Window::PictureSizeFor(settings.width, settings.height, settings.logicalHeight));
     // The scene comes before the window, so a wrong name or bad content never flashes one.
-    if (!StartScene(engine, SceneOr(WINDOW_SCENE)) || !ControlRequestedUnit()) return EXIT_BAD_USAGE;
+    if (!StartScene(engine, SceneOr(WINDOW_SCENE)) || !ControlRequestedUnit() || !PressRequestedButton(engine))
+        return EXIT_BAD_USAGE;
     engine::Window window;
     bool opened = false;
     // The display libraries SDL probes talk on stderr too (Wayland without XDG_RUNTIME_DIR).

@@ -42,6 +42,7 @@ private:
     static bool TakeControl(const std::string& kind);
     // --control, when given; false (with a message) when it names no unit of the battle.
     bool ControlRequestedUnit() const;
+    bool PressRequestedButton(engine::Engine& engine) const;
     int RunHeadless();
     int RunHeadlessBattle();
     int RunWindow();

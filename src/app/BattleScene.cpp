@@ -11,6 +11,7 @@
 #include "campaign/StartOfGameScroll.h"
 #include "campaign/core/CampaignData.h"
 #include "economy/RewardEffects.h"
+#include "economy/ShopScene.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/scene/AudioSourceComponent.h"
 #include "platform/scene/CameraComponent.h"
@@ -58,6 +59,11 @@ Game& BattleScene::Build(engine::World& world, const std::string& levelName) {
     game.screenSpaceCanvas = &texts;
     game.defaultVolumeProfile = Level::DEFAULT_VOLUME_PROFILE;
     ControlsBuilder::Build(world, hud, game);
+    hud.openShop = [&game, &world] {
+        if (game.isShopOpen || game.HasEnded()) return;
+        game.OpenShop();
+        ShopScene::BuildOverBattle(world);
+    };
     if (CampaignData::IsCampaignLevel(levelName)) StartOfGameScroll::Build(hud.gameObject());
     return game;
 }

@@ -1,6 +1,7 @@
 #include "app/CampaignRunner.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -14,12 +15,16 @@
 #include "campaign/AutopilotArmory.h"
 #include "campaign/LevelAutopilot.h"
 #include "campaign/core/CampaignData.h"
+#include "economy/ArmoryMenu.h"
+#include "economy/ShowDesctiption.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+const std::string ARMORY_PAGE = "Armory Screen/Page/Armory/";
 
 void Frame(engine::Engine& engine) { engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS); }
 }  // namespace
@@ -33,11 +38,24 @@ bool CampaignRunner::Press(engine::Engine& engine, const char* path) {
 }
 
 // The autopilot's rule: the upgrades its plan holds for the level played next, as far as the
-// points reach.
-void CampaignRunner::SpendPoints() {
+// points reach, each bought with the armory's buttons: the family's tab, the upgrade's row, the
+// upgrade button as often as the plan says, and the row's panel closed again. False when a
+// button the rule needs cannot be pressed.
+bool CampaignRunner::SpendPoints(engine::Engine& engine) {
     CampaignData::Load();
-    for (const auto& [key, planned] : AutopilotArmory::Plan(CampaignData::level))
-        while (CampaignData::upgradePoints > 0 && CampaignData::GetUpgradeLevel(key) < planned) CampaignData::Upgrade(key);
+    for (const auto& [key, planned] : AutopilotArmory::Plan(CampaignData::level)) {
+        if (CampaignData::upgradePoints <= 0 || CampaignData::GetUpgradeLevel(key) >= planned) continue;
+        const std::optional<ShowDesctiption::Family> family = ShowDesctiption::FamilyOf(key);
+        if (!family) return false;
+        const ArmoryMenu::Group& group = ArmoryMenu::Groups()[*family];
+        if (!Press(engine, (ARMORY_PAGE + ArmoryMenu::TabPath(group)).c_str()) ||
+            !Press(engine, (ARMORY_PAGE + ArmoryMenu::RowPath(group, key)).c_str()))
+            return false;
+        while (CampaignData::upgradePoints > 0 && CampaignData::GetUpgradeLevel(key) < planned)
+            if (!Press(engine, (ARMORY_PAGE + "Right/Desc/Upgrade").c_str())) return false;
+        if (!Press(engine, (ARMORY_PAGE + "Right/Desc/Close").c_str())) return false;
+    }
+    return true;
 }
 
 nlohmann::json CampaignRunner::PlayBattle(engine::Engine& engine) {
@@ -88,8 +106,8 @@ int CampaignRunner::Run(std::ostream& out) {
             if (CampaignData::isCampaignFinished) return 0;
             if (Press(engine, "Map/PlayButton")) idle = 0;
         } else if (scene == "Armory") {
-            SpendPoints();
-            if (Press(engine, "Stand-in/Panel/Back")) idle = 0;
+            if (!SpendPoints(engine)) break;
+            if (Press(engine, "Armory Screen/Bar/Back")) idle = 0;
         } else if (scene == "Game" && Game::instance && Game::instance->hasStarted) {
             const nlohmann::json summary = PlayBattle(engine);
             out << summary.dump() << std::endl;

@@ -25,7 +25,7 @@ public:
 
 private:
     static bool Press(engine::Engine& engine, const char* path);
-    static void SpendPoints();
+    static bool SpendPoints(engine::Engine& engine);
     static nlohmann::json PlayBattle(engine::Engine& engine);
     static bool LeaveEndScreen(engine::Engine& engine);
 };

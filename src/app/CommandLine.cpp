@@ -130,6 +130,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--print-saves") o.printSaves = true;
         else if (a == "--dev") o.dev = true;
         else if (a == "--items") o.items = Items(Value(args, i));
+        else if (a == "--press") o.press = Value(args, i);
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
         else if (a == "--version") o.showVersion = true;
@@ -148,6 +149,9 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
     if (o.campaign && (!o.headless || !o.autopilot || !o.level.empty() || !o.scene.empty()))
         throw std::invalid_argument("--campaign plays the campaign from the main menu; it needs --headless --autopilot and no --level or --scene");
     if (!o.items.empty() && !o.dev) throw std::invalid_argument("--items is a development cheat; it needs --dev");
+    if (!o.press.empty() && !o.dev) throw std::invalid_argument("--press is a development aid; it needs --dev");
+    if (!o.press.empty() && o.headless)
+        throw std::invalid_argument("--press opens what a player would see; leave out --headless");
     return o;
 }
 
@@ -176,6 +180,8 @@ std::string CommandLine::Usage() {
            "  --dev               the development keys and cheats work (1-6 spawn enemies, G gold, ...)\n"
            "  --items NAME=N,...  with --dev: own these items (\"OSSILAR_RAIN=2,STATUE_TURRET=1\");\n"
            "                      with --autopilot the friendly side casts them\n"
+           "  --press PATH        with --dev: press the button at object path PATH once the scene is up\n"
+           "                      (\"Hud/Item Bar/Row/Shop\" opens the shop over a battle)\n"
            "  --verbose           copy the log to the terminal\n"
            "  --help, --version\n";
 }

@@ -30,6 +30,9 @@ struct LaunchOptions {
     bool dev = false;      // --dev: the development keys and cheats work
     // --items NAME=N,...: the run's store owns these items (with --dev only)
     std::map<ShopData::Item, int> items;
+    // --press PATH: the button at PATH is pressed once the scene is up (with --dev only), so a
+    // screenshot can show what a button opens
+    std::string press;
     bool verbose = false;  // --verbose: the log is copied to the terminal
     bool showHelp = false;
     bool showVersion = false;

@@ -2,7 +2,6 @@
 
 #include "app/LanguageSelectMenu.h"
 #include "app/Preloader.h"
-#include "app/StandInScreen.h"
 #include "app/core/BaseButton.h"
 #include "app/core/LoadingScreen.h"
 #include "app/core/MainMusicTheme.h"
@@ -13,6 +12,7 @@
 #include "app/visuals/TitleFadeIn.h"
 #include "battle/Game.h"
 #include "battle_ui/MenuScreen.h"
+#include "economy/Shop.h"
 #include "economy/core/ShopData.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -78,13 +78,13 @@ void MainMenu::PlayMenuButton() { LoadingScreen::Open(*this, "PlayMenu"); }
 
 void MainMenu::StoreButton() {
     MenuMusic::RemoveNow();
-    StandInScreen::openShopOnSkinsTab = false;
+    Shop::shouldOpenSkinShop = false;
     LoadingScreen::Open(*this, "Shop");
 }
 
 void MainMenu::SkinButton() {
     MenuMusic::RemoveNow();
-    StandInScreen::openShopOnSkinsTab = true;
+    Shop::shouldOpenSkinShop = true;
     LoadingScreen::Open(*this, "Shop");
 }
 

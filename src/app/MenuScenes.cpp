@@ -1,5 +1,6 @@
 #include "app/MenuScenes.h"
 
+#include "app/ArmoryScene.h"
 #include "app/InfoPages.h"
 #include "app/MainMenu.h"
 #include "app/PlayMenu.h"
@@ -8,6 +9,8 @@
 #include "app/VisualKinds.h"
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
+#include "economy/ShopScene.h"
+#include "economy/SkinShop.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     // The menus' layouts name the small visual components.
@@ -16,7 +19,10 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
     scenes.Register(MapMenu::SCENE_NAME, MapMenu::Build);
+    scenes.Register(ArmoryScene::SCENE_NAME, ArmoryScene::Build);
+    scenes.Register(ShopScene::SCENE_NAME, ShopScene::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     scenes.Register(TournamentScreen::SCENE_NAME, TournamentScreen::Build);
+    scenes.Register(SkinShop::SCENE_NAME, SkinShop::Build);
     StandInScreen::Register(scenes);
 }

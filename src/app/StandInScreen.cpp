@@ -12,7 +12,6 @@
 #include "battle/Game.h"
 #include "battle_ui/HudStyle.h"
 #include "battle_ui/MenuScreen.h"
-#include "campaign/core/CampaignData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,15 +19,11 @@
 #include "platform/ui/UiLayout.h"
 #include "siege/SiegeRecord.h"
 
-bool StandInScreen::openShopOnSkinsTab = false;
-
 namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 5> SCREENS = {{
-    {"Armory", "Menu/Armory", "Menu/ArmoryComing"},
-    {"Shop", "Menu/Store", "Menu/StoreComing"},
+constexpr std::array<Screen, 3> SCREENS = {{
     {"SiegeMenu", "Menu/Waves", "Menu/WavesBest"},
     {"Credits", "Menu/Credits", "Menu/CreditsText"},
     {"Achievements", "Menu/Achievements", "Menu/AchievementsComing"},
@@ -55,8 +50,7 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
     if (MainMusicTheme::PlaysIn(scene)) MainMusicTheme::Ensure(world);
     auto& screen = root.AddComponent<StandInScreen>();
     screen.scene = scene;
-    const bool skins = scene == "Shop" && openShopOnSkinsTab;
-    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(skins ? "Menu/Skins" : std::string(look.title));
+    engine::UiLayout::Part<engine::Text>(root, "Panel/Title", LAYOUT).SetTerm(std::string(look.title));
     engine::UiLayout::Part<engine::Text>(root, "Panel/Message", LAYOUT).SetTerm(std::string(look.message));
     engine::Button& back = engine::UiLayout::Part<engine::Button>(root, "Panel/Back", LAYOUT);
     back.onClick.AddListener([&screen] { screen.Back(); });
@@ -93,15 +87,6 @@ void StandInScreen::PlayWaves() {
 }
 
 std::string StandInScreen::BackScene(std::string_view scene) {
-    // Reached from the map or a won battle: either way the map is next, unless the map said otherwise.
-    if (scene == "Armory") {
-        const std::string& last = CampaignData::lastScene;
-        return last.empty() || last == "MainMenu" ? "Map" : last;
-    }
-    if (scene == "Shop") {
-        const std::string& left = LoadingScreen::previousLevel;
-        return left.empty() || left == "Shop" ? "MainMenu" : left;
-    }
     if (scene == "Tournament" || scene == "Credits" || scene == "Achievements") return "PlayMenu";
     return "MainMenu";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The scenes whose screens come later (the armory, the shop, the waves menu)
+// The scenes whose screens come later (the waves menu)
 // and the informational ones (credits, achievements): a titled panel with a message and a
 // Back button that leads where the scene flow says. The credits also open the game's site;
 // the waves menu shows the best result and plays the waves battle.
@@ -17,8 +17,6 @@ class StandInScreen : public engine::ComponentOf<StandInScreen> {
 public:
     static constexpr const char* LAYOUT = "UI/StandIn";
     static constexpr const char* SITE = "https://statuefall.org";
-    // The shop opens on its skins tab (the skins buttons of the menus set this).
-    static bool openShopOnSkinsTab;
 
     static void Register(engine::SceneManager& scenes);
     static void Build(engine::World& world, const std::string& scene);

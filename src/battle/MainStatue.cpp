@@ -12,6 +12,7 @@
 #include "economy/core/SkinData.h"
 #include "platform/Fields.h"
 #include "platform/Time.h"
+#include "platform/skeleton/Skeleton.h"
 
 bool MainStatue::IsAllSameSkinSet(const std::array<std::string, 5>& setNames, const std::string& emptySetName) {
     const std::string& first = setNames.front();
@@ -53,6 +54,11 @@ void MainStatue::SetUpgrades(const Statue& statue) {
         crown->SetActive(i == shown);
         Game::SetRenderLayer(*crown, statue.Y() - 0.1f);
     }
+}
+
+void MainStatue::SetUpgradesOnFigure(engine::Skeleton& skeleton) const {
+    const int level = CampaignData::GetUpgradeLevel("statue_income");
+    if (level > 0) skeleton.SetAttachment(FIGURE_CROWN_SLOT, FIGURE_CROWN + std::to_string(level));
 }
 
 void MainStatue::SetupSkinSash() {

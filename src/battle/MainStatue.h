@@ -17,6 +17,9 @@ public:
     static constexpr int SASH_INCOME = 4;
     static constexpr float SASH_HEAL = 5;
     static constexpr float SASH_TEXT_LIFT = 0.2f;
+    // The figure's crown slot and its pictures, "crown1" to "crown3".
+    static constexpr const char* FIGURE_CROWN_SLOT = "crown";
+    static constexpr const char* FIGURE_CROWN = "crown";
 
     // One per income upgrade level, shown exactly at that level.
     std::vector<engine::GameObject*> crowns;
@@ -44,6 +47,8 @@ public:
 
     void SetupSkinSash();
     void SetUpgrades(const Statue& statue);
+    // The armory's figure of the statue wears the crown of the income upgrade's level.
+    void SetUpgradesOnFigure(engine::Skeleton& skeleton) const;
     void SetScaleForUpgradeMenu() {}
 
 private:

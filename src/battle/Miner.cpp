@@ -34,7 +34,7 @@ void Miner::Describe(engine::Fields& f) {
     f.number("userControlledMiningMultiplier", userControlledMiningMultiplier, {0, 100});
     f.number("minerBagUpgradePercentagePerLevel", minerBagUpgradePercentagePerLevel, {0, 10});
     f.number("minerMiningRateUpgradePercentagePerLevel", minerMiningRateUpgradePercentagePerLevel, {0, 10});
-    f.texts("mineAnimations", mineAnimations);
+    f.texts("mineAnimations", mineAnimations.Edit());
     f.child("hustleParticleEffect", hustleParticleEffect);
     f.child("goldCollectedBar", goldCollectedBar);
     f.reference("targetMine", targetMine);
@@ -107,7 +107,7 @@ bool Miner::CanMine(const ::Mine* mine) const { return mine && DistanceWithDepth
 
 bool Miner::IsMining() const {
     const engine::TrackEntry* body = Current(0);
-    return body && std::find(mineAnimations.begin(), mineAnimations.end(), body->AnimationName()) != mineAnimations.end() &&
+    return body && mineAnimations.Holds(body->GetAnimation()) &&
            body->AnimationTime() < 0.9f * body->AnimationEnd();
 }
 

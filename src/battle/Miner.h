@@ -34,7 +34,7 @@ public:
     engine::GameObject* goldCollectedBar = nullptr;
     // The gauge's fill, 0 to 1.
     float goldBarFill = 0;
-    std::vector<std::string> mineAnimations;
+    AnimationNames mineAnimations;
 
     void ReadContent(const engine::ContentReader& reader) override;
     void Describe(engine::Fields& f) override;

@@ -97,7 +97,8 @@ void Team::UpdateBuildQueues() {
     const UnitType type = head.type;
     --numberOfUnitsInBuildQueues[type];
     buildQueue.erase(buildQueue.begin());
-    BuildUnit(type, false);
+    // Its population was taken when it was queued.
+    if (Unit* unit = BuildUnit(type, false)) unit->countedInPopulation = true;
 }
 
 Unit* Team::BuildUnit(UnitType type, bool includePopulation) {
@@ -127,6 +128,7 @@ Unit* Team::BuildUnit(UnitType type, bool includePopulation) {
                      [](const Unit* a, const Unit* b) { return static_cast<int>(a->type) < static_cast<int>(b->type); });
     UpdateFormation();
 
+    unit->countedInPopulation = includePopulation;
     if (includePopulation) population += unit->population;
     if (type != UnitType::MINER) militaryPopulation += unit->population;
 
@@ -146,7 +148,7 @@ void Team::RemoveUnit(Unit* unit) {
     units.erase(std::remove(units.begin(), units.end(), unit), units.end());
     formations[unit->formationGroup].Remove(unit);
     UpdateFormation();
-    population -= unit->population;
+    if (unit->countedInPopulation) population -= unit->population;
     if (unit->type != UnitType::MINER) militaryPopulation -= unit->population;
     UpdateFormation();
     ++unitsLost;

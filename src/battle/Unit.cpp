@@ -273,9 +273,6 @@ bool Unit::MustRunAtFullTimeScale() const { return IsDead() || IsFalling(); }
 
 // ---- place and motion ----
 
-float Unit::X() const { return transform().position2D().x; }
-float Unit::Y() const { return transform().position2D().y; }
-engine::Vec2 Unit::Position2D() const { return transform().position2D(); }
 engine::Vec2 Unit::Velocity() const { return rigidbody2d ? rigidbody2d->velocity() : engine::Vec2(); }
 
 engine::Vec2 Unit::ColliderCenter() const {
@@ -449,7 +446,7 @@ void Unit::UpdateBlockTrack() {
     if (!IsBlocking() || IsStunned()) {
         if (neutralAnimationAfterBlocking.empty()) {
             state.ClearTrack(1);
-        } else if (overlay && Contains(blockAnimations, overlay->AnimationName()) && !attacking) {
+        } else if (overlay && blockAnimations.Holds(overlay->GetAnimation()) && !attacking) {
             PlayAnimation(neutralAnimationAfterBlocking, false, 1, 1);
         } else if (overlay && overlay->AnimationName() == neutralAnimationAfterBlocking && overlay->TrackTime() > 0.98f) {
             state.SetEmptyAnimation(1, 0.2f);
@@ -488,10 +485,10 @@ void Unit::UpdateBodyTrack() {
 }
 
 // Keeps a stand or run animation that already fits; otherwise picks one at random.
-engine::TrackEntry* Unit::PlayFrom(const std::vector<std::string>& names, bool loop, float timeScale) {
+engine::TrackEntry* Unit::PlayFrom(const AnimationNames& names, bool loop, float timeScale) {
     if (names.empty()) return nullptr;
     engine::TrackEntry* body = Current(0);
-    if (body && Contains(names, body->AnimationName()) && body->TimeScale() == timeScale) return nullptr;
+    if (body && names.Holds(body->GetAnimation()) && body->TimeScale() == timeScale) return nullptr;
     return PlayAnimation(RandomEntry(names), loop, timeScale, 0);
 }
 
@@ -574,11 +571,7 @@ void Unit::UpdateHealthBar() {
 
 // ---- animation ----
 
-engine::TrackEntry* Unit::Current(int track) const {
-    return skeletonAnimation ? skeletonAnimation->state().GetCurrent(track) : nullptr;
-}
-
-const std::string& Unit::RandomEntry(const std::vector<std::string>& names) {
+const std::string& Unit::RandomEntry(const AnimationNames& names) {
     return names[engine::Random::Range(0, static_cast<int>(names.size()))];
 }
 
@@ -630,13 +623,13 @@ bool Before(const engine::TrackEntry* entry, float fraction) {
 
 bool Unit::IsRunning() const {
     const engine::TrackEntry* body = Current(0);
-    return body && (Contains(runAnimations, body->AnimationName()) ||
-                    Contains(runWhileBlockingAnimations, body->AnimationName()));
+    return body && (runAnimations.Holds(body->GetAnimation()) ||
+                    runWhileBlockingAnimations.Holds(body->GetAnimation()));
 }
 
 bool Unit::IsInStandAnimation() const {
     const engine::TrackEntry* body = Current(0);
-    return body && Contains(standAnimations, body->AnimationName());
+    return body && standAnimations.Holds(body->GetAnimation());
 }
 
 bool Unit::IsInUnitSelectAnimation() const {
@@ -646,18 +639,18 @@ bool Unit::IsInUnitSelectAnimation() const {
 
 bool Unit::IsInIdle() const {
     const engine::TrackEntry* body = Current(0);
-    return body && Contains(idleAnimations, body->AnimationName()) && (Before(body, 0.95f) || body->Loop());
+    return body && idleAnimations.Holds(body->GetAnimation()) && (Before(body, 0.95f) || body->Loop());
 }
 
 bool Unit::IsFalling() const {
     const engine::TrackEntry* body = Current(0);
-    return body && Contains(fallAnimations, body->AnimationName()) && Before(body, 0.9f);
+    return body && fallAnimations.Holds(body->GetAnimation()) && Before(body, 0.9f);
 }
 
 bool Unit::IsInBlockAnimation() const {
     const engine::TrackEntry* body = Current(0);
     const engine::TrackEntry* overlay = Current(1);
-    return body && overlay && Contains(blockAnimations, overlay->AnimationName()) &&
+    return body && overlay && blockAnimations.Holds(overlay->GetAnimation()) &&
            body->AnimationTime() < 0.9f * overlay->AnimationEnd();
 }
 
@@ -757,20 +750,20 @@ void Unit::Describe(engine::Fields& f) {
     f.number("blockingDrag", blockingDrag, {0, 1000});
     f.number("staticDrag", staticDrag, {0, 1000});
 
-    f.texts("runAnimations", runAnimations);
-    f.texts("runWhileBlockingAnimations", runWhileBlockingAnimations);
-    f.texts("standAnimations", standAnimations);
-    f.texts("standWhileBlockingAnimations", standWhileBlockingAnimations);
-    f.texts("attackAnimations", attackAnimations);
-    f.texts("attackAnimationsSecondLine", attackAnimationsSecondLine);
-    f.texts("attackWhileBlockingAnimations", attackWhileBlockingAnimations);
-    f.texts("deathAnimations", deathAnimations);
-    f.texts("blockAnimations", blockAnimations);
-    f.texts("idleAnimations", idleAnimations);
-    f.texts("fallAnimations", fallAnimations);
-    f.texts("headShotDeathAnimations", headShotDeathAnimations);
+    f.texts("runAnimations", runAnimations.Edit());
+    f.texts("runWhileBlockingAnimations", runWhileBlockingAnimations.Edit());
+    f.texts("standAnimations", standAnimations.Edit());
+    f.texts("standWhileBlockingAnimations", standWhileBlockingAnimations.Edit());
+    f.texts("attackAnimations", attackAnimations.Edit());
+    f.texts("attackAnimationsSecondLine", attackAnimationsSecondLine.Edit());
+    f.texts("attackWhileBlockingAnimations", attackWhileBlockingAnimations.Edit());
+    f.texts("deathAnimations", deathAnimations.Edit());
+    f.texts("blockAnimations", blockAnimations.Edit());
+    f.texts("idleAnimations", idleAnimations.Edit());
+    f.texts("fallAnimations", fallAnimations.Edit());
+    f.texts("headShotDeathAnimations", headShotDeathAnimations.Edit());
     f.text("headShotFrontDeathAnimation", headShotFrontDeathAnimation);
-    f.texts("headShotSpearDeathAnimations", headShotSpearDeathAnimations);
+    f.texts("headShotSpearDeathAnimations", headShotSpearDeathAnimations.Edit());
     f.text("headShotSpearFrontDeathAnimation", headShotSpearFrontDeathAnimation);
     f.text("unitSelectedAnimation", unitSelectedAnimation);
     f.text("neutralAnimationAfterBlocking", neutralAnimationAfterBlocking);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "battle/Ai.h"
+#include "battle/AnimationNames.h"
 #include "battle/Formation.h"
 #include "battle/HealthTick.h"
 #include "battle/InstanceOwned.h"
@@ -26,7 +27,9 @@
 #include "economy/core/Skin.h"
 #include "platform/Component.h"
 #include "platform/ContentReader.h"
+#include "platform/GameObject.h"
 #include "platform/Math.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 namespace engine {
 class Animation;
@@ -35,7 +38,6 @@ class Collider2D;
 struct Event;
 class Rigidbody2D;
 class Skeleton;
-class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
@@ -104,6 +106,9 @@ public:
     int cost = 0;
     int buildTime = 0;
     int population = 1;
+    // Whether the team's population holds this unit: a unit built outside it (the finale's boss)
+    // must not lower it when it goes.
+    bool countedInPopulation = true;
     Formation::Group formationGroup = Formation::Group::MEELEE;
     Type type = Type::BERSERKER;
     Type templateType = Type::BERSERKER;
@@ -167,12 +172,12 @@ public:
     engine::SkeletonAnimation* skeletonAnimation = nullptr;
     // The skeleton's scale in the template, which the battle multiplies by depth every frame.
     engine::Vec3 skeletonScale{1, 1, 1};
-    std::vector<std::string> runAnimations, runWhileBlockingAnimations, standAnimations,
+    AnimationNames runAnimations, runWhileBlockingAnimations, standAnimations,
         standWhileBlockingAnimations, attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations,
         deathAnimations, blockAnimations, idleAnimations, fallAnimations;
-    std::vector<std::string> headShotDeathAnimations{"Death-Headshot"};
+    AnimationNames headShotDeathAnimations{"Death-Headshot"};
     std::string headShotFrontDeathAnimation = "Death-Headshot-Forward";
-    std::vector<std::string> headShotSpearDeathAnimations{"Death-Headshot-Quenrik-Spear", "Death-Headshot-Spear"};
+    AnimationNames headShotSpearDeathAnimations{"Death-Headshot-Quenrik-Spear", "Death-Headshot-Spear"};
     std::string headShotSpearFrontDeathAnimation = "Death-Headshot-Forward-Spear";
     std::string unitSelectedAnimation = "Control-Unit1";
     std::string neutralAnimationAfterBlocking;
@@ -256,9 +261,10 @@ public:
     bool IsMilitaryUnit() const { return type != Type::MINER && type != Type::STATUE; }
 
     // ---- place and motion ----
-    float X() const;
-    float Y() const;
-    engine::Vec2 Position2D() const;
+    // Asked many times a frame by every behaviour, so kept where callers inline them.
+    float X() const { return Position2D().x; }
+    float Y() const { return Position2D().y; }
+    engine::Vec2 Position2D() const { return gameObject().transform().position2D(); }
     engine::Vec2 Velocity() const;
     bool HasBody() const { return rigidbody2d != nullptr; }
     void SetPosition(engine::Vec3 position);
@@ -287,10 +293,10 @@ public:
     bool IsFalling() const;
     bool IsInBlockAnimation() const;
     bool IsInBlockTransition() const;
-    const std::vector<std::string>& StandAnimations() const { return standAnimations; }
-    void SetStandAnimations(std::vector<std::string> names) { standAnimations = std::move(names); }
-    const std::vector<std::string>& DeathAnimations() const { return deathAnimations; }
-    void SetDeathAnimations(std::vector<std::string> names) { deathAnimations = std::move(names); }
+    const std::vector<std::string>& StandAnimations() const { return standAnimations.Names(); }
+    void SetStandAnimations(std::vector<std::string> names) { standAnimations = AnimationNames(std::move(names)); }
+    const std::vector<std::string>& DeathAnimations() const { return deathAnimations.Names(); }
+    void SetDeathAnimations(std::vector<std::string> names) { deathAnimations = AnimationNames(std::move(names)); }
     // Facing left is the skeleton object's x scale turned negative.
     void SetMirrored(bool mirrored);
     bool IsMirrored() const;
@@ -338,8 +344,12 @@ protected:
     bool hasInited = false;
     // The unit is its own team's directly controlled unit.
     bool IsTeamSelected() const;
-    engine::TrackEntry* Current(int track) const;
-    static const std::string& RandomEntry(const std::vector<std::string>& names);
+    engine::TrackEntry* Current(int track) const {
+        return skeletonAnimation ? skeletonAnimation->state().GetCurrent(track) : nullptr;
+    }
+    // One of the attack animations (front line, second line, while blocking).
+    bool IsAttackAnimation(const engine::Animation& animation) const;
+    static const std::string& RandomEntry(const AnimationNames& names);
     // Sets the body's drag, raised while the skeleton plays slower than normal.
     void ApplyDrag(float drag);
     void SetBodyDrag(float drag);
@@ -352,7 +362,7 @@ private:
     void BuildArmsOnlyRun();
     void UpdateBlockTrack();
     void UpdateBodyTrack();
-    engine::TrackEntry* PlayFrom(const std::vector<std::string>& names, bool loop, float timeScale);
+    engine::TrackEntry* PlayFrom(const AnimationNames& names, bool loop, float timeScale);
     void PlayStand(bool loop);
     engine::TrackEntry* PlayRun();
     void MaybePlayIdle();

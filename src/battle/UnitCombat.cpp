@@ -124,28 +124,29 @@ void Unit::SplashDamage(engine::Vec2 position, float amount, const Unit* targetH
 
 // ---- attack animation queries ----
 
+bool Unit::IsAttackAnimation(const engine::Animation& animation) const {
+    return attackAnimations.Holds(animation) || attackAnimationsSecondLine.Holds(animation) ||
+           attackWhileBlockingAnimations.Holds(animation);
+}
+
 bool Unit::IsAttacking(bool checkIfCloseToFinishing) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const std::string& name = body->AnimationName();
-    const bool attack = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
-                        Contains(attackWhileBlockingAnimations, name);
+    const bool attack = IsAttackAnimation(body->GetAnimation());
     const float f = checkIfCloseToFinishing ? 0.85f : 0.95f;
     return attack && body->AnimationTime() < f * body->AnimationEnd();
 }
 
 bool Unit::IsAttackingWhileBlocking() const {
     const engine::TrackEntry* body = Current(0);
-    return body && Contains(attackWhileBlockingAnimations, body->AnimationName()) &&
+    return body && attackWhileBlockingAnimations.Holds(body->GetAnimation()) &&
            body->AnimationTime() < body->AnimationEnd();
 }
 
 bool Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const std::string& name = body->AnimationName();
-    const bool attack = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
-                        Contains(attackWhileBlockingAnimations, name);
+    const bool attack = IsAttackAnimation(body->GetAnimation());
     const float t = body->AnimationTime();
     const float end = body->AnimationEnd();
     return attack && 0.4f * end < t && t < 0.8f * end;
@@ -155,7 +156,7 @@ bool Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
 
 bool Unit::CanBlockAttack() const {
     const engine::TrackEntry* overlay = Current(1);
-    return overlay && Contains(blockAnimations, overlay->AnimationName());
+    return overlay && blockAnimations.Holds(overlay->GetAnimation());
 }
 
 void Unit::Block() {

@@ -4,6 +4,7 @@
 // and defeat screens. Every screen piece is a direct child of the HUD's object, so the battle
 // can clear the screen at its end by hiding them all. Built by HudBuilder; tests may leave
 // pieces out, and the HUD then does without them. It is the battle's BattleView.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ public:
     engine::Selectable* garrisonButton = nullptr;
     engine::Toggle* inventoryToggle = nullptr;
     HudInventory* inventoryHud = nullptr;
+    // What the item bar's shop button does: the battle scene opens the shop over the battle.
+    // Without it the button says the shop opens soon.
+    std::function<void()> openShop;
 
     // The control panels of a directly steered unit; they live in `controlsArea`.
     Controls* vorlashControls = nullptr;

@@ -225,7 +225,7 @@ InventoryCard& CardTemplate(GameObject& row) {
     card.SetActive(false);
     engine::Image& back = HudWidgets::Panel(card, PANEL_RAISED);
     auto& inventoryCard = card.AddComponent<InventoryCard>();
-    inventoryCard.picture = &HudWidgets::Picture(Element(card, "Picture", Spot::Fill(9)), HudIcons::Item(ShopData::Item::VORLASH_RAGE));
+    inventoryCard.picture = &HudWidgets::Picture(Element(card, "Picture", Spot::Fill(9)), HudIcons::Items());
     engine::Image& cooldown = HudWidgets::Panel(Element(card, "Cooldown", Spot::Fill()), SCREEN_DIM);
     cooldown.fillMethod = engine::FillMethod::RADIAL_360;
     cooldown.fillAmount = 0;
@@ -251,7 +251,10 @@ engine::Animator& ShopButton(GameObject& row, Hud& hud) {
     // A blink flashes the whole face gold, under the glyph.
     HudWidgets::Panel(Element(object, "Glow", Spot::Fill()), GOLD).raycastTarget = false;
     HudWidgets::Picture(Element(object, "Glyph", Spot::Fill(12)), HudIcons::Shop());
-    HudWidgets::MakeButton(object, back).onClick.AddListener([&hud] { hud.ShowNotice("Hud/ShopSoon"); });
+    HudWidgets::MakeButton(object, back).onClick.AddListener([&hud] {
+        if (hud.openShop) hud.openShop();
+        else hud.ShowNotice("Hud/ShopSoon");
+    });
     auto& animator = object.AddComponent<engine::Animator>();
     animator.controller = HudAnimations::Blink("Glow");
     return animator;

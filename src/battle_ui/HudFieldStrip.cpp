@@ -46,22 +46,23 @@ void HudFieldStrip::LateUpdate() {
     const float left = game->LeftFieldEdge();
     const float right = game->RightFieldEdge();
     shown = 0;
-    ShowTeam(*game->friendlyTeam, friendlyMark, left, right);
-    ShowTeam(*game->enemyTeam, enemyMark, left, right);
+    const engine::Rect area = track->rect();
+    ShowTeam(*game->friendlyTeam, friendlyMark, left, right, area);
+    ShowTeam(*game->enemyTeam, enemyMark, left, right, area);
     for (size_t i = static_cast<size_t>(shown); i < marks.size(); ++i) marks[i]->gameObject().SetActive(false);
     ShowView(left, right);
     ShowGauge(friendlyGauge, game->friendlyTeam->statue, left, right);
     ShowGauge(enemyGauge, game->enemyTeam->statue, left, right);
 }
 
-void HudFieldStrip::ShowTeam(const Team& team, engine::Color color, float left, float right) {
+void HudFieldStrip::ShowTeam(const Team& team, engine::Color color, float left, float right, const engine::Rect& area) {
     for (const Unit* unit : team.units) {
         if (unit->type == Unit::Type::STATUE || unit->IsDead()) continue;
-        ShowMark(TrackPoint(unit->Position2D(), left, right), color);
+        ShowMark(TrackPoint(unit->Position2D(), left, right), color, area);
     }
 }
 
-void HudFieldStrip::ShowMark(engine::Vec2 at, engine::Color color) {
+void HudFieldStrip::ShowMark(engine::Vec2 at, engine::Color color, const engine::Rect& area) {
     if (shown >= MAX_MARKS) return;
     const auto index = static_cast<size_t>(shown++);
     if (index == marks.size()) {
@@ -74,7 +75,6 @@ void HudFieldStrip::ShowMark(engine::Vec2 at, engine::Color color) {
         marks.push_back(&rect);
         markImages.push_back(&image);
     }
-    const engine::Rect area = track->rect();
     const float inset = MARK_SIZE.y / 2;
     marks[index]->anchoredPosition = {at.x * area.width, inset + at.y * (area.height - 2 * inset)};
     markImages[index]->color = color;

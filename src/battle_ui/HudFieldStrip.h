@@ -54,8 +54,9 @@ public:
 
 private:
     void LateUpdate() override;
-    void ShowTeam(const Team& team, engine::Color color, float left, float right);
-    void ShowMark(engine::Vec2 at, engine::Color color);
+    // The track's rectangle is read once a frame: marks never move it.
+    void ShowTeam(const Team& team, engine::Color color, float left, float right, const engine::Rect& area);
+    void ShowMark(engine::Vec2 at, engine::Color color, const engine::Rect& area);
     void ShowView(float left, float right);
     static void ShowGauge(Gauge& gauge, const Unit* statue, float left, float right);
 

@@ -245,13 +245,6 @@ void KiteShield(Drawing& d) {
         .Box({0, 0.36f}, {1.12f, 0.18f}, Color{FRIENDLY_LIGHT.r, FRIENDLY_LIGHT.g, FRIENDLY_LIGHT.b, 0.75f});
 }
 
-void Flame(Drawing& d) {
-    d.Polygon({{0, 0.98f}, {0.3f, 0.5f}, {0.58f, 0.66f}, {0.55f, 0.1f}, {0.74f, -0.3f}, {0.38f, -0.86f}, {-0.38f, -0.86f},
-               {-0.74f, -0.3f}, {-0.56f, 0.14f}, {-0.62f, 0.56f}, {-0.3f, 0.42f}},
-              FIRE)
-        .Polygon({{0, 0.45f}, {0.3f, -0.05f}, {0.34f, -0.5f}, {0, -0.8f}, {-0.34f, -0.5f}, {-0.3f, -0.05f}}, GOLD_LIGHT);
-}
-
 void Badge(Drawing& d, Vec2 at, Color color) {
     d.Circle(at, 0.3f, color, Outline{PANEL_SOLID, 0.06f})
         .Line({at + Vec2{-0.15f, 0}, at + Vec2{0.15f, 0}}, WHITE, 0.09f)
@@ -280,64 +273,6 @@ void DrawUnitKind(Drawing& d, UnitType type) {
     case UnitType::DRUID: Staff(d); break;
     case UnitType::GIANT: d.At({{0, 0}, -35, 1}); Club(d); break;
     default: Figure(d, FRIENDLY_LIGHT); break;
-    }
-}
-
-void DrawItem(Drawing& d, ShopData::Item item) {
-    using Item = ShopData::Item;
-    switch (item) {
-    case Item::MINER_GOLD_RUSH:
-        Pick(d, {{-0.12f, 0.12f}, 0, 0.8f});
-        d.At({{0.42f, -0.42f}, 0, 0.5f});
-        Coin(d);
-        d.At({}).Polygon(Star({0.62f, 0.55f}, 0.2f, 0.06f, 4), GOLD_LIGHT);
-        break;
-    case Item::VORLASH_RAGE:
-        Flame(d);
-        d.At({{0, -0.02f}, -45, 0.88f});
-        Sword(d);
-        break;
-    case Item::OSSILAR_RAIN:
-        for (Vec2 at : {Vec2{-0.42f, 0.3f}, Vec2{0.12f, 0.5f}, Vec2{0.3f, -0.22f}}) {
-            d.At({at, -60, 0.6f});
-            Arrow(d, Hex(0xd9b27c));
-        }
-        break;
-    case Item::QUENRIK_MADNESS:
-        d.Circle({0, 0}, 0.95f, Color{MAGIC.r, MAGIC.g, MAGIC.b, 0.35f});
-        SpearAndShield(d, Hex(0x6b4fb3), MAGIC);
-        break;
-    case Item::SPAWN_ILVANE:
-        d.Circle({0, 0}, 0.86f, Hex(0x2f6b3a), Outline{HEAL, 0.08f})
-            .Box({0, 0}, {0.34f, 1.1f}, HEAL)
-            .Box({0, 0}, {1.1f, 0.34f}, HEAL);
-        break;
-    case Item::STATUE_TURRET:
-        d.At({{-0.1f, -0.06f}, 0, 0.86f});
-        Tower(d);
-        d.At({});
-        Badge(d, {0.62f, 0.62f}, GOOD);
-        break;
-    case Item::GOLDEN_QUENRIK: SpearAndShield(d, GOLD, GOLD_LIGHT); break;
-    case Item::THE_ELITE:
-        d.Polygon(Star({0, 0.06f}, 0.95f, 0.42f, 5), GOLD, Outline{GOLD_DARK, 0.07f})
-            .Polygon(Star({0, 0.06f}, 0.45f, 0.2f, 5), GOLD_LIGHT);
-        break;
-    case Item::SPAWN_THOR:
-        d.At({{-0.18f, 0}, 30, 0.9f})
-            .Box({0, -0.3f}, {0.16f, 1.1f}, WOOD, Outline{WOOD_DARK, 0.04f})
-            .Box({0, 0.48f}, {0.95f, 0.48f}, STEEL, Outline{STEEL_DARK, 0.05f});
-        d.At({}).Polygon({{0.6f, 0.95f}, {0.22f, 0.1f}, {0.46f, 0.1f}, {0.2f, -0.85f}, {0.86f, 0.22f}, {0.58f, 0.22f},
-                          {0.9f, 0.95f}},
-                         GOLD_LIGHT, Outline{GOLD_DARK, 0.04f});
-        break;
-    case Item::BASIC_LOOT_BOX:
-        d.Box({0, -0.32f}, {1.6f, 0.92f}, WOOD, Outline{WOOD_DARK, 0.06f})
-            .Box({0, 0.36f}, {1.6f, 0.46f}, Hex(0xb47a44), Outline{WOOD_DARK, 0.06f})
-            .Box({-0.5f, 0}, {0.16f, 1.6f}, GOLD)
-            .Box({0.5f, 0}, {0.16f, 1.6f}, GOLD)
-            .Box({0, 0.1f}, {0.26f, 0.32f}, GOLD_LIGHT, Outline{GOLD_DARK, 0.04f});
-        break;
     }
 }
 
@@ -380,15 +315,9 @@ HudIcons::Icon HudIcons::Attack() {
     });
 }
 
-HudIcons::Icon HudIcons::Item(ShopData::Item item) {
-    static std::map<ShopData::Item, Icon> made;
-    Icon& icon = made[item];
-    if (!icon) {
-        Drawing d;
-        DrawItem(d, item);
-        icon = d.Done();
-    }
-    return icon;
+HudIcons::Icon HudIcons::ItemImage(ShopData::Item item) {
+    const ShopData::ItemData* data = ShopData::GetItemData(item);
+    return data && data->image ? data->image : Items();
 }
 
 HudIcons::Icon HudIcons::Items() {

@@ -1,8 +1,8 @@
 #pragma once
 // The battle screen's pictures, drawn from simple vector shapes: the counters' coin and figure,
-// one weapon per unit kind, the stances, the item powers and the small button glyphs. Every
-// picture fills the square from (-1, -1) to (1, 1), so pictures of one size line up in their
-// frames. Made once and shared.
+// one weapon per unit kind, the stances and the small button glyphs (the items' pictures are
+// content, in the shop's table). Every picture fills the square from (-1, -1) to (1, 1), so
+// pictures of one size line up in their frames. Made once and shared.
 #include <memory>
 
 #include "battle/UnitType.h"
@@ -22,7 +22,9 @@ public:
     static Icon Garrison();
     static Icon Defend();
     static Icon Attack();
-    static Icon Item(ShopData::Item item);
+    // The item's picture in the shop's table (tools/rig/make_item_icons.py draws them), or the
+    // item bar's glyph when the table has none.
+    static Icon ItemImage(ShopData::Item item);
     static Icon Items();
     static Icon Shop();
     static Icon Pause();

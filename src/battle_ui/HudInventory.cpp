@@ -68,8 +68,7 @@ void HudInventory::MakeCards() {
         auto* card = copy.GetComponent<InventoryCard>();
         itemToButtons[item] = card;
         if (parent) copy.SetSiblingIndex(static_cast<int>(parent->Children().size()) - 2);
-        const ShopData::ItemData* data = ShopData::GetItemData(item);
-        if (card->picture) card->picture->SetVectorShape(data && data->image ? data->image : HudIcons::Item(item));
+        if (card->picture) card->picture->SetVectorShape(HudIcons::ItemImage(item));
         if (card->count) card->count->SetText(std::to_string(ShopData::GetNumberOfItemInInventory(item)));
         if (card->activated) card->activated->SetActive(false);
         copy.transform().localPosition.z = 0;

@@ -8,6 +8,7 @@
 #include "campaign/CampaignFinishedMap.h"
 #include "campaign/MapTrail.h"
 #include "campaign/core/CampaignData.h"
+#include "economy/ArmoryMenu.h"
 #include "economy/core/ShopData.h"
 #include "platform/Engine.h"
 #include "platform/Fields.h"
@@ -71,6 +72,7 @@ void MapMenu::FixedUpdate() {
 }
 
 void MapMenu::LoadArmory() {
+    ArmoryMenu::justCameFromMap = true;
     CampaignData::lastScene = engine::Engine::Current().scenes().activeScene();
     LoadingScreen::Open(*this, "Armory");
 }

@@ -8,6 +8,7 @@
 #include "battle_ui/HudWidgets.h"
 #include "economy/GemRewardEffectGem.h"
 #include "economy/RewardEffectSpace.h"
+#include "economy/Shop.h"
 #include "economy/core/ShopData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -73,6 +74,7 @@ void GemRewardEffect::LaunchGem() {
 void GemRewardEffect::GemArrived() {
     ++gemsAvatarsArrived;
     ShopData::gemsToDisplay += gemIncrementPerGem;
+    if (Shop::instance) Shop::instance->GemArrived(gemIncrementPerGem);
 }
 
 void GemRewardEffect::Finish() {

@@ -3,6 +3,8 @@
 #include "app/core/SoundManager.h"
 #include "battle_ui/HudWidgets.h"
 #include "economy/GemRewardEffect.h"
+#include "economy/ItemShop.h"
+#include "economy/ShopItemCard.h"
 #include "economy/RewardEffectSpace.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -12,11 +14,14 @@
 
 void ItemRewardEffect::Init(ShopData::Item item, float delay, bool forItemBuy) {
     isForItemBuy = forItemBuy;
-    picture = &HudWidgets::Picture(gameObject(), HudIcons::Item(item));
+    picture = &HudWidgets::Picture(gameObject(), HudIcons::ItemImage(item));
     picture->SetEnabled(false);
     const engine::Transform* space = gameObject().transform().parent();
-    itemsLandingPad = RewardEffectSpace::CentreOfTagged(space ? space->gameObject() : gameObject(),
-                                                        GemRewardEffect::LANDING_PAD_TAG);
+    const engine::GameObject& effectSpace = space ? space->gameObject() : gameObject();
+    const ShopItemCard* card = ItemShop::instance ? ItemShop::instance->CardFor(item) : nullptr;
+    itemsLandingPad = card && card->gameObject().activeInHierarchy()
+                          ? RewardEffectSpace::CentreOf(effectSpace, card->gameObject())
+                          : RewardEffectSpace::CentreOfTagged(effectSpace, GemRewardEffect::LANDING_PAD_TAG);
     flight.Launch({0, 0}, 4, 5, delay);
     RewardEffectSpace::Place(gameObject(), flight.startPosition);
 }

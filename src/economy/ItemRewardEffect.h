@@ -1,6 +1,7 @@
 #pragma once
 // One item given or bought with a flourish: its picture bursts out after a delay and is sucked
-// into the object tagged "gemsLandingPad". A bought item flies twice as fast. Real time only.
+// into its card on the shop's item shelf when the shelf is open, else into the object tagged
+// "gemsLandingPad". A bought item flies twice as fast. Real time only.
 #include "economy/RewardFlight.h"
 #include "economy/core/ShopData.h"
 #include "platform/Component.h"

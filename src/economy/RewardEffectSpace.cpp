@@ -19,7 +19,11 @@ engine::Vec2 FromScreen(const engine::GameObject& effect, engine::Vec2 screen) {
 
 engine::Vec2 RewardEffectSpace::CentreOfTagged(const engine::GameObject& effect, std::string_view tag) {
     const engine::GameObject* target = engine::Engine::Current().world().FindWithTag(tag);
-    const auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+    return target ? CentreOf(effect, *target) : FromScreen(effect, {0, 0});
+}
+
+engine::Vec2 RewardEffectSpace::CentreOf(const engine::GameObject& effect, const engine::GameObject& target) {
+    const auto* rect = target.GetComponent<engine::RectTransform>();
     engine::Vec2 screen;
     if (!rect || !rect->LocalToScreen(rect->rect().Center(), screen)) return FromScreen(effect, {0, 0});
     return FromScreen(effect, screen);

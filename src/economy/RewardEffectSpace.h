@@ -13,6 +13,8 @@ class RewardEffectSpace {
 public:
     // The centre of the first object with the tag, or the screen's lower left corner when there is none.
     static engine::Vec2 CentreOfTagged(const engine::GameObject& effect, std::string_view tag);
+    // The centre of a screen object; the screen's lower left corner when it is not on a canvas.
+    static engine::Vec2 CentreOf(const engine::GameObject& effect, const engine::GameObject& target);
     // A world point seen by the main camera; the effect's centre without a camera.
     static engine::Vec2 FromWorld(const engine::GameObject& effect, engine::Vec3 world);
     // Where the effects' sounds play.

@@ -1,14 +1,12 @@
 #include "platform/PreferenceStore.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -119,11 +117,6 @@ std::optional<pid_t> WriterOf(const std::string& name) {
 // temporary file: without this, every writer killed mid-save would leave one for good.
 bool IsStale(pid_t writer) { return writer == ::getpid() || (::kill(writer, 0) != 0 && errno == ESRCH); }
 
-fs::path HomeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
-    return {};
-}
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path dataDirectory, Access access_)
@@ -142,13 +135,6 @@ void PreferenceStore::RemoveStaleTemporaries() const {
         std::error_code removeError;
         fs::remove(entry->path(), removeError);
     }
-}
-
-std::filesystem::path PreferenceStore::DefaultDataDirectory() {
-    // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
-        return fs::path(xdg) / "statuefall";
-    return HomeDirectory() / ".local" / "share" / "statuefall";
 }
 
 template <typename T>

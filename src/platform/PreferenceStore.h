@@ -31,8 +31,6 @@ public:
     // An empty directory keeps the values in memory only.
     explicit PreferenceStore(std::filesystem::path dataDirectory, Access access = Access::READ_WRITE);
 
-    // $XDG_DATA_HOME/statuefall, or ~/.local/share/statuefall.
-    static std::filesystem::path DefaultDataDirectory();
     // Empty for a store in memory.
     const std::filesystem::path& FilePath() const { return file; }
 

@@ -10,8 +10,14 @@ namespace {
 TimeState& State() { return Engine::Current().time(); }
 }
 
-double Time::time() { return State().inFixedStep ? State().fixedTime : State().time; }
-float Time::deltaTime() { return State().inFixedStep ? State().fixedDeltaTime : State().deltaTime; }
+double Time::time() {
+    const TimeState& state = State();
+    return state.inFixedStep ? state.fixedTime : state.time;
+}
+float Time::deltaTime() {
+    const TimeState& state = State();
+    return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
+}
 double Time::unscaledTime() { return State().unscaledTime; }
 float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
 double Time::fixedTime() { return State().fixedTime; }

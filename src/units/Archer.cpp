@@ -59,7 +59,7 @@ int Archer::AttackDamageAtLevel(int upgradeLevel) const {
 
 bool Archer::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* bow = Current(1);
-    return bow && Contains(attackAnimations, bow->AnimationName());
+    return bow && attackAnimations.Holds(bow->GetAnimation());
 }
 
 bool Archer::IsDrawingBowBack() const { return IsAttacking(false) && !hasReleased; }
@@ -185,7 +185,7 @@ bool Archer::IsMoving() const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
     const std::string& name = body->AnimationName();
-    return name == RUN_ANIMATION || name == WALK_ANIMATION || Contains(runAnimations, name);
+    return name == RUN_ANIMATION || name == WALK_ANIMATION || runAnimations.Holds(body->GetAnimation());
 }
 
 // Runs while idle or releasing, walks while drawing.
@@ -197,10 +197,10 @@ void Archer::PlayMoving(bool fromRandomTime) {
 
 void Archer::PlayStandLoop() {
     const bool whileBlocking = IsBlocking() && !standWhileBlockingAnimations.empty();
-    const std::vector<std::string>& names = whileBlocking ? standWhileBlockingAnimations : standAnimations;
+    const AnimationNames& names = whileBlocking ? standWhileBlockingAnimations : standAnimations;
     if (names.empty()) return;
     const engine::TrackEntry* body = Current(0);
-    if (body && Contains(names, body->AnimationName())) return;
+    if (body && names.Holds(body->GetAnimation())) return;
     PlayAnimation(RandomEntry(names), true, 1, 0);
 }
 

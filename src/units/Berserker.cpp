@@ -19,7 +19,7 @@
 void Berserker::Describe(engine::Fields& f) {
     Unit::Describe(f);
     f.number("jumpAttackDamage", berserkerDesign.jumpAttackDamage, {0, 10000});
-    f.texts("jumpAttackAnimations", jumpAttackAnimations);
+    f.texts("jumpAttackAnimations", jumpAttackAnimations.Edit());
     f.number("vorlashDamagePercentagePerLevel", vorlashDamagePercentagePerLevel, {0, 10});
     f.number("vorlashHealthPercentagePerLevel", vorlashHealthPercentagePerLevel, {0, 10});
     f.number("rageRunningDragDecrease", rageRunningDragDecrease, {0, 1});
@@ -116,16 +116,14 @@ void Berserker::Kill(bool isHeadShot, int dir, bool isSpearHeadShot) {
 
 bool Berserker::IsInJumpAttack() const {
     const engine::TrackEntry* body = Current(0);
-    return body && Contains(jumpAttackAnimations, body->AnimationName()) &&
+    return body && jumpAttackAnimations.Holds(body->GetAnimation()) &&
            body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 
 bool Berserker::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const std::string& name = body->AnimationName();
-    const bool swing = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
-                       Contains(attackWhileBlockingAnimations, name);
+    const bool swing = IsAttackAnimation(body->GetAnimation());
     if (swing && body->AnimationTime() < 0.8f * body->AnimationEnd()) return true;
     return IsInJumpAttack();
 }

@@ -14,7 +14,7 @@ public:
     static constexpr float JUMP_ATTACK_COOLDOWN = 10;
 
     float jumpAttackDamage = 0;
-    std::vector<std::string> jumpAttackAnimations;
+    AnimationNames jumpAttackAnimations;
     bool hasJumpAttackHit = false;
     float vorlashDamagePercentagePerLevel = 0.2f;
     float vorlashHealthPercentagePerLevel = 0.2f;

@@ -165,7 +165,7 @@ bool Druid::IsPlaying(const std::string& animation, float fraction) const {
 bool Druid::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    if (Contains(attackAnimations, body->AnimationName()) && body->AnimationTime() < 0.8f * body->AnimationEnd())
+    if (attackAnimations.Holds(body->GetAnimation()) && body->AnimationTime() < 0.8f * body->AnimationEnd())
         return true;
     return IsPlaying(stunAnimation, 0.9f) || IsPlaying(summonAnimation, 0.9f);
 }

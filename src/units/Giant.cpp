@@ -100,9 +100,7 @@ void Giant::TakeDamage(float amount, float direction, Unit* inflictor, bool isHe
 bool Giant::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const std::string& name = body->AnimationName();
-    const bool swing = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
-                       Contains(attackWhileBlockingAnimations, name);
+    const bool swing = IsAttackAnimation(body->GetAnimation());
     return swing && body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 

@@ -55,7 +55,7 @@ bool Ilvane::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
     const std::string& name = body->AnimationName();
-    if (Contains(attackAnimations, name) && body->AnimationTime() < 0.8f * body->AnimationEnd()) return true;
+    if (attackAnimations.Holds(body->GetAnimation()) && body->AnimationTime() < 0.8f * body->AnimationEnd()) return true;
     return !healingAnimation.empty() && name == healingAnimation && body->AnimationTime() < 0.9f * body->AnimationEnd();
 }
 

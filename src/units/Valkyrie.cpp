@@ -106,10 +106,8 @@ void Valkyrie::Hit() {
 bool Valkyrie::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const std::string& name = body->AnimationName();
     if (IsThrowingSpear()) return true;
-    const bool swing = Contains(attackAnimations, name) || Contains(attackAnimationsSecondLine, name) ||
-                       Contains(attackWhileBlockingAnimations, name);
+    const bool swing = IsAttackAnimation(body->GetAnimation());
     return swing && body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 

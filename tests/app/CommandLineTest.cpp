@@ -48,7 +48,7 @@ TEST(CommandLineTest, ItemsAreADevelopmentCheatWithCountsByName) {
 }
 
 TEST(CommandLineTest, HelpListsTheDevFlagsAndTheDataFolder) {
-    for (const char* flag : {"--dev", "--verbose", "--data-dir", "--items"})
+    for (const char* flag : {"--dev", "--verbose", "--data-dir", "--items", "--press"})
         EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
 }
 
@@ -128,6 +128,8 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--dev", "--items", "OSSILAR_RAIN=2x"}, "0 to 999"},
         {{"--dev", "--items", "OSSILAR_RAIN=99999999999"}, "0 to 999"},
         {{"--dev", "--items", ""}, "--items needs a value"},
+        {{"--level", "Test/Standard", "--press", "Hud/Item Bar/Row/Shop"}, "needs --dev"},
+        {{"--dev", "--headless", "--press", "Hud/Item Bar/Row/Shop"}, "leave out --headless"},
     };
     for (const BadCase& c : cases) {
         try {

@@ -14,6 +14,8 @@
 #include "app/core/MainMusicTheme.h"
 #include "app/core/MenuMusic.h"
 #include "battle/Game.h"
+#include "economy/ChangeShop.h"
+#include "economy/Shop.h"
 #include "platform/Engine.h"
 #include "siege/SiegeRecord.h"
 #include "platform/Localization.h"
@@ -23,7 +25,9 @@
 #include "platform/scene/AudioService.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "units/UnitKinds.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ protected:
         engine::Resources::SetRoot(STATUEFALL_CONTENT_DIR);
         engine::Localization::Reset();
         LanguageSelectMenu::currentLanguage.clear();
+        UnitKinds::Register();  // the armory's and the shop's figures are dressed unit templates
         BuiltinScenes::Register(engine.scenes());
     }
     void TearDown() override { fresh_saves::Use(); }
@@ -93,9 +98,20 @@ TEST_F(SceneFlowTest, TheShopGoesBackToTheSceneItWasOpenedFrom) {
     ButtonAt("Main Menu/Store").Press();
     engine.RunSeconds(LOAD_SECONDS);
     ASSERT_EQ(Active(), "Shop");
-    ButtonAt("Stand-in/Panel/Back").Press();
+    ButtonAt("Shop/TopBar/Back").Press();
     engine.RunSeconds(LOAD_SECONDS);
     EXPECT_EQ(Active(), "MainMenu");
+}
+
+TEST_F(SceneFlowTest, TheMainMenuOpensTheShopOnItsItemsOrOnItsSkins) {
+    for (const bool skins : {true, false}) {
+        Open("MainMenu");
+        ButtonAt(skins ? "Main Menu/Skins" : "Main Menu/Store").Press();
+        engine.RunSeconds(LOAD_SECONDS + 1);
+        ASSERT_EQ(Active(), "Shop");
+        const ChangeShop& tabs = *Shop::instance->changeShop;
+        EXPECT_EQ(tabs.content->anchoredPosition.x, skins ? tabs.skinsPos : tabs.itemsPos) << (skins ? "skins" : "store");
+    }
 }
 
 TEST_F(SceneFlowTest, TheTournamentOpensOnlyAfterItsQuestionIsAnswered) {
@@ -150,6 +166,8 @@ TEST_F(SceneFlowTest, ASceneReadyAtOnceWaitsForTheMinimumTimeOfRealTimeWithTheSc
     EXPECT_GE(waited, LoadingScreen::DEFAULT_MINIMUM_SECONDS);
     EXPECT_LT(waited, LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1);
     EXPECT_EQ(engine::Time::timeScale(), 1) << "a load ends with the game running";
+    engine.RunFrames(1);
+    EXPECT_TRUE(LoadingScreen::instance->screen->activeSelf()) << "the new scene's first frame is drawn under it";
     engine.RunFrames(1);
     EXPECT_FALSE(LoadingScreen::instance->screen->activeSelf()) << "hidden once no load is in progress";
 }

@@ -184,6 +184,30 @@ TEST(RemoveUnit, GivesBackPopulationAndCountsTheLoss) {
     EXPECT_TRUE(team.formations[Formation::Group::MEELEE].units.empty());
 }
 
+TEST(RemoveUnit, AUnitBuiltOutsideThePopulationLeavesItAsItWas) {
+    BattleFixture battle("Plain");
+    Team& team = battle.Friendly();
+    team.BuildUnit(UnitType::MINER, true);
+    Unit* giant = team.BuildUnit(UnitType::GIANT, false);
+    team.RemoveUnit(giant);
+    EXPECT_EQ(team.population, 1);
+    EXPECT_EQ(team.unitsLost, 1);
+}
+
+TEST(RemoveUnit, AQueuedUnitGivesBackThePopulationItPaidWhenQueued) {
+    BattleFixture battle("Plain");
+    battle.Start();
+    Team& team = battle.Friendly();
+    ASSERT_TRUE(team.QueueUnit(UnitType::MINER));
+    battle.RunFixedSteps(101);
+    ASSERT_EQ(team.NumberOfUnitsOfType(UnitType::MINER), 1);
+    Unit* miner = nullptr;
+    for (Unit* unit : team.units)
+        if (unit->type == UnitType::MINER) miner = unit;
+    team.RemoveUnit(miner);
+    EXPECT_EQ(team.population, 0);
+}
+
 TEST(UnitCost, SkinDiscountsMultiplyAndRoundHalvesToEven) {
     BattleFixture battle("Plain");
     Unit* data = const_cast<Unit*>(Unit::GetUnitData(UnitType::BERSERKER));

@@ -307,29 +307,6 @@ TEST_F(PreferenceStoreTest, TextThatIsNotUtf8IsRefused) {
     EXPECT_EQ(PreferenceStore(directory).GetString("good"), "ok");
 }
 
-TEST_F(PreferenceStoreTest, DefaultDataDirectoryFollowsXdg) {
-    auto saved = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    std::optional<std::string> xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
-
-    ::setenv("HOME", "/home/player", 1);
-    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
-    EXPECT_EQ(PreferenceStore::DefaultDataDirectory(), fs::path("/data/xdg/statuefall"));
-    ::setenv("XDG_DATA_HOME", "relative/xdg", 1);
-    EXPECT_EQ(PreferenceStore::DefaultDataDirectory(), fs::path("/home/player/.local/share/statuefall"));
-    ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(PreferenceStore::DefaultDataDirectory(), fs::path("/home/player/.local/share/statuefall"));
-
-    auto restore = [](const char* name, const std::optional<std::string>& value) {
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
-    };
-    restore("XDG_DATA_HOME", xdg);
-    restore("HOME", home);
-}
-
 // What the writer stores after its n-th save; every saved state is recognisable by its count.
 std::string Payload(int32_t count) {
     std::string payload = std::to_string(count) + ":";

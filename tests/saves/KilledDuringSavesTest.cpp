@@ -2,17 +2,14 @@
 // the state before the save it was in or the state after it; nothing granted before the last
 // completed save is lost, and no record is left damaged.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <thread>
 
 #include "../FreshSaves.h"
+#include "KilledChild.h"
 #include "campaign/core/CampaignData.h"
 #include "economy/core/ShopData.h"
 #include "economy/core/SkinData.h"
@@ -64,7 +61,7 @@ Counts Stored() {
         ShopData::GiveItem(ITEM, 1, false);
         CampaignData::IncreaseUpgradePoints();
         if (int owned = SkinsOwned(); owned < SKINS) SkinData::Purchase(Family::VORLASH, SkinName(owned + 1), true);
-        if (::write(reportTo, &round, sizeof round) != sizeof round) ::_exit(2);
+        killed_child::Report(reportTo, round);
     }
 }
 
@@ -91,25 +88,7 @@ protected:
 
     // Starts a granting game, kills it `delay` after its first round; returns the last round it completed.
     int GrantAndKill(std::chrono::microseconds delay) {
-        int pipe[2];
-        if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipe[0]);
-            GrantForEver(folder, pipe[1]);
-        }
-        ::close(pipe[1]);
-        // The delay runs from the first completed round, so that a slow machine (or a sanitizer
-        // build) kills its games mid-save as often as a fast one.
-        int last = 0, round = 0;
-        if (::read(pipe[0], &round, sizeof round) == sizeof round) last = round;
-        std::this_thread::sleep_for(delay);
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        while (::read(pipe[0], &round, sizeof round) == sizeof round) last = round;
-        ::close(pipe[0]);
-        return last;
+        return killed_child::RunAndKill([this](int reportTo) { GrantForEver(folder, reportTo); }, delay);
     }
 };
 

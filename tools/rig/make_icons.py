@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the skin cards' pictures: each skin's `icon` in content/Skins/, drawn from the same
 gear drawings the unit skeletons wear, so a card shows what the battle shows: the family's top
-upgrade piece in the skin's set (the statue's: its set's sash). The items keep the pictures the
-HUD draws for them (HudIcons::Item), which a ShopData.json `image` would replace.
+upgrade piece in the skin's set (the statue's: its set's sash). The items' pictures are
+make_item_icons.py's.
 
     python3 tools/rig/make_icons.py            # rewrite what is out of date
     python3 tools/rig/make_icons.py --check    # exit 1 if a file is not what the tool makes

@@ -67,11 +67,15 @@ void LoadingScreen::Describe(engine::Fields& f) { f.reference("screen", screen);
 void LoadingScreen::LateUpdate() {
     if (isManualMode) return;
     if (!IsLoading()) {
-        Show(false);
+        // The new scene's first frame is drawn under the screen, which rasterises every picture
+        // it shows, so the first frame the player sees costs no more than any other.
+        if (coveringNewScene) coveringNewScene = false;
+        else Show(false);
         return;
     }
     engine::Time::SetTimeScale(1);
     Show(true);
+    coveringNewScene = true;
     if (engine::Time::realtimeSinceStartup() - timeStartedLoading > minimumLoadingTime)
         loadingAsyncOperation->allowSceneActivation = true;
 }

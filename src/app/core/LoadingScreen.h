@@ -7,7 +7,9 @@
 //
 // The screen is one object kept across scenes (UI/LoadingScreen, made by the first Init).
 // After each frame's updates it keeps the clock running while a load is in progress, as every
-// scene load ends with the game unpaused, and hides itself when none is.
+// scene load ends with the game unpaused, and hides itself when none is, one frame after the
+// new scene took over: that scene's first frame, which paints all its pictures for the first
+// time, is drawn under the screen.
 #include <memory>
 #include <string>
 
@@ -51,4 +53,7 @@ public:
 
 private:
     void Show(bool shown);
+
+    // A load was in progress at the last frame's end: the new scene's first frame stays covered.
+    bool coveringNewScene = false;
 };

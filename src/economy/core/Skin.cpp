@@ -1,6 +1,7 @@
 #include "economy/core/Skin.h"
 
 #include <cctype>
+#include <sstream>
 
 #include "platform/ContentReader.h"
 #include "platform/render/VectorShapeReader.h"
@@ -30,6 +31,19 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 }  // namespace
+
+std::string_view Skin::FamilyName(SkinableUnit unit) {
+    for (const auto& [name, family] : FAMILIES)
+        if (family == unit) return name;
+    return {};
+}
+
+std::vector<std::string> Skin::DescriptionLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(description);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
 
 std::vector<Skin::SlotMapping> Skin::GetAllSlotMappings() const {
     const std::vector<std::string>& names = SlotNames();

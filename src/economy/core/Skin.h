@@ -5,6 +5,7 @@
 // made in code, owns no attachments and has every perk off.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -63,6 +64,12 @@ public:
     bool hasUserControlledExtraSpeed = false;
     bool hasUserControlledSpeedAndAttackSpeed = false;
     bool hasExtraHealth = false;
+
+    // The family's name as skin records write it ("VORLASH").
+    static std::string_view FamilyName(SkinableUnit unit);
+
+    // The description's terms, one per line.
+    std::vector<std::string> DescriptionLines() const;
 
     // The five equipment slots in a fixed order: weapon, bag, helm, Quiver1, Arrow1.
     std::vector<SlotMapping> GetAllSlotMappings() const;

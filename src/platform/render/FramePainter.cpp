@@ -132,9 +132,19 @@ bool FramePainter::VectorQuadShows(const DrawList& list, const VectorQuadCommand
 bool FramePainter::PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace) {
     Affine pixelFromShape = pixelFromSpace * command.transform;
     if (!UsableMatrix(pixelFromShape) || !OnCanvas(command.shape->Bounds(), pixelFromShape)) return false;
-    cairo_t* cairo = ClippedCairo();
-    SetCairoMatrix(cairo, pixelFromShape);
-    VectorPainter::Paint(cairo, *command.shape, command.tint);
+    const Box box = MappedBox(command.shape->Bounds(), pixelFromShape);
+    // Antialiasing reaches the pixels the box's edges cross, and round joins a little beyond.
+    const PixelRect area{std::max(0, PixelEdge(box.minX) - 2), std::max(0, PixelEdge(box.minY) - 2),
+                         std::min(canvas.Width(), PixelEdge(box.maxX) + 2),
+                         std::min(canvas.Height(), PixelEdge(box.maxY) + 2)};
+    const bool small = static_cast<int64_t>(area.right - area.left) * (area.bottom - area.top) <= MAX_QUEUED_SHAPE_PIXELS;
+    if (clipped || !small) {
+        cairo_t* cairo = ClippedCairo();
+        SetCairoMatrix(cairo, pixelFromShape);
+        VectorPainter::Paint(cairo, *command.shape, command.tint);
+        return true;
+    }
+    if (!area.Empty()) queued.push_back({{}, visible, area, &command, pixelFromShape});
     return true;
 }
 
@@ -188,20 +198,46 @@ bool FramePainter::Queue(const BlitRequest& request) {
 void FramePainter::DrawQueued() {
     if (queued.empty()) return;
     Texture& target = canvas.Pixels();
-    if (queued.size() < MIN_BANDED_BLITS) {
-        for (const QueuedBlit& blit : queued) TextureBlitter::Draw(target, blit.request, blit.clip);
-    } else {
-        bands.Run(target.Height(), [&](int top, int bottom) {
-            for (const QueuedBlit& blit : queued) {
-                if (blit.area.bottom <= top || blit.area.top >= bottom) continue;
-                PixelRect clip = blit.clip;
-                clip.top = std::max(clip.top, top);
-                clip.bottom = std::min(clip.bottom, bottom);
-                TextureBlitter::Draw(target, blit.request, clip);
-            }
-        });
-    }
+    if (queued.size() < MIN_BANDED_BLITS) DrawBand(target, 0, target.Height());
+    else bands.Run(target.Height(), [&](int top, int bottom) { DrawBand(target, top, bottom); });
     queued.clear();
+}
+
+void FramePainter::DrawBand(Texture& target, int top, int bottom) const {
+    for (const QueuedBlit& blit : queued) {
+        if (blit.area.bottom <= top || blit.area.top >= bottom) continue;
+        PixelRect clip = blit.clip;
+        clip.top = std::max(clip.top, top);
+        clip.bottom = std::min(clip.bottom, bottom);
+        if (blit.shape) PaintShapeRows(target, blit, top, bottom);
+        else TextureBlitter::Draw(target, blit.request, clip);
+    }
+}
+
+void FramePainter::PaintShapeRows(Texture& target, const QueuedBlit& shape, int top, int bottom) {
+    // cairo paints the whole shape into a picture of the pixels it covers, in which only the
+    // band's rows hold the canvas's: each pixel's result depends on its own pixel alone, and a
+    // whole-pixel shift of a shape cairo sees whole leaves its coverage unchanged, where one cut
+    // at the band's edge would not be.
+    const PixelRect& area = shape.area;
+    const int from = std::max(top, area.top), to = std::min(bottom, area.bottom);
+    const int width = area.right - area.left;
+    Texture under(width, area.bottom - area.top);
+    for (int y = from; y < to; ++y) std::copy_n(target.Row(y) + area.left, width, under.Row(y - area.top));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(under.Pixels()), CAIRO_FORMAT_ARGB32, under.Width(), under.Height(), under.StrideBytes());
+    cairo_t* cairo = cairo_create(surface);
+    const Affine& m = shape.pixelFromShape;
+    cairo_matrix_t matrix;
+    // Exact in double: the shift is a whole number of pixels.
+    cairo_matrix_init(&matrix, m.a, m.b, m.c, m.d, static_cast<double>(m.tx) - area.left,
+                      static_cast<double>(m.ty) - area.top);
+    cairo_set_matrix(cairo, &matrix);
+    VectorPainter::Paint(cairo, *shape.shape->shape, shape.shape->tint);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    for (int y = from; y < to; ++y) std::copy_n(under.Row(y - area.top), width, target.Row(y) + area.left);
 }
 
 cairo_t* FramePainter::ClippedCairo() {

@@ -2,8 +2,9 @@
 // The drawing path both backends share: walks a DrawList in drawing order, culls what lies
 // off the picture or outside its clip and paints the rest into the canvas (textures with our
 // own sampler, live shapes and lines with cairo, text through the text renderer), each cut to
-// the pixels its clip keeps. Blits are gathered until a cairo item or the end of the walk, then
-// drawn in bands of rows on several threads (RowBands) when there are enough of them to pay.
+// the pixels its clip keeps. Blits and live shapes are gathered until a line or the end of the
+// walk, then drawn in bands of rows on several threads (RowBands) when there are enough of them
+// to pay; cairo paints a shape's rows in a band exactly as it paints them on the whole canvas.
 #include <span>
 
 #include "platform/render/Canvas.h"
@@ -24,8 +25,11 @@ struct RenderStats {
 
 class FramePainter {
 public:
-    // Fewer gathered blits than this are drawn on the calling thread alone.
+    // Fewer gathered blits and shapes than this are drawn on the calling thread alone.
     static constexpr size_t MIN_BANDED_BLITS = 16;
+    // Unclipped live shapes up to this many pixels are gathered with the blits; larger ones and
+    // clipped ones are painted on the canvas at once, after the blits before them.
+    static constexpr int64_t MAX_QUEUED_SHAPE_PIXELS = 256 * 256;
 
     FramePainter(Canvas& canvas, VectorRasterizer& rasterizer, TextRenderer& text, RowBands& bands);
 
@@ -49,8 +53,10 @@ private:
     bool Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint);
     // Gathers a blit cut to the item's visible pixels; false when it would draw nothing.
     bool Queue(const BlitRequest& request);
-    // Draws the gathered blits, in the order they came.
+    // Draws the gathered blits and shapes, in the order they came.
     void DrawQueued();
+    // Draws the gathered items' parts in rows [top, bottom) of the canvas's picture.
+    void DrawBand(Texture& target, int top, int bottom) const;
     // Starts cairo drawing restricted to the item's clip, if it has one, after the blits before it.
     cairo_t* ClippedCairo();
     // The pixels of the canvas an item may touch: all of them, or those its clip keeps.
@@ -58,11 +64,16 @@ private:
     // Whether the rectangle, mapped to pixels, can touch the visible area.
     bool OnCanvas(Rect local, const Affine& pixelFromLocal) const;
 
+    // A blit, or a live shape when `shape` is set.
     struct QueuedBlit {
         BlitRequest request;
         PixelRect clip;
         PixelRect area;  // what it touches, to skip the bands it does not
+        const ShapeCommand* shape = nullptr;
+        Affine pixelFromShape;
     };
+    // Paints a queued shape's part in rows [top, bottom).
+    static void PaintShapeRows(Texture& target, const QueuedBlit& shape, int top, int bottom);
 
     Canvas& canvas;
     VectorRasterizer& rasterizer;

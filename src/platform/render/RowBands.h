@@ -15,7 +15,7 @@ namespace engine {
 class RowBands {
 public:
     // At most this many threads paint, the caller included.
-    static constexpr int MAX_THREADS = 4;
+    static constexpr int MAX_THREADS = 8;
     // Bands per painting thread.
     static constexpr int BANDS_PER_THREAD = 4;
 

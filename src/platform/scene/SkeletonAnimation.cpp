@@ -40,15 +40,6 @@ void SkeletonAnimation::Build() {
     skeleton_->SetToSetupPose();
 }
 
-Skeleton& SkeletonAnimation::skeleton() {
-    if (!skeleton_) Build();
-    return *skeleton_;
-}
-
-AnimationState& SkeletonAnimation::state() {
-    if (!state_) Build();
-    return *state_;
-}
 
 // Not in Awake: code that builds an object sets the fields after adding the component.
 void SkeletonAnimation::Start() {

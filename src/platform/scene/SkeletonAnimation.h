@@ -36,8 +36,14 @@ public:
     // Data built by code instead of loaded by name; replaces the skeleton and the state.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& skeletonData();
-    Skeleton& skeleton();
-    AnimationState& state();
+    Skeleton& skeleton() {
+        if (!skeleton_) Build();
+        return *skeleton_;
+    }
+    AnimationState& state() {
+        if (!state_) Build();
+        return *state_;
+    }
     // From the skeleton's space to the world.
     Affine WorldFromSkeleton() const { return WorldFromLocal(); }
 

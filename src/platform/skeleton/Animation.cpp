@@ -1,6 +1,7 @@
 #include "platform/skeleton/Animation.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/skeleton/Skeleton.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -10,10 +11,15 @@ namespace engine {
 Animation::Animation(std::string name_, float duration_, std::vector<BoneTimeline> boneTimelines_,
                      std::vector<AttachmentTimeline> attachmentTimelines_,
                      std::vector<ColorTimeline> colorTimelines_, EventTimeline events_)
-    : name(std::move(name_)), duration(duration_), boneTimelines(std::move(boneTimelines_)),
+    : name(std::move(name_)), nameKey(KeyOf(name)), duration(duration_), boneTimelines(std::move(boneTimelines_)),
       attachmentTimelines(std::move(attachmentTimelines_)), colorTimelines(std::move(colorTimelines_)),
       events(std::move(events_)) {
     BuildMasks();
+}
+
+uint32_t Animation::KeyOf(const std::string& name) {
+    static std::unordered_map<std::string, uint32_t> keys;
+    return keys.try_emplace(name, static_cast<uint32_t>(keys.size() + 1)).first->second;
 }
 
 uint8_t Animation::MaskOf(BoneTimeline::Property property) {

@@ -24,6 +24,10 @@ public:
               std::vector<ColorTimeline> colorTimelines, EventTimeline events);
 
     const std::string& Name() const { return name; }
+    // The same number for the same name, whichever skeleton data the animation belongs to, and
+    // never given to another name in this process: rules that ask many times a frame whether a
+    // track plays one of a list of names remember the answer by it.
+    uint32_t NameKey() const { return nameKey; }
     float Duration() const { return duration; }
     const std::vector<BoneTimeline>& BoneTimelines() const { return boneTimelines; }
     const std::vector<AttachmentTimeline>& AttachmentTimelines() const { return attachmentTimelines; }
@@ -65,6 +69,7 @@ private:
     enum SlotBit : uint8_t { COLOR = 1 };
 
     std::string name;
+    uint32_t nameKey;
     float duration;
     std::vector<BoneTimeline> boneTimelines;
     std::vector<AttachmentTimeline> attachmentTimelines;
@@ -73,6 +78,7 @@ private:
     std::vector<uint8_t> boneMasks;  // by bone index
     std::vector<uint8_t> slotMasks;  // by slot index: keyed colours
 
+    static uint32_t KeyOf(const std::string& name);
     static uint8_t MaskOf(BoneTimeline::Property property);
     void BuildMasks();
     void CollectEvents(float lastTime, float time, bool loop, std::vector<const Event*>& out) const;

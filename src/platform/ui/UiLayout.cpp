@@ -21,6 +21,7 @@
 #include "platform/ui/PagedScrollRect.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -132,7 +133,7 @@ GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* par
     element.AllowOnly({"name", "tag", "active", "anchor", "anchorMin", "anchorMax", "pivot", "position",
                        "size", "scale", "rotation", "children", "canvas", "canvasGroup", "mask",
                        "image", "text", "button", "toggle", "toggleGroup", "slider", "scrollRect",
-                       "pagedScrollRect", "animator", "eventSystem", "behaviours", "components"});
+                       "pagedScrollRect", "animator", "eventSystem", "behaviours", "components", "figure"});
     const std::string name = element.RequireString("name");
     GameObject& object = parent ? parent->CreateChild(name) : world->Create(name);
     if (!root) {
@@ -175,6 +176,7 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
     if (element.Bool("mask", false)) object.AddComponent<RectMask>();
     if (element.Has("image")) AddImage(element.RequireChild("image"), object);
     if (element.Has("text")) AddText(element.RequireChild("text"), object);
+    if (element.Has("figure")) AddFigure(element.RequireChild("figure"), object);
     if (element.Has("button")) AddButton(element.RequireChild("button"), object);
     if (element.Has("toggleGroup")) {
         const ContentReader group = element.RequireChild("toggleGroup");
@@ -304,6 +306,26 @@ void UiLayout::AddText(const ContentReader& reader, GameObject& object) {
     text.vertical = vertical;
     if (reader.Has("term")) text.SetTerm(reader.RequireString("term"));
     else text.SetText(reader.String("text", ""));
+}
+
+void UiLayout::AddFigure(const ContentReader& reader, GameObject& object) {
+    reader.AllowOnly({"skeleton", "skin", "animation", "footing", "pixelsPerUnit", "flipX", "timeScale",
+                      "useRealTime", "color"});
+    auto& figure = object.AddComponent<SkeletonGraphic>();
+    ReadFields(figure, reader);
+    figure.skeletonDataName = reader.RequireString("skeleton");
+    if (!Resources::Exists(figure.skeletonDataName))
+        throw reader.Error("skeleton", "no skeleton \"" + figure.skeletonDataName + "\" under the content root");
+    const SkeletonData& data = *figure.skeletonData();
+    figure.initialSkinName = reader.String("skin", "");
+    if (!figure.initialSkinName.empty() && !data.FindSkin(figure.initialSkinName))
+        throw reader.Error("skin", "the skeleton has no skin \"" + figure.initialSkinName + "\"");
+    figure.animationName = reader.String("animation", "");
+    if (!figure.animationName.empty() && !data.FindAnimation(figure.animationName))
+        throw reader.Error("animation", "the skeleton has no animation \"" + figure.animationName + "\"");
+    figure.footing = reader.Vec2("footing", figure.footing);
+    if (figure.footing.x < -1 || figure.footing.x > 2 || figure.footing.y < -1 || figure.footing.y > 2)
+        throw reader.Error("footing", "each fraction must lie from -1 to 2");
 }
 
 void UiLayout::ReadSelectable(const ContentReader& reader, GameObject& object, Selectable& control) {

@@ -63,6 +63,7 @@ private:
     static void AddCanvasGroup(const ContentReader& reader, GameObject& object);
     void AddImage(const ContentReader& reader, GameObject& object);
     void AddText(const ContentReader& reader, GameObject& object);
+    void AddFigure(const ContentReader& reader, GameObject& object);
     void AddButton(const ContentReader& reader, GameObject& object);
     void AddToggle(const ContentReader& reader, GameObject& object);
     void AddSlider(const ContentReader& reader, GameObject& object);

@@ -80,5 +80,53 @@ TEST(RowBands, AFramePaintedInBandsMatchesOnePaintedByOneThread) {
     EXPECT_EQ(single.Stats().culled, banded.Stats().culled);
 }
 
+// Small live shapes at fractional places, many across the edges between bands, over a crowd.
+// Inside a clip they are painted on the whole canvas at once; outside one they are gathered
+// with the blits and painted band by band.
+void FillPanels(DrawList& list, const std::vector<VectorShape>& panels, bool clipped) {
+    const SortKey key{SortingLayers().Default(), 0, 0};
+    if (clipped) list.PushClip({-1000, -1000, 2000, 2000});
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const Vec2 at{static_cast<float>(i % 16) * 2.53f - 20, static_cast<float>(i / 16) * 1.17f - 11};
+        list.AddShape(panels[i], Affine::TranslateRotateScale(at, static_cast<float>(i * 11), {1, 1}), Color{}, key);
+    }
+    if (clipped) list.PopClip();
+}
+
+std::vector<VectorShape> Panels() {
+    std::vector<VectorShape> panels;
+    for (int i = 0; i < 320; ++i) {
+        const Color color{0.2f + 0.002f * i, 0.9f - 0.0025f * i, 0.5f, i % 3 == 0 ? 1 : 0.35f + 0.0015f * i};
+        VectorPrimitive p = i % 2 ? Circle({0, 0}, 1.3f + 0.005f * i, color)
+                                  : VectorPrimitive::Rect({0, 0}, {2.4f + 0.01f * i, 1.7f}, color, 0.6f);
+        p.hasStroke = i % 4 == 1;
+        p.strokeWidth = 0.3f;
+        panels.push_back({{p}});
+    }
+    return panels;
+}
+
+TEST(RowBands, LiveShapesPaintedBandByBandMatchThemPaintedOnTheWholeCanvas) {
+    const VectorShape figure{{Square({0, 0}, 5, RED), Circle({0, 4}, 2, GREEN)}};
+    const VectorShape banner{{Square({0, 0}, 30, BLUE)}};
+    const std::vector<VectorShape> panels = Panels();
+    DrawList gathered, whole, crowdOnly;
+    for (DrawList* list : {&gathered, &whole, &crowdOnly}) FillCrowd(*list, figure, banner);
+    FillPanels(gathered, panels, false);
+    FillPanels(whole, panels, true);
+    RenderSettings settings = SmallScreen(200, 120);
+    settings.paintThreads = 4;
+    SoftwareRenderer renderer(settings);
+    const Camera camera = PixelCamera(200, 120, 5);
+    auto frame = [&](const DrawList& list) {
+        renderer.Render(list, camera);
+        const Texture& f = renderer.Frame();
+        return std::vector<uint32_t>(f.Pixels(), f.Pixels() + static_cast<size_t>(f.Width()) * f.Height());
+    };
+    const std::vector<uint32_t> banded = frame(gathered);
+    EXPECT_TRUE(banded == frame(whole));
+    EXPECT_FALSE(banded == frame(crowdOnly)) << "the panels show";
+}
+
 }  // namespace
 }  // namespace engine
