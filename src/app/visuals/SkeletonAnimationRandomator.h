@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/visuals/SkeletonFigure.h"
 #include "platform/Component.h"
-
-namespace engine {
-class SkeletonAnimation;
-}
 
 class SkeletonAnimationRandomator : public engine::ComponentOf<SkeletonAnimationRandomator> {
 public:
@@ -26,7 +23,7 @@ public:
     static constexpr float MAX_SPEED = 1.05f;
 
     std::vector<WeightedAnimation> animations;
-    engine::SkeletonAnimation* skeletonAnimation = nullptr;
+    SkeletonFigure figure;
 
     void Describe(engine::Fields& f) override;
     void Start() override;

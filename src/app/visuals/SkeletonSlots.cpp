@@ -12,12 +12,11 @@ void SkeletonSlots::SlotSettings::Describe(engine::Fields& f) {
 
 void SkeletonSlots::Describe(engine::Fields& f) {
     f.records("slotSettings", slotSettings, MAX_SLOT_SETTINGS);
-    f.reference("skeletonAnimation", skeletonAnimation);
+    figure.Describe(f);
 }
 
 void SkeletonSlots::Start() {
-    if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponent<engine::SkeletonAnimation>();
-    if (!skeletonAnimation) return;
+    if (!figure.Find(gameObject())) return;
     for (const SlotSettings& setting : slotSettings)
-        skeletonAnimation->skeleton().SetAttachment(setting.slot, setting.attachment);
+        figure.skeleton().SetAttachment(setting.slot, setting.attachment);
 }
