@@ -115,10 +115,15 @@ TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
     EXPECT_EQ(battle.Part("Win Screen/Panel/Time/Value").GetComponent<engine::Text>()->text(), "00:04");
 }
 
+// The fixture battle stands in for the first level of a new campaign on Normal.
+void PlayAsANewCampaignsFirstLevel() {
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    Game::levelToLoad = "Level1";
+}
+
 TEST(HudEndScreens, ALostCampaignBattlesGemsLandOnTheDefeatScreen) {
     HudBattle battle;
-    CampaignData::StartCampaign(CampaignData::NORMAL);
-    Game::levelToLoad = "Level1";  // the fixture battle stands in for the slot's level
+    PlayAsANewCampaignsFirstLevel();
     battle.game->Lose();
     battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
     ASSERT_TRUE(battle.hud().defeatScreen->activeSelf());
@@ -131,8 +136,7 @@ TEST(HudEndScreens, ALostCampaignBattlesGemsLandOnTheDefeatScreen) {
 
 TEST(HudEndScreens, AWonCampaignBattlePaysItsRewardAndTheWinScreenShowsIt) {
     HudBattle battle;
-    CampaignData::StartCampaign(CampaignData::NORMAL);
-    Game::levelToLoad = "Level1";  // the fixture battle stands in for the slot's level
+    PlayAsANewCampaignsFirstLevel();
     battle.game->Win();
     battle.RunSeconds(Game::WIN_DELAY + 0.1f);
     battle.RunSeconds(GEMS_LANDED);
