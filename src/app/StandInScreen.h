@@ -1,12 +1,17 @@
 #pragma once
-// The scenes whose screens come later (the waves menu, the tournament)
+// The scenes whose screens come later (the waves menu)
 // and the informational ones (credits, achievements): a titled panel with a message and a
-// Back button that leads where the scene flow says. The credits also open the game's site.
+// Back button that leads where the scene flow says. The credits also open the game's site;
+// the waves menu shows the best result and plays the waves battle.
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
 #include "platform/SceneManager.h"
+
+namespace engine {
+class Button;
+}
 
 class StandInScreen : public engine::ComponentOf<StandInScreen> {
 public:
@@ -21,4 +26,8 @@ public:
     std::string scene;
 
     void Back();
+    void PlayWaves();
+
+private:
+    static engine::Button& AddWavesPlay(engine::GameObject& root);
 };
