@@ -145,7 +145,8 @@ void TemplateReader::ReadSkeleton(engine::GameObject& object, const engine::Cont
     if (!reader.Has("skeleton")) return;
     // The look sits on a child so the battle can scale and mirror it without touching the body.
     engine::GameObject& holder = object.CreateChild("Skeleton");
-    holder.AddComponent<engine::SkeletonAnimation>().Read(reader.RequireChild("skeleton"));
+    holder.AddComponent<engine::SkeletonAnimation>().Read(reader.RequireChild("skeleton"), engine::SortingLayers(),
+                                                          engine::SkeletonAnimation::Parsing::WHEN_FIRST_NEEDED);
 }
 
 void TemplateReader::ReadSprite(engine::GameObject& object, const engine::ContentReader& reader) {

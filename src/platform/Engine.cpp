@@ -6,10 +6,6 @@
 
 namespace engine {
 
-namespace {
-Engine* current = nullptr;
-}
-
 Engine::Engine() : previous(current) { current = this; }
 
 Engine::~Engine() {
@@ -19,12 +15,7 @@ Engine::~Engine() {
     current = previous;
 }
 
-Engine& Engine::Current() {
-    if (!current) throw std::logic_error("no engine is running");
-    return *current;
-}
-
-bool Engine::HasCurrent() { return current != nullptr; }
+void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 
 void Engine::SetScreen(ScreenSize size) { screen_ = {std::max(size.width, 1), std::max(size.height, 1)}; }
 

@@ -23,8 +23,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // Inline: every clock read and finder of a frame goes through it.
+    static Engine& Current() {
+        if (!current) ThrowNoEngine();
+        return *current;
+    }
+    static bool HasCurrent() { return current != nullptr; }
 
     World& world() { return world_; }
     TimeState& time() { return time_; }
@@ -50,6 +54,9 @@ public:
     void SetFixedStepHook(std::function<void(float)> hook) { fixedStepHook = std::move(hook); }
 
 private:
+    static inline Engine* current = nullptr;
+
+    [[noreturn]] static void ThrowNoEngine();
     void RunFixedSteps();
 
     TimeState time_;

@@ -6,6 +6,7 @@
 #include "battle/LevelFactory.h"
 #include "battle/TemplateReader.h"
 #include "platform/ContentError.h"
+#include "platform/scene/SkeletonAnimation.h"
 
 namespace {
 
@@ -192,3 +193,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return casenames::CaseName(info.param.level); });
 
 }  // namespace
+
+// A unit kind's skeleton is parsed when a battle first needs it, so a misspelt skin or
+// animation in its template is found then, with the same error naming the file and the field.
+struct LateSkeletonCase {
+    const char* path;
+    const char* fragment;
+};
+
+class LateSkeletonNames : public testing::TestWithParam<LateSkeletonCase> {};
+
+TEST_P(LateSkeletonNames, AreAnErrorNamingTheFileAndTheFieldWhenFirstNeeded) {
+    engine::Resources::SetRoot(FIXTURE_ROOT + "/Broken");
+    engine::Engine engine;
+    const std::shared_ptr<const engine::GameObject> original = TemplateReader::Load(GetParam().path);
+    engine::GameObject& copy = engine.world().Instantiate(*original, nullptr);
+    auto* figure = copy.GetComponentInChildren<engine::SkeletonAnimation>(true);
+    ASSERT_NE(figure, nullptr);
+    try {
+        figure->skeletonData();
+        FAIL() << "no error for " << GetParam().path;
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().fragment), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LateSkeletonNames,
+    testing::Values(LateSkeletonCase{"Units/MisspeltSkin",
+                                     "Units/MisspeltSkin.json: skeleton.skin: the skeleton has no skin \"defualt\""},
+                    LateSkeletonCase{"Units/MisspeltAnimation",
+                                     "Units/MisspeltAnimation.json: skeleton.animation: the skeleton has no animation \"Stnad\""}),
+    [](const auto& info) { return casenames::CaseName(info.param.path); });

@@ -16,7 +16,8 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       loop(other.loop),
       timeScale(other.timeScale),
       useRealTime(other.useRealTime),
-      data(other.data) {}
+      data(other.data),
+      contentNames(other.contentNames) {}
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> value) {
     data = std::move(value);
@@ -28,7 +29,9 @@ const std::shared_ptr<const SkeletonData>& SkeletonAnimation::skeletonData() {
     if (!data) {
         if (skeletonDataName.empty()) throw std::logic_error("SkeletonAnimation on '" + gameObject().name +
                                                              "' has no skeleton data");
-        data = SkeletonDataCache::Load(skeletonDataName);
+        std::shared_ptr<const SkeletonData> loaded = SkeletonDataCache::Load(skeletonDataName);
+        CheckContentNames(*loaded);
+        data = std::move(loaded);
     }
     return data;
 }
@@ -70,7 +73,7 @@ void SkeletonAnimation::AppendCacheKey(const Attachment& attachment) {
     cacheKey.append(std::to_string(attachment.Id()));
 }
 
-void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& layers) {
+void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& layers, Parsing parsing) {
     reader.AllowOnly({"skeleton", "skin", "animation", "loop", "timeScale", "useRealTime",
                       "sortingLayer", "sortingOrder"});
     skeletonDataName = reader.RequireString("skeleton");
@@ -85,11 +88,19 @@ void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& l
     ReadSorting(reader, layers);
     if (!Resources::Exists(skeletonDataName))
         throw reader.Error("skeleton", "no skeleton \"" + skeletonDataName + "\" under the content root");
-    SetSkeletonData(SkeletonDataCache::Load(skeletonDataName));
-    if (!initialSkinName.empty() && !data->FindSkin(initialSkinName))
-        throw reader.Error("skin", "the skeleton has no skin \"" + initialSkinName + "\"");
-    if (!animationName.empty() && !data->FindAnimation(animationName))
-        throw reader.Error("animation", "the skeleton has no animation \"" + animationName + "\"");
+    SetSkeletonData(nullptr);
+    contentNames = std::make_shared<const ContentNames>(
+        ContentNames{initialSkinName, reader.Error("skin", "the skeleton has no skin \"" + initialSkinName + "\""),
+                     animationName,
+                     reader.Error("animation", "the skeleton has no animation \"" + animationName + "\"")});
+    if (parsing == Parsing::NOW) skeletonData();
+}
+
+void SkeletonAnimation::CheckContentNames(const SkeletonData& loaded) const {
+    if (!contentNames) return;
+    const ContentNames& names = *contentNames;
+    if (!names.skin.empty() && !loaded.FindSkin(names.skin)) throw names.noSkin;
+    if (!names.animation.empty() && !loaded.FindAnimation(names.animation)) throw names.noAnimation;
 }
 
 }  // namespace engine

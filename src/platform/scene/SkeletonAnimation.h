@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ContentError.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/scene/RendererComponent.h"
 #include "platform/skeleton/AnimationState.h"
@@ -51,15 +52,29 @@ public:
     void Update() override;
     void Submit(RenderContext& context) override;
 
+    enum class Parsing { NOW, WHEN_FIRST_NEEDED };
     // "skeleton" (required), "skin", "animation", "loop", "timeScale", "useRealTime",
-    // "sortingLayer", "sortingOrder". The skeleton, its skin and animation are checked at once.
-    void Read(const ContentReader& reader, const SortingLayers& layers = SortingLayers());
+    // "sortingLayer", "sortingOrder". The skeleton file must exist at once; its data, and the
+    // skin and animation named in it, are read and checked now or when first needed (a battle
+    // reads every unit kind's template but meets few of them), with the same errors.
+    void Read(const ContentReader& reader, const SortingLayers& layers = SortingLayers(),
+              Parsing parsing = Parsing::NOW);
 
 private:
+    // The names read from content and the errors they give, checked once the data is there.
+    struct ContentNames {
+        std::string skin;
+        ContentError noSkin;
+        std::string animation;
+        ContentError noAnimation;
+    };
+
     void Build();
+    void CheckContentNames(const SkeletonData& loaded) const;
     void AppendCacheKey(const Attachment& attachment);
 
     std::shared_ptr<const SkeletonData> data;
+    std::shared_ptr<const ContentNames> contentNames;
     std::unique_ptr<Skeleton> skeleton_;
     std::unique_ptr<AnimationState> state_;
     std::string cacheKey;
