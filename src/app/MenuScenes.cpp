@@ -9,6 +9,7 @@
 #include "campaign/MapMenu.h"
 #include "economy/ShopScene.h"
 #include "economy/SkinShop.h"
+#include "siege/SiegeMenu.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
@@ -19,5 +20,6 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(ShopScene::SCENE_NAME, ShopScene::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     scenes.Register(SkinShop::SCENE_NAME, SkinShop::Build);
+    scenes.Register(SiegeMenu::SCENE_NAME, SiegeMenu::Build);
     StandInScreen::Register(scenes);
 }
