@@ -5,6 +5,8 @@
 #include "app/MainMenu.h"
 #include "app/PlayMenu.h"
 #include "app/StandInScreen.h"
+#include "app/TournamentScreen.h"
+#include "app/VisualKinds.h"
 #include "campaign/CampaignMenu.h"
 #include "campaign/MapMenu.h"
 #include "economy/ShopScene.h"
@@ -12,6 +14,8 @@
 #include "siege/SiegeMenu.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
+    // The menus' layouts name the small visual components.
+    VisualKinds::Register();
     scenes.Register(MainMenu::SCENE_NAME, MainMenu::Build);
     scenes.Register(PlayMenu::SCENE_NAME, PlayMenu::Build);
     scenes.Register(CampaignMenu::SCENE_NAME, CampaignMenu::Build);
@@ -19,6 +23,7 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(ArmoryScene::SCENE_NAME, ArmoryScene::Build);
     scenes.Register(ShopScene::SCENE_NAME, ShopScene::Build);
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
+    scenes.Register(TournamentScreen::SCENE_NAME, TournamentScreen::Build);
     scenes.Register(SkinShop::SCENE_NAME, SkinShop::Build);
     scenes.Register(SiegeMenu::SCENE_NAME, SiegeMenu::Build);
     StandInScreen::Register(scenes);

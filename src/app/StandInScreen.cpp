@@ -18,8 +18,7 @@ namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 3> SCREENS = {{
-    {"Tournament", "Menu/Tournament", "Menu/TournamentComing"},
+constexpr std::array<Screen, 2> SCREENS = {{
     {"Credits", "Menu/Credits", "Menu/CreditsText"},
     {"Achievements", "Menu/Achievements", "Menu/AchievementsComing"},
 }};

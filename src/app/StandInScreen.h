@@ -1,7 +1,6 @@
 #pragma once
-// The scenes whose screens come later (the tournament)
-// and the informational ones (credits, achievements): a titled panel with a message and a
-// Back button that leads where the scene flow says. The credits also open the game's site.
+// The informational scenes (credits, achievements): a titled panel with a message and a Back
+// button that leads where the scene flow says. The credits also open the game's site.
 #include <string>
 #include <string_view>
 

@@ -28,49 +28,67 @@
 #include "app/visuals/SunSetAnimator.h"
 #include "app/visuals/TitleFadeIn.h"
 #include "battle/TemplateReader.h"
+#include "platform/ContentFields.h"
+#include "platform/ui/UiLayout.h"
 
 namespace {
 struct Kind {
     std::string name;
     TemplateReader::ClassReader read;
+    engine::UiLayout::ComponentReader readOnScreen;
 };
+
+// On a screen an entry holds only the class and its fields, so a misspelt field is an error.
+template <class T>
+void ReadOnScreen(engine::GameObject& object, const engine::ContentReader& entry) {
+    T& component = TemplateReader::AddAndRead<T>(object, entry);
+    engine::ContentFields::RefuseUnlisted(component, entry, {"class"});
+}
+
+template <class T>
+Kind Of(std::string name) {
+    return {std::move(name), &TemplateReader::AddAndRead<T>, &ReadOnScreen<T>};
+}
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
-        {"AnimateAfterLoad", &TemplateReader::AddAndRead<AnimateAfterLoad>},
-        {"AnimationActions", &TemplateReader::AddAndRead<AnimationActions>},
-        {"AnimationTimeOffset", &TemplateReader::AddAndRead<AnimationTimeOffset>},
-        {"AnimationTimeOffsetForAnimations", &TemplateReader::AddAndRead<AnimationTimeOffsetForAnimations>},
-        {"Blood", &TemplateReader::AddAndRead<Blood>},
-        {"CloudMoveMaterial", &TemplateReader::AddAndRead<CloudMoveMaterial>},
-        {"CloudMovePosition", &TemplateReader::AddAndRead<CloudMovePosition>},
-        {"CorrectDepth", &TemplateReader::AddAndRead<CorrectDepth>},
-        {"Destroyer", &TemplateReader::AddAndRead<Destroyer>},
-        {"ExplosionScorch", &TemplateReader::AddAndRead<ExplosionScorch>},
-        {"FadeIn", &TemplateReader::AddAndRead<FadeIn>},
-        {"Follow", &TemplateReader::AddAndRead<Follow>},
-        {"GotoRandomAndStop", &TemplateReader::AddAndRead<GotoRandomAndStop>},
-        {"GutSpinner", &TemplateReader::AddAndRead<GutSpinner>},
-        {"SceletonGraphicRandomize", &TemplateReader::AddAndRead<SceletonGraphicRandomize>},
-        {"SetCanvasCameraToMain", &TemplateReader::AddAndRead<SetCanvasCameraToMain>},
-        {"SetInActiveAfterTime", &TemplateReader::AddAndRead<SetInActiveAfterTime>},
-        {"SetInActiveAfterTimeOnDemand", &TemplateReader::AddAndRead<SetInActiveAfterTimeOnDemand>},
-        {"ShowOrHideEnglish", &TemplateReader::AddAndRead<ShowOrHideEnglish>},
-        {"SkeletonAnimationOffset", &TemplateReader::AddAndRead<SkeletonAnimationOffset>},
-        {"SkeletonAnimationRandomator", &TemplateReader::AddAndRead<SkeletonAnimationRandomator>},
-        {"SkeletonAnimatorWhenGamePaused", &TemplateReader::AddAndRead<SkeletonAnimatorWhenGamePaused>},
-        {"SkeletonSlots", &TemplateReader::AddAndRead<SkeletonSlots>},
-        {"SortingOrder", &TemplateReader::AddAndRead<SortingOrder>},
-        {"StoneParticleSystem", &TemplateReader::AddAndRead<StoneParticleSystem>},
-        {"SunSetAnimator", &TemplateReader::AddAndRead<SunSetAnimator>},
-        {"TitleFadeIn", &TemplateReader::AddAndRead<TitleFadeIn>},
+        Of<AnimateAfterLoad>("AnimateAfterLoad"),
+        Of<AnimationActions>("AnimationActions"),
+        Of<AnimationTimeOffset>("AnimationTimeOffset"),
+        Of<AnimationTimeOffsetForAnimations>("AnimationTimeOffsetForAnimations"),
+        Of<Blood>("Blood"),
+        Of<CloudMoveMaterial>("CloudMoveMaterial"),
+        Of<CloudMovePosition>("CloudMovePosition"),
+        Of<CorrectDepth>("CorrectDepth"),
+        Of<Destroyer>("Destroyer"),
+        Of<ExplosionScorch>("ExplosionScorch"),
+        Of<FadeIn>("FadeIn"),
+        Of<Follow>("Follow"),
+        Of<GotoRandomAndStop>("GotoRandomAndStop"),
+        Of<GutSpinner>("GutSpinner"),
+        Of<SceletonGraphicRandomize>("SceletonGraphicRandomize"),
+        Of<SetCanvasCameraToMain>("SetCanvasCameraToMain"),
+        Of<SetInActiveAfterTime>("SetInActiveAfterTime"),
+        Of<SetInActiveAfterTimeOnDemand>("SetInActiveAfterTimeOnDemand"),
+        Of<ShowOrHideEnglish>("ShowOrHideEnglish"),
+        Of<SkeletonAnimationOffset>("SkeletonAnimationOffset"),
+        Of<SkeletonAnimationRandomator>("SkeletonAnimationRandomator"),
+        Of<SkeletonAnimatorWhenGamePaused>("SkeletonAnimatorWhenGamePaused"),
+        Of<SkeletonSlots>("SkeletonSlots"),
+        Of<SortingOrder>("SortingOrder"),
+        Of<StoneParticleSystem>("StoneParticleSystem"),
+        Of<SunSetAnimator>("SunSetAnimator"),
+        Of<TitleFadeIn>("TitleFadeIn"),
     };
     return kinds;
 }
 }  // namespace
 
 void VisualKinds::Register() {
-    for (const Kind& kind : Kinds()) TemplateReader::RegisterClass(kind.name, kind.read);
+    for (const Kind& kind : Kinds()) {
+        TemplateReader::RegisterClass(kind.name, kind.read);
+        engine::UiLayout::RegisterComponent(kind.name, kind.readOnScreen);
+    }
 }
 
 std::vector<std::string> VisualKinds::Names() {

@@ -423,7 +423,7 @@ void Game::Restart() {
         CampaignData::totalTime += SinceSceneLoad();
         CampaignData::Save();
     }
-    engine::Engine::Current().scenes().LoadAsync("Game");
+    LoadScene("Game");
 }
 
 void Game::Quit() {

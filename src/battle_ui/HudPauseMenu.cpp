@@ -1,5 +1,6 @@
 #include "battle_ui/HudPauseMenu.h"
 
+#include "app/core/MenuKeys.h"
 #include "app/core/SoundToggles.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudTheme.h"
@@ -22,6 +23,8 @@ HudPauseMenu& HudPauseMenu::Build(engine::GameObject& parent, Hud& hud) {
     menu.toggleMusic = &engine::UiLayout::Part<engine::Toggle>(screen, "Panel/Music", LAYOUT);
     menu.toggleSound = &engine::UiLayout::Part<engine::Toggle>(screen, "Panel/Effects", LAYOUT);
     SoundToggles::Bind(menu.toggleMusic, menu.toggleSound);
+    // Escape is the battle's own pause switch; Enter resumes.
+    screen.AddComponent<MenuKeys>().defaultButton = &button("Panel/Resume");
     return menu;
 }
 

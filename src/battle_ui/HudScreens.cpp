@@ -1,5 +1,6 @@
 #include "battle_ui/HudScreens.h"
 
+#include "app/core/MenuKeys.h"
 #include "battle_ui/Hud.h"
 #include "battle_ui/HudDefeatScreen.h"
 #include "battle_ui/HudIcons.h"
@@ -69,6 +70,22 @@ engine::Button& Choice(engine::GameObject& panel, const std::string& name, const
                                   Spot::Pinned({0.5f, 0}, {0.5f, 0}, at, {width, BUTTON_HEIGHT}));
 }
 
+// The gems the battle granted, where the reward effect's gems land; returns the count.
+engine::Text& GemsPill(engine::GameObject& panel, float y) {
+    engine::GameObject& gems = HudWidgets::Element(panel, "Gems", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, y}, {300, 64}));
+    HudWidgets::Panel(gems, PANEL_RAISED, engine::ImageShape::ROUNDED_RECTANGLE, 32).raycastTarget = false;
+    engine::GameObject& gem = HudWidgets::Element(gems, "Gem", Spot::Pinned({0, 0.5f}, {0, 0.5f}, {18, 0}, {44, 44}));
+    HudWidgets::Picture(gem, HudIcons::Gem());
+    gem.tag = "gemsLandingPad";
+    return HudWidgets::Label(HudWidgets::Element(gems, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0}}), "+0",
+                             36, GEM, engine::HorizontalAlign::CENTER, true);
+}
+
+// Enter takes the screen's default button; Tab and the arrows move between its buttons.
+void KeysFor(engine::GameObject& panel, engine::Button& defaultButton) {
+    panel.parent()->AddComponent<MenuKeys>().defaultButton = &defaultButton;
+}
+
 // Two buttons side by side at the foot of a panel.
 void RestartAndLeave(engine::GameObject& panel, Hud& hud, const std::string& leaveTerm, bool restartFirst) {
     const float width = 232, gap = 16, y = 28;
@@ -80,6 +97,7 @@ void RestartAndLeave(engine::GameObject& panel, Hud& hud, const std::string& lea
                                    restartFirst ? PANEL_RAISED : FRIENDLY, restartFirst ? right : left, width);
     restart.onClick.AddListener([&hud] { hud.RestartButton(); });
     leave.onClick.AddListener([&hud] { hud.NextButton(); });
+    KeysFor(panel, restartFirst ? restart : leave);
 }
 
 }  // namespace
@@ -99,14 +117,7 @@ engine::GameObject& HudScreens::WinScreen(engine::GameObject& root, Hud& hud) {
     engine::GameObject& panel = PanelOf(figures.gameObject());
     figures.winMessageText = &Message(panel, -104, 480);
 
-    engine::GameObject& gems = HudWidgets::Element(panel, "Gems", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -176}, {300, 64}));
-    HudWidgets::Panel(gems, PANEL_RAISED, engine::ImageShape::ROUNDED_RECTANGLE, 32).raycastTarget = false;
-    engine::GameObject& gem = HudWidgets::Element(gems, "Gem", Spot::Pinned({0, 0.5f}, {0, 0.5f}, {18, 0}, {44, 44}));
-    HudWidgets::Picture(gem, HudIcons::Gem());
-    // Where the reward effect's gems land.
-    gem.tag = "gemsLandingPad";
-    figures.gemsText = &HudWidgets::Label(HudWidgets::Element(gems, "Count", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {30, 0}, {-60, 0}}),
-                                          "+0", 36, GEM, engine::HorizontalAlign::CENTER, true);
+    figures.gemsText = &GemsPill(panel, -176);
 
     engine::GameObject& time = HudWidgets::Element(panel, "Time", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -252}, {300, 30}));
     HudWidgets::Term(HudWidgets::Element(time, "Label", {{0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}), "Battle/Time",
@@ -125,15 +136,18 @@ engine::GameObject& HudScreens::WinCampaignMenu(engine::GameObject& root, Hud& h
         HudWidgets::Element(panel, "Message", Spot::Pinned({0.5f, 1}, {0.5f, 1}, {0, -112}, {500, 80})),
         "Battle/CampaignWonMessage", 22, TEXT_DIM);
     message.horizontal = engine::HorizontalAlign::CENTER;
-    Choice(panel, "Continue", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
-        .onClick.AddListener([&hud] { hud.NextButton(); });
+    engine::Button& next = Choice(panel, "Continue", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260);
+    next.onClick.AddListener([&hud] { hud.NextButton(); });
+    KeysFor(panel, next);
     return screen;
 }
 
 engine::GameObject& HudScreens::DefeatScreen(engine::GameObject& root, Hud& hud) {
-    auto& defeat = ScriptedScreen<HudDefeatScreen>(root, "Defeat Screen", {540, 340}, "Battle/Defeat", DANGER);
+    auto& defeat = ScriptedScreen<HudDefeatScreen>(root, "Defeat Screen", {540, 400}, "Battle/Defeat", DANGER);
     engine::GameObject& panel = PanelOf(defeat.gameObject());
     defeat.description = &Message(panel, -110, 480);
+    // A lost battle pays a fifth of a win's gems, and they fly here.
+    defeat.gemsText = &GemsPill(panel, -200);
     RestartAndLeave(panel, hud, "Battle/Quit", true);
     return defeat.gameObject();
 }
@@ -163,7 +177,8 @@ engine::GameObject& HudScreens::SiegeDefeatMenu(engine::GameObject& root, Hud& h
                       engine::ImageShape::RECTANGLE)
         .raycastTarget = false;
     ResultLine(panel, "Result", "Siege/Result", -246, GOLD);
-    Choice(panel, "Quit", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260)
-        .onClick.AddListener([&hud] { hud.NextButton(); });
+    engine::Button& next = Choice(panel, "Quit", "Battle/Continue", HudIcons::Resume(), FRIENDLY, {0, 28}, 260);
+    next.onClick.AddListener([&hud] { hud.NextButton(); });
+    KeysFor(panel, next);
     return screen;
 }

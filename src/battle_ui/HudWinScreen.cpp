@@ -35,9 +35,11 @@ int HudWinScreen::ShownReward() {
     return reward - static_cast<int>(std::ceil(std::max(0.0f, flying)));
 }
 
-void HudWinScreen::Update() {
+void HudWinScreen::ShowReward(engine::Text* text, int& shown) {
     const int gems = std::clamp(ShownReward(), 0, Game::instance ? Game::instance->gemReward : 0);
-    if (gems == shownGems || !gemsText) return;
-    shownGems = gems;
-    gemsText->SetText("+" + std::to_string(gems));
+    if (gems == shown || !text) return;
+    shown = gems;
+    text->SetText("+" + std::to_string(gems));
 }
+
+void HudWinScreen::Update() { ShowReward(gemsText, shownGems); }

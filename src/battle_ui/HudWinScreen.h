@@ -23,6 +23,8 @@ public:
 
     // The granted gems that have landed in the counter.
     static int ShownReward();
+    // Writes the landed gems to `text` when they changed from `shown`.
+    static void ShowReward(engine::Text* text, int& shown);
 
 private:
     int shownGems = -1;

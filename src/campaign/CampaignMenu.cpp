@@ -1,5 +1,7 @@
 #include "campaign/CampaignMenu.h"
 
+#include <algorithm>
+
 #include "app/core/BaseButton.h"
 #include "app/core/LoadingScreen.h"
 #include "app/core/MenuKeys.h"
@@ -48,8 +50,9 @@ void CampaignMenu::Build(engine::World& world) {
         if (menu.startNewGameScreen->activeSelf()) menu.BackButton();
         else menu.BackToMainMenuButton();
     });
-    auto& keys = screen.AddComponent<MenuKeys>();
-    keys.back = &back;
+    menu.normalButton = &ButtonAt(screen, "Difficulty/Choices/Normal");
+    menu.keys = &screen.AddComponent<MenuKeys>();
+    menu.keys->back = &back;
     screen.AddComponent<BaseButton>();
     screen.SetActive(true);
 }
@@ -85,6 +88,8 @@ void CampaignMenu::Describe(engine::Fields& f) {
     f.reference("pickSaveSlotsScreen", pickSaveSlotsScreen);
     f.reference("startNewGameScreen", startNewGameScreen);
     f.references("slots", slots);
+    f.reference("keys", keys);
+    f.reference("normalButton", normalButton);
 }
 
 void CampaignMenu::Awake() { instance = this; }
@@ -104,11 +109,18 @@ void CampaignMenu::OnDestroy() {
 void CampaignMenu::StartNewCampaignButton() {
     if (startNewGameScreen) startNewGameScreen->SetActive(true);
     if (pickSaveSlotsScreen) pickSaveSlotsScreen->SetActive(false);
+    if (keys) keys->defaultButton = normalButton;
 }
 
 void CampaignMenu::BackButton() {
     if (pickSaveSlotsScreen) pickSaveSlotsScreen->SetActive(true);
     if (startNewGameScreen) startNewGameScreen->SetActive(false);
+    if (keys) keys->defaultButton = LastPlayedSlot();
+}
+
+engine::Button* CampaignMenu::LastPlayedSlot() const {
+    const size_t index = static_cast<size_t>(std::clamp(CampaignData::saveSlotIndex, 0, CampaignData::SAVE_SLOT_COUNT - 1));
+    return index < slots.size() ? slots[index]->gameObject().GetComponent<engine::Button>() : nullptr;
 }
 
 void CampaignMenu::BackToMainMenuButton() { LoadingScreen::Open(*this, "MainMenu"); }

@@ -2,16 +2,19 @@
 // The scene "CampaignMenu": the three save slots (level, difficulty and play time on each;
 // continue, new, delete after a question) and, for a new campaign, the difficulty choice.
 // With no campaign in any slot it opens on the difficulties for slot 0. Back and Escape lead
-// from the difficulties to the slots and from the slots to the main menu.
+// from the difficulties to the slots and from the slots to the main menu; Enter takes the
+// current slot, or Normal among the difficulties.
 #include <vector>
 
 #include "platform/Component.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class World;
 }  // namespace engine
 
+class MenuKeys;
 class SaveSlot;
 
 class CampaignMenu : public engine::ComponentOf<CampaignMenu> {
@@ -24,6 +27,8 @@ public:
     engine::GameObject* pickSaveSlotsScreen = nullptr;
     engine::GameObject* startNewGameScreen = nullptr;
     std::vector<SaveSlot*> slots;
+    MenuKeys* keys = nullptr;
+    engine::Button* normalButton = nullptr;
 
     static void Build(engine::World& world);
 
@@ -39,4 +44,5 @@ public:
 
 private:
     void AddSlots(engine::GameObject& screen);
+    engine::Button* LastPlayedSlot() const;
 };

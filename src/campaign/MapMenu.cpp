@@ -41,6 +41,9 @@ void MapMenu::Build(engine::World& world) {
     button("Back").onClick.AddListener([&menu] { menu.Back(); });
     button("Armory").onClick.AddListener([&menu] { menu.LoadArmory(); });
     button("Shop").onClick.AddListener([&menu] { menu.LoadShop(); });
+    CampaignData::Load();
+    if (CampaignData::isCampaignFinished)
+        engine::UiLayout::Part<engine::Text>(screen, "Hint", LAYOUT).SetTerm("Map/HintFinished");
     auto& keys = screen.AddComponent<MenuKeys>();
     keys.back = &button("Back");
     keys.defaultButton = &button("PlayButton");

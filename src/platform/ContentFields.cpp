@@ -5,6 +5,27 @@
 
 namespace engine {
 
+namespace {
+// The content names a field list gives, in order.
+class ListedNames : public Fields {
+public:
+    std::vector<std::string_view> names;
+
+    void number(std::string_view name, float&, Range) override { names.push_back(name); }
+    void number(std::string_view name, int32_t&, IntRange) override { names.push_back(name); }
+    void flag(std::string_view name, bool&) override { names.push_back(name); }
+    void text(std::string_view name, std::string&) override { names.push_back(name); }
+    void texts(std::string_view name, std::vector<std::string>&) override { names.push_back(name); }
+    void color(std::string_view name, Color&) override { names.push_back(name); }
+    void child(std::string_view name, GameObject*&) override { names.push_back(name); }
+    void children(std::string_view name, std::vector<GameObject*>&) override { names.push_back(name); }
+
+protected:
+    void Records(std::string_view name, size_t, const RecordList&) override { names.push_back(name); }
+};
+
+}  // namespace
+
 void ContentFields::Read(Component& component, const ContentReader& reader) {
     ContentFields fields(reader, &component.gameObject());
     component.Describe(fields);
@@ -13,6 +34,30 @@ void ContentFields::Read(Component& component, const ContentReader& reader) {
 void ContentFields::Read(Component& component, const ContentReader& reader, ColorReader readColor) {
     ContentFields fields(reader, &component.gameObject(), std::move(readColor));
     component.Describe(fields);
+}
+
+void ContentFields::RefuseUnlisted(Component& component, const ContentReader& reader,
+                                   std::initializer_list<std::string_view> besides) {
+    ListedNames listed;
+    listed.names.assign(besides.begin(), besides.end());
+    component.Describe(listed);
+    reader.AllowOnly(listed.names);
+}
+
+void ContentFields::Records(std::string_view name, size_t maxCount, const RecordList& list) {
+    if (!reader.Has(name)) return;
+    const std::vector<ContentReader> entries = reader.RequireArray(name);
+    if (entries.size() > maxCount) throw reader.Error(name, "at most " + std::to_string(maxCount) + " entries");
+    list.resize(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const ContentReader& entry = entries[i];
+        ListedNames listed;
+        list.describe(i, listed);
+        // Also refuses an entry that is not an object, naming its place.
+        entry.AllowOnly(listed.names);
+        ContentFields fields(entry, object, readColor);
+        list.describe(i, fields);
+    }
 }
 
 void ContentFields::number(std::string_view name, float& value, Range range) {

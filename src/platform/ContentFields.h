@@ -1,8 +1,10 @@
 #pragma once
 // Reads a template component's field list (platform/Fields.h) from its content object: a
-// number outside its range, a value of the wrong type or a child path that names no child is
-// a ContentError naming the file and the field; an absent field keeps the code's default.
+// number outside its range, a value of the wrong type, a child path that names no child or a
+// list of records longer than its limit is a ContentError naming the file and the field; an
+// absent field keeps the code's default. A record of a list takes only the fields it lists.
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/ContentReader.h"
@@ -29,6 +31,11 @@ public:
         listed.Describe(fields);
     }
 
+    // Fails on the first field of `reader` that the component's list does not name, besides
+    // those in `besides` (the field naming the class).
+    static void RefuseUnlisted(Component& component, const ContentReader& reader,
+                               std::initializer_list<std::string_view> besides);
+
     void number(std::string_view name, float& value, Range range) override;
     void number(std::string_view name, int32_t& value, IntRange range) override;
     void flag(std::string_view name, bool& value) override;
@@ -37,6 +44,9 @@ public:
     void color(std::string_view name, Color& value) override;
     void child(std::string_view name, GameObject*& object) override;
     void children(std::string_view name, std::vector<GameObject*>& objects) override;
+
+protected:
+    void Records(std::string_view name, size_t maxCount, const RecordList& list) override;
 
 private:
     static std::string NoChild(const std::string& path);

@@ -274,6 +274,10 @@ std::vector<std::string> ContentReader::Keys() const {
 }
 
 void ContentReader::AllowOnly(std::initializer_list<std::string_view> fields) const {
+    AllowOnly(std::span<const std::string_view>(fields.begin(), fields.size()));
+}
+
+void ContentReader::AllowOnly(std::span<const std::string_view> fields) const {
     for (const auto& [key, value] : Object().get_ref<const json::object_t&>()) {
         const std::string_view name = key;
         if (name == "comment" || std::find(fields.begin(), fields.end(), name) != fields.end()) continue;

@@ -49,6 +49,7 @@ public:
     // Fails on the first field not in the list (besides "comment", allowed everywhere): a
     // misspelt field would otherwise be ignored without a word.
     void AllowOnly(std::initializer_list<std::string_view> fields) const;
+    void AllowOnly(std::span<const std::string_view> fields) const;
 
     float Float(std::string_view field, float fallback) const;
     int32_t Int(std::string_view field, int32_t fallback) const;

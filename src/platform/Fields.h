@@ -21,12 +21,14 @@
 // reference left out of the list fails the first instantiation instead of going unnoticed.
 //
 // Put Describe in the .cpp: this header is light, and the walkers need no referenced type
-// complete. A field the list cannot express (an enum, a rule across fields, a list of
-// records) is read by the component's own ReadContent after the list; a plain record of
-// numbers can have its own Describe, read with ContentFields::ReadBlock. A designer number
+// complete. A field the list cannot express (an enum, a rule across fields) is read by the
+// component's own ReadContent after the list; a plain record can have its own Describe, read
+// with ContentFields::ReadBlock, and a list of such records is a `records` field. A designer number
 // that live code rescales (an upgrade in Init) is listed in a design block that only
 // content reading writes, and Init starts the live number from it.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,8 +77,25 @@ public:
     void references(std::string_view name, std::vector<T*>& targets) {
         for (T*& target : targets) reference(name, target);
     }
+    // A list of plain records, each naming its own fields in `void Describe(engine::Fields&)`;
+    // content may give at most `maxCount` of them.
+    template <class Record>
+    void records(std::string_view name, std::vector<Record>& values, size_t maxCount) {
+        Records(name, maxCount,
+                {[&values] { return values.size(); }, [&values](size_t count) { values.resize(count); },
+                 [&values](size_t i, Fields& f) { values[i].Describe(f); }});
+    }
 
 protected:
+    struct RecordList {
+        std::function<size_t()> size;
+        std::function<void(size_t)> resize;
+        std::function<void(size_t, Fields&)> describe;
+    };
+    // Walkers that read lists override this; the others visit every record's fields in place.
+    virtual void Records(std::string_view /*name*/, size_t /*maxCount*/, const RecordList& list) {
+        for (size_t i = 0; i < list.size(); ++i) list.describe(i, *this);
+    }
     // Walkers that move references override this; the address keeps its type's layout.
     virtual void Reference(std::string_view /*name*/, void*& /*address*/) {}
 };

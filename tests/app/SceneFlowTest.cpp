@@ -6,18 +6,24 @@
 #include "app/LanguageSelectMenu.h"
 #include "storage/Save.h"
 #include "app/OpenUrl.h"
+#include "app/MainMenu.h"
 #include "app/Preloader.h"
+#include "app/TournamentScreen.h"
+#include "app/core/AnimationControlledMusic.h"
 #include "app/core/LoadingScreen.h"
 #include "app/core/MainMusicTheme.h"
 #include "app/core/MenuMusic.h"
+#include "battle/Game.h"
 #include "economy/ChangeShop.h"
 #include "economy/Shop.h"
 #include "platform/Engine.h"
+#include "siege/SiegeRecord.h"
 #include "platform/Localization.h"
 #include "platform/Resources.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/scene/AudioService.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -119,6 +125,18 @@ TEST_F(SceneFlowTest, TheTournamentOpensOnlyAfterItsQuestionIsAnswered) {
     ButtonAt("Play Menu/AreYouSure/Continue").Press();
     engine.RunSeconds(LOAD_SECONDS);
     EXPECT_EQ(Active(), "Tournament");
+}
+
+TEST_F(SceneFlowTest, TheWavesMenuShowsTheBestResultAndPlaysTheWavesBattle) {
+    Save::provider().SetInt(SiegeRecord::KEY, 17);
+    Open("SiegeMenu");
+    engine.RunFrames(1);
+    EXPECT_EQ(engine.world().Find("Siege Menu/Record/Score")->GetComponent<engine::Text>()->text(), "17");
+    engine.scenes().Register("Game", [](engine::World&) {});
+    ButtonAt("Siege Menu/Play").Press();
+    engine.RunSeconds(LOAD_SECONDS);
+    EXPECT_EQ(Active(), "Game");
+    EXPECT_EQ(Game::levelToLoad, MainMenu::WAVES_LEVEL);
 }
 
 TEST_F(SceneFlowTest, ASecondPressDuringALoadDoesNothing) {
@@ -273,6 +291,31 @@ TEST_F(MusicTest, ABattleEndsTheMenuMusic) {
     EXPECT_EQ(MenuMusic::instance, nullptr);
     EXPECT_NE(audio.MusicName(), MenuMusic::CLIP);
     EXPECT_FALSE(MainMusicTheme::IsPlaying());
+}
+
+// The comic panel's own music: its animation waits for the clip, then cues the music itself,
+// and it is the only music of the scene.
+TEST_F(MusicTest, TheTournamentsComicWaitsForItsClipAndItsAnimationStartsItsMusic) {
+    Open("PlayMenu");
+    engine.RunFrames(2);
+    ButtonAt("Play Menu/Tournament").Press();
+    Go("Play Menu/AreYouSure/Continue");
+    ASSERT_EQ(Active(), TournamentScreen::SCENE_NAME);
+    const engine::Animator& panel = *engine.world().Find("Tournament/Comic")->GetComponent<engine::Animator>();
+    EXPECT_FALSE(panel.IsInState(AnimationControlledMusic::STATE)) << "its clip is not loaded yet";
+    EXPECT_FALSE(audio.IsMusicPlaying()) << "the menu music went with the menus";
+
+    const auto frames = static_cast<std::size_t>(engine::AudioClip::SAMPLE_RATE);
+    audio.AddClip(std::make_shared<engine::AudioClip>(TournamentScreen::MUSIC_CLIP, 1, std::vector<float>(frames, 0.1f)));
+    engine.RunFrames(2);
+    EXPECT_TRUE(panel.IsInState(AnimationControlledMusic::STATE));
+    EXPECT_FALSE(audio.IsMusicPlaying()) << "the music waits for the animation's cue";
+    engine.RunSeconds(0.4f);
+    EXPECT_EQ(audio.MusicName(), TournamentScreen::MUSIC_CLIP);
+
+    Go("Tournament/Back");
+    EXPECT_EQ(Active(), "PlayMenu");
+    EXPECT_EQ(audio.MusicName(), MenuMusic::CLIP);
 }
 
 }  // namespace

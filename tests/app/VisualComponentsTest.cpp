@@ -35,6 +35,7 @@
 #include "platform/ui/AnimatorController.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SkeletonGraphic.h"
 
 namespace {
 
@@ -152,6 +153,33 @@ TEST(SkeletonAnimationRandomator, PlaysByWeightAtARandomSpeedWithoutTouchingTheG
     EXPECT_LE(fastest, SkeletonAnimationRandomator::MAX_SPEED);
     EXPECT_LT(slowest, 0.85f) << "the speeds spread over their range";
     EXPECT_EQ(engine::Random::State(), game);
+}
+
+// The same on a menu's figure (a skeleton picture on a canvas), at a picture's speeds.
+TEST(SkeletonAnimationRandomator, AFigureOnACanvasIdlesByWeightAtAPicturesSpeed) {
+    engine::Engine engine;
+    std::shared_ptr<engine::SkeletonData> rig = engine::test::MakeArmRig();
+    engine::test::AddBoneAnimation(*rig, "Idle", 0.05f, {engine::test::Rotate(*rig, "root", {{0, {0, 0}}})});
+    engine::test::AddBoneAnimation(*rig, "Look", 0.05f, {engine::test::Rotate(*rig, "root", {{0, {10, 0}}})});
+    engine::GameObject& figure = engine.world().Create("Figure");
+    figure.AddComponent<engine::RectTransform>();
+    auto& picture = figure.AddComponent<engine::SkeletonGraphic>();
+    picture.SetSkeletonData(rig);
+    picture.animationName = "Idle";
+    figure.AddComponent<SkeletonAnimationRandomator>().animations = {{"Idle", 1}, {"Look", 3}};
+    std::map<std::string, int> played;
+    float slowest = 2, fastest = 0;
+    engine.RunFrames(1);
+    picture.state().listeners.onStart = [&](engine::TrackEntry& entry) {
+        ++played[entry.AnimationName()];
+        slowest = std::min(slowest, picture.timeScale);
+        fastest = std::max(fastest, picture.timeScale);
+    };
+    engine.RunSeconds(60);
+    ASSERT_GT(played["Idle"] + played["Look"], 500);
+    EXPECT_GT(played["Look"], 2 * played["Idle"]);
+    EXPECT_GE(slowest, SkeletonAnimationRandomator::PICTURE_MIN_SPEED);
+    EXPECT_LE(fastest, SkeletonAnimationRandomator::MAX_SPEED);
 }
 
 TEST(CosmeticRandom, DrawsLeaveTheGamesSequenceWhereItWas) {

@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 #include "app/BattleScene.h"
 #include "app/core/LoadingScreen.h"
+#include "app/core/MenuKeys.h"
 #include "battle_ui/HudIcons.h"
 #include "battle_ui/HudPopIn.h"
 #include "battle_ui/HudPressFeedback.h"
@@ -61,7 +62,7 @@ TEST(HudPause, ABuildTapBehindThePauseMenuBuildsNothing) {
     EXPECT_FALSE(battle.sounds.Contains("unitBuildButton"));
 }
 
-TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenu) {
+TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenuAfterTheLoadingScreen) {
     HudBattle battle("MinersAndSwords");
     BattleScene::Register(battle.engine.scenes());
     const int first = battle.game->gameObject().instanceId();
@@ -69,6 +70,10 @@ TEST(HudPause, RestartPlaysTheLevelAgainFromThePauseMenu) {
     battle.Frame();
     battle.ButtonAt("Pause Menu/Panel/Restart").Press();
     battle.engine.RunFrames(3);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_EQ(Game::instance->gameObject().instanceId(), first) << "the loading screen shows for its minimum time first";
+    EXPECT_TRUE(LoadingScreen::IsLoading());
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
     ASSERT_NE(Game::instance, nullptr);
     EXPECT_NE(Game::instance->gameObject().instanceId(), first);
     EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
@@ -110,10 +115,28 @@ TEST(HudEndScreens, TheWinScreenShowsTheGemsTheBattleGrants) {
     EXPECT_EQ(battle.Part("Win Screen/Panel/Time/Value").GetComponent<engine::Text>()->text(), "00:04");
 }
 
+// The fixture battle stands in for the first level of a new campaign on Normal.
+void PlayAsANewCampaignsFirstLevel() {
+    CampaignData::StartCampaign(CampaignData::NORMAL);
+    Game::levelToLoad = "Level1";
+}
+
+TEST(HudEndScreens, ALostCampaignBattlesGemsLandOnTheDefeatScreen) {
+    HudBattle battle;
+    PlayAsANewCampaignsFirstLevel();
+    battle.game->Lose();
+    battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
+    ASSERT_TRUE(battle.hud().defeatScreen->activeSelf());
+    battle.RunSeconds(GEMS_LANDED);
+    // A fifth of level 1's win on Normal: floor(0.2 x (3 x 1 + 5 - 3)).
+    EXPECT_EQ(battle.game->gemReward, 1);
+    EXPECT_EQ(battle.Part("Defeat Screen/Panel/Gems/Count").GetComponent<engine::Text>()->text(), "+1");
+    EXPECT_EQ(ShopData::gems, 1);
+}
+
 TEST(HudEndScreens, AWonCampaignBattlePaysItsRewardAndTheWinScreenShowsIt) {
     HudBattle battle;
-    CampaignData::StartCampaign(CampaignData::NORMAL);
-    Game::levelToLoad = "Level1";  // the fixture battle stands in for the slot's level
+    PlayAsANewCampaignsFirstLevel();
     battle.game->Win();
     battle.RunSeconds(Game::WIN_DELAY + 0.1f);
     battle.RunSeconds(GEMS_LANDED);
@@ -133,7 +156,7 @@ TEST(HudEndScreens, TheDefeatScreenGivesTheLevelsTip) {
     EXPECT_EQ(battle.Part("Defeat Screen/Panel/Message").GetComponent<engine::Text>()->text(), "Build more miners");
 }
 
-TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAtOnce) {
+TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAfterTheLoadingScreen) {
     HudBattle battle("MinersAndSwords");
     BattleScene::Register(battle.engine.scenes());
     // By id, not address: the new battle may be built where the old one was freed.
@@ -142,6 +165,8 @@ TEST(HudEndScreens, RestartPlaysTheSameLevelAgainAtOnce) {
     battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
     battle.ButtonAt("Defeat Screen/Panel/Restart").Press();
     battle.engine.RunFrames(3);
+    EXPECT_EQ(Game::instance->gameObject().instanceId(), first) << "the loading screen shows for its minimum time first";
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
     ASSERT_NE(Game::instance, nullptr);
     EXPECT_NE(Game::instance->gameObject().instanceId(), first);
     EXPECT_EQ(Game::levelToLoad, "MinersAndSwords");
@@ -163,6 +188,37 @@ TEST(HudEndScreens, QuitLeavesForTheMainMenuAfterTheLoadingScreen) {
     ASSERT_EQ(battle.engine.scenes().activeScene(), "MainMenu");
     EXPECT_EQ(Game::instance, nullptr);
     EXPECT_EQ(engine::Time::timeScale(), 1) << "every scene load ends unpaused";
+}
+
+void PressKey(HudBattle& battle, engine::Key key) {
+    battle.engine.input().SetKey(key, true);
+    battle.Frame();
+    battle.engine.input().SetKey(key, false);
+    battle.Frame();
+}
+
+// The keyboard alone finishes a battle's screens: Enter takes the default button.
+TEST(HudKeys, EnterResumesFromThePauseMenu) {
+    HudBattle battle;
+    battle.hud().Pause();
+    battle.Frame();
+    PressKey(battle, engine::Key::RETURN);
+    EXPECT_FALSE(battle.hud().pauseMenu->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(HudKeys, EnterOnTheDefeatScreenPlaysAgainAndTabReachesBothButtons) {
+    HudBattle battle("MinersAndSwords");
+    BattleScene::Register(battle.engine.scenes());
+    const int first = battle.game->gameObject().instanceId();
+    battle.game->Lose();
+    battle.RunSeconds(Game::LOSE_DELAY + 0.1f);
+    const auto& keys = *battle.hud().defeatScreen->GetComponent<MenuKeys>();
+    EXPECT_EQ(keys.Controls().size(), 2u);
+    PressKey(battle, engine::Key::RETURN);
+    battle.engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f);
+    ASSERT_NE(Game::instance, nullptr);
+    EXPECT_NE(Game::instance->gameObject().instanceId(), first);
 }
 
 }  // namespace

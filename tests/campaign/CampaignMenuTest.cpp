@@ -32,6 +32,12 @@ protected:
         ASSERT_NE(object, nullptr) << path;
         object->GetComponent<engine::Button>()->Press();
     }
+    void PressEnter() {
+        engine.input().SetKey(engine::Key::RETURN, true);
+        engine.RunFrames(1);
+        engine.input().SetKey(engine::Key::RETURN, false);
+        engine.RunFrames(1);
+    }
     bool Shown(const std::string& path) { return engine.world().Find("Campaign Menu/" + path) != nullptr; }
     void WaitForLoad() { engine.RunSeconds(LoadingScreen::DEFAULT_MINIMUM_SECONDS + 0.1f); }
 
@@ -97,6 +103,26 @@ TEST_F(CampaignMenuTest, WithoutAnyCampaignItOpensOnTheDifficultiesForSlotZero) 
     Press("Back");
     WaitForLoad();
     EXPECT_EQ(engine.scenes().activeScene(), "MainMenu");
+}
+
+// Enter alone plays on: the current slot from the slot cards, Normal from the difficulties.
+TEST_F(CampaignMenuTest, EnterContinuesTheCurrentSlot) {
+    Store(1, R"({"level": 6, "difficulty": 0})");
+    CampaignData::SetSaveSlot(1);
+    OpenMenu();
+    PressEnter();
+    WaitForLoad();
+    EXPECT_EQ(engine.scenes().activeScene(), "Map");
+    EXPECT_EQ(CampaignData::level, 6);
+}
+
+TEST_F(CampaignMenuTest, EnterOnTheDifficultiesStartsOnNormal) {
+    OpenMenu();
+    ASSERT_TRUE(Shown("Difficulty")) << "no campaign anywhere: straight to the difficulties";
+    PressEnter();
+    WaitForLoad();
+    EXPECT_EQ(engine.scenes().activeScene(), "Game");
+    EXPECT_EQ(CampaignData::GetSaveSlotDifficulty(0), CampaignData::NORMAL);
 }
 
 }  // namespace

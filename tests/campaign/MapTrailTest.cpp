@@ -2,6 +2,7 @@
 // with the flag landing after it, the finished map's choice stored at once, and the
 // development reset only with --dev.
 #include "CampaignFixture.h"
+#include "app/VisualKinds.h"
 #include "app/core/DevMode.h"
 #include "app/core/LoadingScreen.h"
 #include "battle/Game.h"
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         CampaignFixture::SetUp();
         engine::Resources::SetRoot(STATUEFALL_CONTENT_DIR);
+        VisualKinds::Register();
         engine.scenes().Register(MapMenu::SCENE_NAME, MapMenu::Build);
         engine.scenes().Register("Game", [](engine::World&) {});
     }

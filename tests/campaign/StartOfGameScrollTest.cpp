@@ -7,6 +7,7 @@
 #include "battle/Level.h"
 #include "battle_ui/Hud.h"
 #include "campaign/StartOfGameScroll.h"
+#include "campaign/core/CampaignData.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/ui/Button.h"
@@ -66,5 +67,21 @@ TEST_F(StartOfGameScrollTest, ABattleThatStartsByItselfNeverShowsIt) {
 TEST_F(StartOfGameScrollTest, ATestLevelHasNoScroll) {
     EXPECT_EQ(OpenBattle("Test/Standard"), nullptr);
 }
+
+// The thirteen campaign levels each start their battle in their script (the tutorial, the
+// ambushes, the introductions, the finale), so none waits on the scroll; a level class that
+// forgot would hang behind a hidden scroll.
+class CampaignLevelStart : public StartOfGameScrollTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CampaignLevelStart, StartsItselfAndKeepsTheScrollHidden) {
+    StartOfGameScroll* scroll = OpenBattle(CampaignData::LevelName(GetParam()));
+    ASSERT_NE(scroll, nullptr) << "a campaign battle has the scroll ready";
+    EXPECT_TRUE(Game::instance->hasStarted);
+    EXPECT_FALSE(scroll->screen->activeSelf());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CampaignLevelStart, testing::Range(1, CampaignData::LEVEL_COUNT + 1),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace

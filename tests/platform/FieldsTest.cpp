@@ -19,6 +19,19 @@ struct Counter : ComponentOf<Counter> {
     int updates = 0;
 };
 
+// A record of a list: a named shell with a charge and the part it sits in.
+struct Shell {
+    std::string name;
+    float charge = 1;
+    GameObject* slot = nullptr;
+
+    void Describe(Fields& f) {
+        f.text("name", name);
+        f.number("charge", charge, {0, 5});
+        f.child("slot", slot);
+    }
+};
+
 // Lists a field of every kind and a reference of every kind.
 struct Turret : ComponentOf<Turret> {
     float reload = 1;
@@ -32,6 +45,7 @@ struct Turret : ComponentOf<Turret> {
     Transform* aim = nullptr;         // a part of an object
     GameObject* target = nullptr;     // a scene object, outside any template
     std::vector<GameObject*> wheels;  // parts of its own object
+    std::vector<Shell> shells{{"spare", 1, nullptr}};
 
     void Describe(Fields& f) override {
         f.number("reload", reload, {0.05f, 10});
@@ -45,6 +59,7 @@ struct Turret : ComponentOf<Turret> {
         f.reference("aim", aim);
         f.reference("target", target);
         f.references("wheels", wheels);
+        f.records("shells", shells, 3);
     }
 };
 
@@ -164,6 +179,42 @@ TEST_F(FieldsTest, RangesFindEveryNumberOutsideItsRange) {
     turret.shots = 0;
     EXPECT_EQ(FieldRanges::Problems(turret), (std::vector<std::string>{"reload 20: must be between 0.05 and 10",
                                                                         "shots 0: must be between 1 and 100"}));
+}
+
+TEST_F(FieldsTest, AListOfRecordsIsReadEachWithItsOwnFields) {
+    auto prefab = GameObject::CreateTemplate("turret");
+    GameObject& left = prefab->CreateChild("left");
+    Turret& turret = prefab->AddComponent<Turret>();
+    Read(turret, json::parse(R"({"shells": [{"name": "flare", "charge": 2.5, "slot": "left"}, {"name": "smoke"}]})"));
+    ASSERT_EQ(turret.shells.size(), 2u) << "the content's list replaces the code's";
+    EXPECT_EQ(turret.shells[0].name, "flare");
+    EXPECT_FLOAT_EQ(turret.shells[0].charge, 2.5f);
+    EXPECT_EQ(turret.shells[0].slot, &left);
+    EXPECT_EQ(turret.shells[1].name, "smoke");
+    EXPECT_FLOAT_EQ(turret.shells[1].charge, 1) << "an absent field keeps the record's default";
+    Read(turret, json::parse("{}"));
+    EXPECT_EQ(turret.shells.size(), 2u) << "an absent list keeps what it had";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FieldsContentErrorTest, testing::Values(
+    BadField{"TooManyRecords", R"({"shells": [{}, {}, {}, {}]})", "Units/Turret.json: shells: at most 3 entries"},
+    BadField{"RecordsNotAList", R"({"shells": {"name": "flare"}})", "Units/Turret.json: shells: expected an array, got object"},
+    BadField{"RecordNotAnObject", R"({"shells": [{}, "flare"]})", "Units/Turret.json: shells[1]: expected an object, got string"},
+    BadField{"RecordFieldOutOfRange", R"({"shells": [{"charge": 9}]})", "Units/Turret.json: shells[0].charge: must be between 0 and 5"},
+    BadField{"RecordFieldUnknown", R"({"shells": [{"name": "flare", "charge": 1, "colour": "red"}]})",
+             "Units/Turret.json: shells[0].colour: unknown field (expected one of: name, charge, slot)"},
+    BadField{"RecordChildMissing", R"({"shells": [{"slot": "right"}]})", "Units/Turret.json: shells[0].slot: no child object named \"right\""}),
+    [](const testing::TestParamInfo<BadField>& info) { return std::string(info.param.name); });
+
+TEST_F(FieldsTest, ACopiedRecordPointsAtItsCopysPartsAndRangesLookIntoRecords) {
+    auto prefab = GameObject::CreateTemplate("turret");
+    GameObject& left = prefab->CreateChild("left");
+    Turret& turret = prefab->AddComponent<Turret>();
+    turret.shells = {{"flare", 2, &left}, {"dud", 7, nullptr}};
+    EXPECT_EQ(FieldRanges::Problems(turret), std::vector<std::string>{"charge 7: must be between 0 and 5"});
+    turret.shells[1].charge = 0;
+    GameObject& copy = world.Instantiate(*prefab);
+    EXPECT_EQ(copy.GetComponent<Turret>()->shells[0].slot, copy.FindChild("left"));
 }
 
 }  // namespace

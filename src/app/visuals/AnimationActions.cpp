@@ -1,7 +1,10 @@
 #include "app/visuals/AnimationActions.h"
 
+#include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Animator.h"
+
+void AnimationActions::Describe(engine::Fields& f) { f.records("events", events, MAX_EVENTS); }
 
 void AnimationActions::InvokeAnimationAction(const std::string& name) const {
     for (const AnimationAction& action : events)

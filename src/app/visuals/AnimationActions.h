@@ -9,7 +9,11 @@
 
 class AnimationActions : public engine::ComponentOf<AnimationActions> {
 public:
+    static constexpr size_t MAX_EVENTS = 64;
+
     std::vector<AnimationAction> events;
+
+    void Describe(engine::Fields& f) override;
 
     void InvokeAnimationAction(const std::string& name) const;
     void Start() override;

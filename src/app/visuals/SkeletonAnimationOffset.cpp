@@ -8,11 +8,10 @@
 
 void SkeletonAnimationOffset::Describe(engine::Fields& f) {
     f.number("offset", offset, {0, 600});
-    f.reference("skeletonAnimation", skeletonAnimation);
+    figure.Describe(f);
 }
 
 void SkeletonAnimationOffset::Start() {
-    if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponent<engine::SkeletonAnimation>();
-    if (!skeletonAnimation) return;
-    if (engine::TrackEntry* entry = skeletonAnimation->state().GetCurrent(0)) entry->SetTrackTime(offset);
+    if (!figure.Find(gameObject())) return;
+    if (engine::TrackEntry* entry = figure.state().GetCurrent(0)) entry->SetTrackTime(offset);
 }

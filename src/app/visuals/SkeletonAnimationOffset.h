@@ -1,15 +1,13 @@
 #pragma once
-// Starts a skeleton's animation `offset` seconds in, so copies of one figure do not move as one.
+// Starts a skeleton's animation `offset` seconds in, so copies of one figure do not move as one;
+// in the world or on a canvas.
+#include "app/visuals/SkeletonFigure.h"
 #include "platform/Component.h"
-
-namespace engine {
-class SkeletonAnimation;
-}
 
 class SkeletonAnimationOffset : public engine::ComponentOf<SkeletonAnimationOffset> {
 public:
     float offset = 0;
-    engine::SkeletonAnimation* skeletonAnimation = nullptr;
+    SkeletonFigure figure;
 
     void Describe(engine::Fields& f) override;
     void Start() override;

@@ -8,14 +8,21 @@
 #include "platform/skeleton/TrackEntry.h"
 #include "platform/ui/RectTransform.h"
 
-void SkeletonAnimationRandomator::Describe(engine::Fields& f) { f.reference("skeletonAnimation", skeletonAnimation); }
+void SkeletonAnimationRandomator::WeightedAnimation::Describe(engine::Fields& f) {
+    f.text("animation", animation);
+    f.number("weight", weight, {0, MAX_WEIGHT});
+}
+
+void SkeletonAnimationRandomator::Describe(engine::Fields& f) {
+    f.records("animations", animations, MAX_ANIMATIONS);
+    figure.Describe(f);
+}
 
 void SkeletonAnimationRandomator::Start() {
     totalWeight = 0;
     for (const WeightedAnimation& entry : animations) totalWeight += entry.weight;
-    if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponent<engine::SkeletonAnimation>();
-    if (!skeletonAnimation || animations.empty() || totalWeight <= 0) return;
-    skeletonAnimation->state().listeners.onComplete = [this](engine::TrackEntry& entry) {
+    if (!figure.Find(gameObject()) || animations.empty() || totalWeight <= 0) return;
+    figure.state().listeners.onComplete = [this](engine::TrackEntry& entry) {
         if (entry.TrackIndex() == 0) PlayNext();
     };
 }
@@ -34,8 +41,8 @@ const std::string& SkeletonAnimationRandomator::Draw() const {
 }
 
 void SkeletonAnimationRandomator::PlayNext() {
-    skeletonAnimation->state().SetAnimation(0, Draw(), true);
+    figure.state().SetAnimation(0, Draw(), true);
     const bool isPicture = gameObject().GetComponent<engine::RectTransform>() != nullptr;
     const float minSpeed = isPicture ? PICTURE_MIN_SPEED : WORLD_MIN_SPEED;
-    skeletonAnimation->timeScale = CosmeticRandom::Range(minSpeed, MAX_SPEED);
+    figure.SetTimeScale(CosmeticRandom::Range(minSpeed, MAX_SPEED));
 }

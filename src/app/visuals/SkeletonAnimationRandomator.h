@@ -5,24 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "app/visuals/SkeletonFigure.h"
 #include "platform/Component.h"
-
-namespace engine {
-class SkeletonAnimation;
-}
 
 class SkeletonAnimationRandomator : public engine::ComponentOf<SkeletonAnimationRandomator> {
 public:
     struct WeightedAnimation {
         std::string animation;
         float weight = 1;
+
+        void Describe(engine::Fields& f);
     };
+    static constexpr size_t MAX_ANIMATIONS = 64;
+    static constexpr float MAX_WEIGHT = 10000;
     static constexpr float PICTURE_MIN_SPEED = 0.9f;
     static constexpr float WORLD_MIN_SPEED = 0.8f;
     static constexpr float MAX_SPEED = 1.05f;
 
     std::vector<WeightedAnimation> animations;
-    engine::SkeletonAnimation* skeletonAnimation = nullptr;
+    SkeletonFigure figure;
 
     void Describe(engine::Fields& f) override;
     void Start() override;

@@ -5,11 +5,18 @@
 #include "platform/scene/SkeletonAnimation.h"
 #include "platform/skeleton/Skeleton.h"
 
-void SkeletonSlots::Describe(engine::Fields& f) { f.reference("skeletonAnimation", skeletonAnimation); }
+void SkeletonSlots::SlotSettings::Describe(engine::Fields& f) {
+    f.text("slot", slot);
+    f.text("attachment", attachment);
+}
+
+void SkeletonSlots::Describe(engine::Fields& f) {
+    f.records("slotSettings", slotSettings, MAX_SLOT_SETTINGS);
+    figure.Describe(f);
+}
 
 void SkeletonSlots::Start() {
-    if (!skeletonAnimation) skeletonAnimation = gameObject().GetComponent<engine::SkeletonAnimation>();
-    if (!skeletonAnimation) return;
+    if (!figure.Find(gameObject())) return;
     for (const SlotSettings& setting : slotSettings)
-        skeletonAnimation->skeleton().SetAttachment(setting.slot, setting.attachment);
+        figure.skeleton().SetAttachment(setting.slot, setting.attachment);
 }

@@ -21,7 +21,12 @@ void TitleFadeIn::Describe(engine::Fields& f) {
     f.number("_maxScale", _maxScale, {0, 10});
 }
 
-void TitleFadeIn::Start() { Apply(0); }
+void TitleFadeIn::Start() {
+    // Placed on a title in a screen's file, it fades and grows that title.
+    if (!_canvasGroup) _canvasGroup = gameObject().GetComponent<engine::CanvasGroup>();
+    if (!_scalable) _scalable = &gameObject();
+    Apply(0);
+}
 
 void TitleFadeIn::Update() {
     if (stopped) return;

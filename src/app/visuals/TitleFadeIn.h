@@ -1,7 +1,8 @@
 #pragma once
 // A title that grows and fades in: over `_timeTillShown` seconds its alpha goes from
 // `_initialAlpha` to 1 and the scale of `_scalable` from `_initialScale` to `_maxScale`, both
-// along a smoothstep; a little past the end (u of 1.1) it stops for good.
+// along a smoothstep; a little past the end (u of 1.1) it stops for good. Without a group or
+// an object to scale set, it takes its own object's.
 #include "platform/Component.h"
 
 namespace engine {

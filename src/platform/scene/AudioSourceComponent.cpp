@@ -41,6 +41,11 @@ void AudioSourceComponent::PlayMusic(AudioEngine& audio) {
         Log::Write("[ERROR][Audio] No sound named \"" + clipName + "\" for '" + gameObject().name + "'");
 }
 
+bool AudioSourceComponent::IsClipLoaded() const {
+    const AudioEngine* audio = AudioService::Current();
+    return audio && !clipName.empty() && audio->Clip(clipName) != nullptr;
+}
+
 void AudioSourceComponent::Play() {
     // A source without a clip name is one left silent on purpose (a level without music).
     if (clipName.empty()) return;

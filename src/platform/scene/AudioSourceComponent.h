@@ -35,6 +35,8 @@ public:
     void Pause();
     // A paused track is not playing.
     bool isPlaying() const;
+    // The clip's samples are in the installed audio engine, ready to play.
+    bool IsClipLoaded() const;
     // The volume, clamped to 0..1, of the sound now playing too (a swelling loop).
     void SetVolume(float newVolume);
 

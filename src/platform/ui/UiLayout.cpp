@@ -1,6 +1,7 @@
 #include "platform/ui/UiLayout.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -132,7 +133,7 @@ GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* par
     element.AllowOnly({"name", "tag", "active", "anchor", "anchorMin", "anchorMax", "pivot", "position",
                        "size", "scale", "rotation", "children", "canvas", "canvasGroup", "mask",
                        "image", "text", "button", "toggle", "toggleGroup", "slider", "scrollRect",
-                       "pagedScrollRect", "animator", "eventSystem", "behaviours", "figure"});
+                       "pagedScrollRect", "animator", "eventSystem", "behaviours", "components", "figure"});
     const std::string name = element.RequireString("name");
     GameObject& object = parent ? parent->CreateChild(name) : world->Create(name);
     if (!root) {
@@ -146,6 +147,7 @@ GameObject& UiLayout::BuildElement(const ContentReader& element, GameObject* par
     ReadRect(element, object);
     AddComponents(element, object);
     for (const ContentReader& child : element.Array("children")) BuildElement(child, &object, world);
+    AddGameComponents(element, object);
     return object;
 }
 
@@ -204,6 +206,36 @@ void UiLayout::AddComponents(const ContentReader& element, GameObject& object) {
         ReadFields(object.AddComponent<EventSystem>(), reader);
     }
     AddBehaviours(element, object);
+}
+
+namespace {
+std::map<std::string, UiLayout::ComponentReader, std::less<>>& ComponentReaders() {
+    static std::map<std::string, UiLayout::ComponentReader, std::less<>> readers;
+    return readers;
+}
+
+std::string KnownComponents() {
+    std::string known;
+    for (const auto& [name, read] : ComponentReaders()) known += (known.empty() ? "" : ", ") + name;
+    return known.empty() ? "none" : known;
+}
+}  // namespace
+
+void UiLayout::RegisterComponent(const std::string& name, ComponentReader read) {
+    ComponentReaders()[name] = std::move(read);
+}
+
+void UiLayout::AddGameComponents(const ContentReader& element, GameObject& object) {
+    const std::vector<ContentReader> entries = element.Array("components");
+    if (entries.size() > MAX_COMPONENTS)
+        throw element.Error("components", "at most " + std::to_string(MAX_COMPONENTS) + " entries");
+    for (const ContentReader& entry : entries) {
+        const std::string name = entry.RequireString("class");
+        const auto found = ComponentReaders().find(name);
+        if (found == ComponentReaders().end())
+            throw entry.Error("class", "no component named \"" + name + "\" (known: " + KnownComponents() + ")");
+        found->second(object, entry);
+    }
 }
 
 void UiLayout::AddBehaviours(const ContentReader& element, GameObject& object) {

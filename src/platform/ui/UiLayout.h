@@ -3,8 +3,12 @@
 // object per element, with its RectTransform and the components the element lists. The tree
 // stays inactive while it is built, so every component wakes up fully set up and with its
 // references to other elements in place. Errors are ContentErrors naming the file and field.
-// Names of colours, drawings, control looks and behaviours are looked up in the given style.
+// Names of colours, drawings, control looks and behaviours are looked up in the given style;
+// the game components an element lists by class ("components") in the classes the game
+// registered.
+#include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +33,13 @@ public:
     // The same for a resource ("UI/PauseMenu").
     static GameObject& Load(std::string_view resourcePath, GameObject& parent, const UiStyle& style = UiStyle::Plain());
     static GameObject& Load(std::string_view resourcePath, World& world, const UiStyle& style = UiStyle::Plain());
+
+    // A game component class that elements may list under "components": `read` adds it to the
+    // element's object and reads its fields from the entry. The game registers its classes
+    // before it builds a screen; the engine names none.
+    using ComponentReader = std::function<void(GameObject&, const ContentReader&)>;
+    static constexpr size_t MAX_COMPONENTS = 16;
+    static void RegisterComponent(const std::string& name, ComponentReader read);
 
     // A part of a screen built from the resource that the screen's code works with: the
     // component T of the element at `path` below `screen`. A layout without it is a content
@@ -60,6 +71,8 @@ private:
     void ReadScrollRect(const ContentReader& reader, GameObject& object, ScrollRect& scroll);
     static void AddAnimator(const ContentReader& reader, GameObject& object);
     void AddBehaviours(const ContentReader& element, GameObject& object);
+    // After the element's children, so the components can name them.
+    static void AddGameComponents(const ContentReader& element, GameObject& object);
     // A colour written out ("#rrggbb") or named by the style.
     Color ReadColor(const ContentReader& reader, std::string_view field, Color fallback) const;
     // The component's field list (its Describe, with the ranges it gives), colours by name too.

@@ -7,6 +7,7 @@
 #include "../../CaseNames.h"
 #include "UiTestSupport.h"
 #include "platform/ContentError.h"
+#include "platform/ContentFields.h"
 #include "platform/Fields.h"
 #include "platform/Localization.h"
 #include "platform/Resources.h"
@@ -298,6 +299,73 @@ INSTANTIATE_TEST_SUITE_P(
                     ListedCase{"pagedScrollRect", R"({"content": "."})", Find<PagedScrollRect>()},
                     ListedCase{"eventSystem", "{}", Find<EventSystem>()}),
     [](const auto& info) { return std::string(info.param.element); });
+
+
+// A game component a layout names by class: a spinner that points at a part of its element.
+struct Spinner : ComponentOf<Spinner> {
+    float turnSpeed = 1;
+    GameObject* hub = nullptr;
+
+    void Describe(Fields& f) override {
+        f.number("turnSpeed", turnSpeed, {-360, 360});
+        f.child("hub", hub);
+    }
+};
+
+class UiLayoutComponentsTest : public UiLayoutTest {
+protected:
+    void SetUp() override {
+        UiLayoutTest::SetUp();
+        UiLayout::RegisterComponent("Spinner", [](GameObject& object, const ContentReader& entry) {
+            ContentFields::Read(object.AddComponent<Spinner>(), entry);
+        });
+    }
+    GameObject& Build(const std::string& json) {
+        return UiLayout::Build(ContentReader(ContentReader::Parse(json, "UI/Spun.json"), "UI/Spun.json"), engine.world());
+    }
+};
+
+TEST_F(UiLayoutComponentsTest, AnElementTakesTheListedComponentsWithTheirFieldsAndParts) {
+    GameObject& screen = Build(R"({"name": "Screen", "children": [{"name": "Wheel",
+        "components": [{"class": "Spinner", "turnSpeed": 90, "hub": "Hub"}],
+        "children": [{"name": "Hub"}]}]})");
+    const Spinner& spinner = Part<Spinner>(screen, "Wheel");
+    EXPECT_FLOAT_EQ(spinner.turnSpeed, 90);
+    EXPECT_EQ(spinner.hub, screen.FindChild("Wheel/Hub")) << "the element's own children are built first";
+    EXPECT_EQ(screen.GetComponent<Spinner>(), nullptr);
+}
+
+struct ComponentError {
+    const char* entry;
+    const char* field;
+    const char* says;
+};
+
+class UiLayoutComponentErrors : public UiLayoutComponentsTest, public ::testing::WithParamInterface<ComponentError> {};
+
+TEST_P(UiLayoutComponentErrors, NameTheFileTheFieldAndTheProblem) {
+    try {
+        Build(std::string(R"({"name": "Screen", "children": [{"name": "Wheel", "components": )") + GetParam().entry + "}]}");
+        FAIL() << "accepted";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.file(), "UI/Spun.json");
+        EXPECT_EQ(error.field(), GetParam().field) << error.what();
+        EXPECT_NE(std::string(error.what()).find(GetParam().says), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UiLayoutComponentErrors,
+    ::testing::Values(
+        ComponentError{R"([{"class": "Spinner", "turnSpeed": 400}])", "children[0].components[0].turnSpeed",
+                       "between -360 and 360"},
+        ComponentError{R"([{"class": "Spinnr"}])", "children[0].components[0].class", "\"Spinnr\" (known: "},
+        ComponentError{R"([{"turnSpeed": 1}])", "children[0].components[0].class", "missing"},
+        ComponentError{R"([{"class": "Spinner", "hub": "Axle"}])", "children[0].components[0].hub", "Axle"},
+        ComponentError{R"({"class": "Spinner"})", "children[0].components", "array"},
+        ComponentError{R"([{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}])",
+                       "children[0].components", "at most 16"}),
+    [](const auto& info) { return casenames::CaseName(info.index, info.param.says); });
 
 }  // namespace
 }  // namespace engine
