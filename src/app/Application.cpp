@@ -144,15 +144,24 @@ bool Application::ControlRequestedUnit() const {
 }
 
 bool Application::PressRequestedButton(engine::Engine& engine) const {
-    if (options.press.empty()) return true;
-    engine::GameObject* object = engine.world().Find(options.press);
-    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) {
-        std::fprintf(stderr, "statuefall: --press %s: the scene has no button there\n", options.press.c_str());
-        return false;
+    if (!options.press.empty()) {
+        engine::GameObject* object = engine.world().Find(options.press);
+        engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (!button) {
+            std::fprintf(stderr, "statuefall: --press %s: the scene has no button there\n", options.press.c_str());
+            return false;
+        }
+        button->Press();
     }
-    button->Press();
+    PressRequestedKey(engine);
     return true;
+}
+
+void Application::PressRequestedKey(engine::Engine& engine) const {
+    if (!options.key) return;
+    engine.input().SetKey(*options.key, true);
+    engine.RunFrames(1);
+    engine.input().SetKey(*options.key, false);
 }
 
 // A battle waits, frozen, for the start-of-level scroll; opened from the command line it has

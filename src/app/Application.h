@@ -42,7 +42,9 @@ private:
     static bool TakeControl(const std::string& kind);
     // --control, when given; false (with a message) when it names no unit of the battle.
     bool ControlRequestedUnit() const;
+    // Presses the --press button, then the --key key.
     bool PressRequestedButton(engine::Engine& engine) const;
+    void PressRequestedKey(engine::Engine& engine) const;
     int RunHeadless();
     int RunHeadlessBattle();
     int RunWindow();

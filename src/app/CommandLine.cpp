@@ -93,6 +93,13 @@ ShopData::Item ItemNamed(const std::string& name) {
 }
 
 // "OSSILAR_RAIN=2,STATUE_TURRET=1"
+engine::Key KeyNamed(const std::string& text) {
+    const auto c = static_cast<unsigned char>(text.size() == 1 ? std::toupper(static_cast<unsigned char>(text[0])) : 0);
+    if (c >= 'A' && c <= 'Z') return static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (c - 'A'));
+    if (c >= '0' && c <= '9') return static_cast<engine::Key>(static_cast<int>(engine::Key::ALPHA0) + (c - '0'));
+    throw std::invalid_argument("--key takes one letter or digit, not '" + text + "'");
+}
+
 std::map<ShopData::Item, int> Items(const std::string& text) {
     std::map<ShopData::Item, int> items;
     size_t start = 0;
@@ -131,6 +138,7 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--dev") o.dev = true;
         else if (a == "--items") o.items = Items(Value(args, i));
         else if (a == "--press") o.press = Value(args, i);
+        else if (a == "--key") o.key = KeyNamed(Value(args, i));
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--help" || a == "-h") o.showHelp = true;
         else if (a == "--version") o.showVersion = true;
@@ -152,6 +160,8 @@ LaunchOptions CommandLine::Parse(const std::vector<std::string>& args) {
     if (!o.press.empty() && !o.dev) throw std::invalid_argument("--press is a development aid; it needs --dev");
     if (!o.press.empty() && o.headless)
         throw std::invalid_argument("--press opens what a player would see; leave out --headless");
+    if (o.key && !o.dev) throw std::invalid_argument("--key is a development aid; it needs --dev");
+    if (o.key && o.headless) throw std::invalid_argument("--key shows what a player would see; leave out --headless");
     return o;
 }
 
@@ -182,6 +192,8 @@ std::string CommandLine::Usage() {
            "                      with --autopilot the friendly side casts them\n"
            "  --press PATH        with --dev: press the button at object path PATH once the scene is up\n"
            "                      (\"Hud/Item Bar/Row/Shop\" opens the shop over a battle)\n"
+           "  --key K             with --dev: press key K (a letter or digit) for a frame after --press\n"
+           "                      (\"--scene Shop --key B\" gives 10000 gems flying into the counter)\n"
            "  --verbose           copy the log to the terminal\n"
            "  --help, --version\n";
 }

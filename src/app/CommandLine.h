@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economy/core/ShopData.h"
+#include "platform/Input.h"
 #include "platform/Math.h"
 
 struct LaunchOptions {
@@ -33,6 +34,9 @@ struct LaunchOptions {
     // --press PATH: the button at PATH is pressed once the scene is up (with --dev only), so a
     // screenshot can show what a button opens
     std::string press;
+    // --key K: the key K (a letter or a digit) is pressed for one frame after --press (with
+    // --dev only), so a screenshot can show what a development key sets off
+    std::optional<engine::Key> key;
     bool verbose = false;  // --verbose: the log is copied to the terminal
     bool showHelp = false;
     bool showVersion = false;

@@ -11,6 +11,7 @@
 #include "campaign/MapMenu.h"
 #include "economy/ShopScene.h"
 #include "economy/SkinShop.h"
+#include "siege/SiegeMenu.h"
 
 void MenuScenes::Register(engine::SceneManager& scenes) {
     // The menus' layouts name the small visual components.
@@ -24,5 +25,6 @@ void MenuScenes::Register(engine::SceneManager& scenes) {
     scenes.Register(InfoPages::GUIDE_SCENE, InfoPages::BuildGuide);
     scenes.Register(TournamentScreen::SCENE_NAME, TournamentScreen::Build);
     scenes.Register(SkinShop::SCENE_NAME, SkinShop::Build);
+    scenes.Register(SiegeMenu::SCENE_NAME, SiegeMenu::Build);
     StandInScreen::Register(scenes);
 }

@@ -2,29 +2,23 @@
 
 #include <array>
 
-#include "app/MainMenu.h"
 #include "app/OpenUrl.h"
 #include "app/core/BaseButton.h"
 #include "app/core/LoadingScreen.h"
 #include "app/core/MainMusicTheme.h"
 #include "app/core/MenuKeys.h"
 #include "app/core/MenuMusic.h"
-#include "battle/Game.h"
-#include "battle_ui/HudStyle.h"
 #include "battle_ui/MenuScreen.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
-#include "siege/SiegeRecord.h"
 
 namespace {
 struct Screen {
     std::string_view scene, title, message;
 };
-constexpr std::array<Screen, 3> SCREENS = {{
-    {"SiegeMenu", "Menu/Waves", "Menu/WavesBest"},
+constexpr std::array<Screen, 2> SCREENS = {{
     {"Credits", "Menu/Credits", "Menu/CreditsText"},
     {"Achievements", "Menu/Achievements", "Menu/AchievementsComing"},
 }};
@@ -62,28 +56,7 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
     auto& keys = root.AddComponent<MenuKeys>();
     keys.back = &back;
     keys.defaultButton = &back;
-    if (scene == "SiegeMenu") keys.defaultButton = &AddWavesPlay(root);
     root.AddComponent<BaseButton>();
-}
-
-// The waves menu is the way into the waves battle, with the best result to beat.
-engine::Button& StandInScreen::AddWavesPlay(engine::GameObject& root) {
-    const std::string best = std::to_string(SiegeRecord::GetBestWave());
-    engine::UiLayout::Part<engine::Text>(root, "Panel/Message", LAYOUT).SetTerm("Menu/WavesBest", {"best", best});
-    engine::UiLayout::Part<engine::Text>(root, "Panel/Link/Label", LAYOUT).SetTerm("Menu/PlayWaves");
-    engine::Button& play = engine::UiLayout::Part<engine::Button>(root, "Panel/Link", LAYOUT);
-    play.gameObject().SetActive(true);
-    // Play is the default here, so it takes the default's colour.
-    engine::UiLayout::Part<engine::Image>(root, "Panel/Link", LAYOUT).color = HudStyle::FRIENDLY;
-    engine::UiLayout::Part<engine::Image>(root, "Panel/Back", LAYOUT).color = HudStyle::PANEL_RAISED;
-    StandInScreen& screen = *root.GetComponent<StandInScreen>();
-    play.onClick.AddListener([&screen] { screen.PlayWaves(); });
-    return play;
-}
-
-void StandInScreen::PlayWaves() {
-    Game::levelToLoad = MainMenu::WAVES_LEVEL;
-    LoadingScreen::Open(*this, "Game", true);
 }
 
 std::string StandInScreen::BackScene(std::string_view scene) {

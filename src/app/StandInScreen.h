@@ -1,17 +1,11 @@
 #pragma once
-// The scenes whose screens come later (the waves menu)
-// and the informational ones (credits, achievements): a titled panel with a message and a
-// Back button that leads where the scene flow says. The credits also open the game's site;
-// the waves menu shows the best result and plays the waves battle.
+// The informational scenes (credits, achievements): a titled panel with a message and a Back
+// button that leads where the scene flow says. The credits also open the game's site.
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
 #include "platform/SceneManager.h"
-
-namespace engine {
-class Button;
-}
 
 class StandInScreen : public engine::ComponentOf<StandInScreen> {
 public:
@@ -26,8 +20,4 @@ public:
     std::string scene;
 
     void Back();
-    void PlayWaves();
-
-private:
-    static engine::Button& AddWavesPlay(engine::GameObject& root);
 };

@@ -1,15 +1,19 @@
 #include "economy/SelectSkinCard.h"
 
+#include <array>
 #include <sstream>
 
 #include "battle_ui/HudTheme.h"
+#include "battle/MainStatue.h"
 #include "economy/SelectSkinMenu.h"
+#include "economy/SkinShop.h"
 #include "economy/SkinFigure.h"
 #include "economy/core/SkinData.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/SkeletonGraphic.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
@@ -34,6 +38,15 @@ std::string Wrapped(const std::string& text) {
     return wrapped;
 }
 
+bool IsStatue(const Kelvora::Skin& skin) { return skin.unit == Kelvora::Skin::SkinableUnit::STATUE; }
+
+// The statue wears a set's sash while the troops of the skin page all wear that set.
+bool IsSashWorn(const Kelvora::Skin& sash) {
+    std::array<std::string, SkinShop::units.size()> sets;
+    for (size_t i = 0; i < sets.size(); ++i) sets[i] = SkinData::GetCurrentSkin(SkinShop::units[i]).GetType();
+    return MainStatue::IsAllSameSkinSet(sets, SkinData::none.GetType()) && sets.front() == sash.GetType();
+}
+
 // Each line of a description translated on its own, and wrapped to the card.
 std::string TranslatedLines(const Kelvora::Skin& skin) {
     std::string text;
@@ -50,12 +63,15 @@ SelectSkinCard& SelectSkinCard::Build(engine::GameObject& holder, SelectSkinMenu
     const auto part = [&root]<class T>(std::string_view path) -> T& { return engine::UiLayout::Part<T>(root, path, LAYOUT); };
     card.menu = &menu;
     card.figure = &part.operator()<engine::SkeletonGraphic>("Figure");
+    card.icon = &part.operator()<engine::Image>("Icon");
     card.cardButton = &engine::UiLayout::Part<engine::Button>(holder, ROOT, LAYOUT);
     card.selectButton = &part.operator()<engine::Button>("Select");
     card.buySkinButton = &part.operator()<engine::Button>("Buy");
     card.buySkinPrice = &part.operator()<engine::Text>("Buy/Price");
     card.title = &part.operator()<engine::Text>("Title");
     card.description = &part.operator()<engine::Text>("Description");
+    card.wornLabel = &part.operator()<engine::Text>("Worn").gameObject();
+    card.sashNote = &part.operator()<engine::Text>("Note").gameObject();
     for (engine::Button* button : {card.cardButton, card.selectButton, card.buySkinButton})
         button->onClick.AddListener([&card] { card.TapSkinButton(); });
     return card;
@@ -63,31 +79,45 @@ SelectSkinCard& SelectSkinCard::Build(engine::GameObject& holder, SelectSkinMenu
 
 void SelectSkinCard::Describe(engine::Fields& f) {
     f.reference("figure", figure);
+    f.reference("icon", icon);
     f.reference("cardButton", cardButton);
     f.reference("selectButton", selectButton);
     f.reference("buySkinButton", buySkinButton);
     f.reference("buySkinPrice", buySkinPrice);
     f.reference("title", title);
     f.reference("description", description);
+    f.reference("wornLabel", wornLabel);
+    f.reference("sashNote", sashNote);
     f.reference("menu", menu);
 }
 
-void SelectSkinCard::Setup(UnitType shownUnit, const Kelvora::Skin& shownSkin) {
+void SelectSkinCard::Setup(Kelvora::Skin::SkinableUnit shownUnit, const Kelvora::Skin& shownSkin) {
     unit = shownUnit;
     skin = &shownSkin;
-    SkinFigure::Dress(*figure, shownSkin, SkinFigure::MENU_LEVEL, true);
+    const bool sash = IsStatue(shownSkin);
+    figure->gameObject().SetActive(!sash);
+    if (!sash) SkinFigure::Dress(*figure, shownSkin, SkinFigure::MENU_LEVEL, true);
+    icon->gameObject().SetActive(sash && shownSkin.icon);
+    icon->SetVectorShape(sash ? shownSkin.icon : nullptr);
     title->SetTerm(shownSkin.title);
     description->SetText(TranslatedLines(shownSkin));
     buySkinPrice->SetText(std::to_string(shownSkin.cost));
-    const bool worn = &SkinData::GetCurrentSkin(shownSkin.unit) == &shownSkin;
+    const bool worn = IsWorn();
     const bool owned = SkinData::IsPurchased(&shownSkin);
     cardButton->interactable = !worn;
-    selectButton->gameObject().SetActive(!worn && owned);
-    buySkinButton->gameObject().SetActive(!worn && !owned);
+    selectButton->gameObject().SetActive(!worn && !sash && owned);
+    buySkinButton->gameObject().SetActive(!worn && !sash && !owned);
+    wornLabel->SetActive(worn);
+    sashNote->SetActive(sash && !worn);
+}
+
+bool SelectSkinCard::IsWorn() const {
+    if (!skin) return false;
+    return IsStatue(*skin) ? IsSashWorn(*skin) : &SkinData::GetCurrentSkin(skin->unit) == skin;
 }
 
 void SelectSkinCard::TapSkinButton() {
-    if (!skin || &SkinData::GetCurrentSkin(skin->unit) == skin) return;
+    if (!skin || IsStatue(*skin) || IsWorn()) return;
     if (SkinData::IsPurchased(skin)) SelectSkin();
     else BuySkin();
 }
@@ -98,6 +128,7 @@ void SelectSkinCard::BuySkin() {
 }
 
 void SelectSkinCard::SelectSkin() {
-    SkinData::SetSkin(skin->unit, skin->name, true);
+    const bool changed = SkinData::SetSkin(skin->unit, skin->name, true);
     menu->ShowSkinSelection(unit);
+    if (changed && menu->onSkinChanged) menu->onSkinChanged();
 }

@@ -1,12 +1,12 @@
 #include "economy/SelectSkinMenu.h"
 
+#include <algorithm>
+
 #include "app/core/BaseButton.h"
 #include "app/core/MenuKeys.h"
-#include "battle/UnitSkin.h"
 #include "battle_ui/HudTheme.h"
 #include "economy/SelectSkinCard.h"
 #include "economy/SkinFigure.h"
-#include "economy/SkinShop.h"
 #include "economy/core/SkinData.h"
 #include "platform/Fields.h"
 #include "platform/GameObject.h"
@@ -25,10 +25,11 @@ SelectSkinMenu& SelectSkinMenu::Build(engine::GameObject& parent) {
     menu.cardHolder = &part.operator()<engine::RectTransform>("Skins/Cards").gameObject();
     menu.backButton = &part.operator()<engine::Button>("Back");
     menu.backButton->onClick.AddListener([&menu] { menu.Back(); });
-    for (SkinShop::Family family : SkinShop::units) {
+    for (Family family : families) {
         const std::string name(Kelvora::Skin::FamilyName(family));
-        part.operator()<engine::Button>("Units/" + name).onClick.AddListener(
-            [&menu, type = SkinFigure::UnitTypeOf(family)] { menu.ShowSkinSelection(type); });
+        auto& tile = part.operator()<engine::Button>("Units/" + name);
+        tile.onClick.AddListener([&menu, family] { menu.ShowSkinSelection(family); });
+        tile.gameObject().SetActive(!SkinData::GetSkins(family).empty());
         menu.unitFigures.push_back(&part.operator()<engine::SkeletonGraphic>("Units/" + name + "/Figure"));
     }
     for (int i = 0; i < FIRST_CARDS; ++i) menu.cards.push_back(&SelectSkinCard::Build(*menu.cardHolder, menu));
@@ -51,14 +52,15 @@ void SelectSkinMenu::Start() { SkinData::Load(); }
 
 void SelectSkinMenu::OnEnable() { BackToUnitSelectMenu(); }
 
-void SelectSkinMenu::ShowSkinSelection(UnitType unit) {
+void SelectSkinMenu::ShowSkinSelection(Family unit) {
     selectUnit->SetActive(false);
     selectSkin->SetActive(true);
-    const std::optional<Kelvora::Skin::SkinableUnit> family = UnitSkin::FamilyOf(unit);
-    const SkinData::SkinList& skins = family ? SkinData::GetSkins(*family) : SkinData::SkinList{};
+    const SkinData::SkinList& skins = SkinData::GetSkins(unit);
     while (cards.size() < skins.size()) cards.push_back(&SelectSkinCard::Build(*cardHolder, *this));
+    const float figureScale = FigureOf(unit).pixelsPerUnit * CARD_FIGURE_ZOOM;
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i]->gameObject().SetActive(i < skins.size());
+        cards[i]->figure->pixelsPerUnit = figureScale;
         if (i < skins.size()) cards[i]->Setup(unit, *skins[i]);
     }
     PlaceCards(skins.size());
@@ -68,7 +70,12 @@ void SelectSkinMenu::BackToUnitSelectMenu() {
     selectUnit->SetActive(true);
     selectSkin->SetActive(false);
     for (size_t i = 0; i < unitFigures.size(); ++i)
-        SkinFigure::Dress(*unitFigures[i], SkinData::GetCurrentSkin(SkinShop::units[i]), SkinFigure::MENU_LEVEL, true);
+        SkinFigure::Dress(*unitFigures[i], families[i], SkinData::GetCurrentSkin(families[i]), SkinFigure::MENU_LEVEL, true);
+}
+
+const engine::SkeletonGraphic& SelectSkinMenu::FigureOf(Family unit) const {
+    const auto at = std::find(families.begin(), families.end(), unit);
+    return *unitFigures[static_cast<size_t>(at - families.begin())];
 }
 
 void SelectSkinMenu::Back() {

@@ -21,8 +21,12 @@ public:
     // The skin cards show each slot's last piece.
     static constexpr int MENU_LEVEL = 10;
 
-    // The unit type a family's figure shows; the families without one of their own show the miner.
+    // The unit type a family's figure shows: the castle archers show the archer, and the statue,
+    // which no unit template stands for, leaves its figure as laid out.
     static UnitType UnitTypeOf(Kelvora::Skin::SkinableUnit family);
     // False, leaving the figure as it is, when content has no unit of the family's type.
     static bool Dress(engine::SkeletonGraphic& figure, const Kelvora::Skin& skin, int level, bool standing);
+    // The same for a family, which may wear the default skin (whose family is no one's).
+    static bool Dress(engine::SkeletonGraphic& figure, Kelvora::Skin::SkinableUnit family, const Kelvora::Skin& skin,
+                      int level, bool standing);
 };

@@ -116,6 +116,9 @@ SkinShop& SkinShop::BuildPage(engine::GameObject& page) {
         shop.SetDisplaysToDefaultSkins();
         shop.SelectUnit(shop.selectedSkinPanel->selectedUnit);
     };
+    shop.selectSkinMenu->onSkinChanged = [&shop] {
+        if (shop.selectedSkinPanel->redressArmory) shop.selectedSkinPanel->redressArmory();
+    };
     Part<engine::Button>(root, "AllSkins").onClick.AddListener([&shop] { shop.OpenSkinMenu(); });
     // The page woke before its tiles were wired.
     shop.SetDisplaysToDefaultSkins();

@@ -48,8 +48,16 @@ TEST(CommandLineTest, ItemsAreADevelopmentCheatWithCountsByName) {
 }
 
 TEST(CommandLineTest, HelpListsTheDevFlagsAndTheDataFolder) {
-    for (const char* flag : {"--dev", "--verbose", "--data-dir", "--items", "--press"})
+    for (const char* flag : {"--dev", "--verbose", "--data-dir", "--items", "--press", "--key"})
         EXPECT_NE(CommandLine::Usage().find(flag), std::string::npos) << flag;
+}
+
+TEST(CommandLineTest, AKeyIsALetterOrADigitInEitherCase) {
+    EXPECT_EQ(Parse({"--dev", "--key", "b"}).key, engine::Key::B);
+    EXPECT_EQ(Parse({"--dev", "--key", "Z"}).key, engine::Key::Z);
+    EXPECT_EQ(Parse({"--dev", "--key", "0"}).key, engine::Key::ALPHA0);
+    EXPECT_EQ(Parse({"--dev", "--key", "9"}).key, engine::Key::ALPHA9);
+    EXPECT_FALSE(Parse({"--dev"}).key);
 }
 
 TEST(CommandLineTest, SecondsAreDecimalFromZeroToADay) {
@@ -130,6 +138,11 @@ TEST(CommandLineTest, BadFlagsSayWhatIsWrong) {
         {{"--dev", "--items", ""}, "--items needs a value"},
         {{"--level", "Test/Standard", "--press", "Hud/Item Bar/Row/Shop"}, "needs --dev"},
         {{"--dev", "--headless", "--press", "Hud/Item Bar/Row/Shop"}, "leave out --headless"},
+        {{"--scene", "Shop", "--key", "B"}, "needs --dev"},
+        {{"--dev", "--headless", "--key", "B"}, "leave out --headless"},
+        {{"--dev", "--key", "BB"}, "one letter or digit, not 'BB'"},
+        {{"--dev", "--key", "!"}, "not '!'"},
+        {{"--dev", "--key", ""}, "--key needs a value"},
     };
     for (const BadCase& c : cases) {
         try {

@@ -131,10 +131,9 @@ TEST_F(SceneFlowTest, TheWavesMenuShowsTheBestResultAndPlaysTheWavesBattle) {
     Save::provider().SetInt(SiegeRecord::KEY, 17);
     Open("SiegeMenu");
     engine.RunFrames(1);
-    EXPECT_NE(engine.world().Find("Stand-in/Panel/Message")->GetComponent<engine::Text>()->text().find("17"),
-              std::string::npos);
+    EXPECT_EQ(engine.world().Find("Siege Menu/Record/Score")->GetComponent<engine::Text>()->text(), "17");
     engine.scenes().Register("Game", [](engine::World&) {});
-    ButtonAt("Stand-in/Panel/Link").Press();
+    ButtonAt("Siege Menu/Play").Press();
     engine.RunSeconds(LOAD_SECONDS);
     EXPECT_EQ(Active(), "Game");
     EXPECT_EQ(Game::levelToLoad, MainMenu::WAVES_LEVEL);

@@ -59,6 +59,40 @@ TEST_F(SkinDataTest, ABoughtAndChosenSkinSurvivesANewRunUnderItsUnitTypesName) {
     fs::remove_all(folder);
 }
 
+// The families no unit type of their own wears: their skins cost gems too, so they must outlive the run.
+struct KeptFamily {
+    const char* name;
+    Family family;
+    const char* skin;
+    const char* storedAs;
+};
+
+class KeptFamilySkin : public SkinDataTest, public testing::WithParamInterface<KeptFamily> {};
+
+TEST_P(KeptFamilySkin, BoughtAndChosenSurvivesANewRun) {
+    const KeptFamily& c = GetParam();
+    engine::Resources::SetRoot(STATUEFALL_CONTENT_DIR);
+    const fs::path folder = fresh_saves::EmptyFolder("KeptFamilySkin");
+    fresh_saves::Use(folder);
+    const int cost = SkinData::GetSkinFromName(SkinData::GetSkins(c.family), c.skin).cost;
+    ASSERT_GT(cost, 0);
+    GiveGems(cost);
+    ASSERT_TRUE(SkinData::Purchase(c.family, c.skin, false));
+    ASSERT_TRUE(SkinData::SetSkin(c.family, c.skin, true));
+
+    fresh_saves::Use(folder);
+    EXPECT_EQ(SkinData::StoredRecord()["purchasedSkins"][c.storedAs], json::array({c.skin}));
+    EXPECT_EQ(SkinData::GetCurrentSkin(c.family).name, c.skin);
+    ShopData::Load();
+    EXPECT_EQ(ShopData::gems, 0) << "paid once";
+    fs::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, KeptFamilySkin,
+                         testing::Values(KeptFamily{"CastleArchers", Family::CASTLE_ARCHER, "castleFrost", "CASTLE_ARCHER"},
+                                         KeptFamily{"Giant", Family::GIANT, "giantJade", "GIANT"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A store that counts its flushes and remembers what each one made durable.
 class CountingStore : public PreferencesProvider {
 public:

@@ -9,6 +9,7 @@
 #include "../battle/BattleFixture.h"
 #include "app/core/SoundManager.h"
 #include "battle/UnitSkin.h"
+#include "units/Archer.h"
 #include "economy/SelectSkinCard.h"
 #include "economy/SelectSkinMenu.h"
 #include "economy/SelectedSkinPanel.h"
@@ -263,7 +264,7 @@ TEST_F(SkinShopTest, ThePickerCopiesCardsForAUnitWithMoreSkinsThanCardsAndHidesT
     game.RunFrames(1);
     ASSERT_LT(menu.cards.size(), 6u);
 
-    menu.ShowSkinSelection(UnitType::ARCHER);
+    menu.ShowSkinSelection(Family::ARCHER);
     ASSERT_EQ(menu.cards.size(), 6u);
     for (size_t i = 0; i < menu.cards.size(); ++i) {
         EXPECT_TRUE(Shown(menu.cards[i])) << i;
@@ -271,7 +272,7 @@ TEST_F(SkinShopTest, ThePickerCopiesCardsForAUnitWithMoreSkinsThanCardsAndHidesT
         EXPECT_EQ(menu.cards[i]->skin, SkinData::GetSkins(Family::ARCHER)[i]) << "cards in list order";
         EXPECT_TRUE(Shown(menu.cards[i]->buySkinButton)) << i;
     }
-    menu.ShowSkinSelection(UnitType::MINER);
+    menu.ShowSkinSelection(Family::MINER);
     EXPECT_TRUE(Shown(menu.cards[0]));
     for (size_t i = 1; i < menu.cards.size(); ++i) EXPECT_FALSE(Shown(menu.cards[i])) << i;
     EXPECT_FALSE(Shown(menu.cards[0]->selectButton)) << "the skin worn offers no button";
@@ -301,6 +302,100 @@ TEST_F(SkinShopTest, ThePickerBuysAndSelectsAndItsBackLeadsToTheFamiliesThenClos
     menu.backButton->Press();
     EXPECT_FALSE(Shown(&menu.gameObject()));
     EXPECT_EQ(shop.unitsToDisplays.at(Family::ZENDRITH)->shownSkin, &frost) << "the page shows what the picker changed";
+}
+
+TEST_F(SkinShopTest, ThePickerListsEveryFamilyThatHasSkins) {
+    SkinContent content("SkinShopFamilies");
+    content.Add("minerPlain", R"({"unit": "MINER"})");
+    content.Add("giantStone", R"({"unit": "GIANT", "cost": 10})");
+    engine::Resources::SetRoot(content.root);
+    SelectSkinMenu& menu = *Open().selectSkinMenu;
+    for (Family family : SelectSkinMenu::families) {
+        const bool hasSkins = family == Family::MINER || family == Family::GIANT;
+        EXPECT_EQ(menu.selectUnit->FindChild(std::string(Skin::FamilyName(family)))->activeSelf(), hasSkins)
+            << Skin::FamilyName(family);
+    }
+}
+
+SelectSkinCard& PickerCardOf(const SelectSkinMenu& menu, const Skin& skin) {
+    for (SelectSkinCard* card : menu.cards)
+        if (card->skin == &skin && card->gameObject().activeSelf()) return *card;
+    throw std::runtime_error("no picker card shows " + skin.name);
+}
+
+struct KeptFamilyCase {
+    const char* name;
+    Family family;
+    const char* skin;
+    const char* set;  // the prefix of the set's attachment names
+    UnitType wearer;
+};
+
+class PickerFamilyTest : public SkinShopTest, public testing::WithParamInterface<KeptFamilyCase> {};
+
+TEST_P(PickerFamilyTest, ASkinBoughtThereDressesTheArmoryAndTheNextBattle) {
+    const KeptFamilyCase& c = GetParam();
+    int redressed = 0;
+    {
+        SkinShop& shop = Open();
+        shop.selectedSkinPanel->redressArmory = [&redressed] { ++redressed; };
+        SelectSkinMenu& menu = *shop.selectSkinMenu;
+        shop.OpenSkinMenu();
+        game.RunFrames(1);
+        menu.selectUnit->FindChild(std::string(Skin::FamilyName(c.family)))->GetComponent<engine::Button>()->Press();
+        const Skin& skin = Named(c.family, c.skin);
+        GiveGems(skin.cost);
+        SelectSkinCard& card = PickerCardOf(menu, skin);
+        const engine::Slot* shown = card.figure->skeleton().FindSlot(Skin::SLOT_WEAPON);
+        ASSERT_TRUE(shown && shown->GetAttachment());
+        EXPECT_EQ(shown->GetAttachment()->Name().rfind(c.set, 0), 0u) << "the card's figure wears " << shown->GetAttachment()->Name();
+        card.buySkinButton->Press();
+        EXPECT_EQ(&SkinData::GetCurrentSkin(c.family), &skin);
+        EXPECT_EQ(ShopData::gems, 0);
+        EXPECT_TRUE(Shown(PickerCardOf(menu, skin).wornLabel));
+    }
+    EXPECT_EQ(redressed, 1) << "the armory's figures are dressed again";
+    BattleFixture battle{"Test/Skirmish", CONTENT_ROOT};
+    Unit& unit = battle.Place(battle.Friendly(), c.wearer, {-10, -3});
+    if (auto* archer = dynamic_cast<Archer*>(&unit)) {
+        archer->TurnToCastleArcher();
+        archer->SetSlotsFromCampaignData(archer->skeletonAnimation->skeleton());
+    }
+    const engine::Slot* weapon = unit.skeletonAnimation->skeleton().FindSlot(Skin::SLOT_WEAPON);
+    ASSERT_TRUE(weapon && weapon->GetAttachment());
+    EXPECT_EQ(weapon->GetAttachment()->Name().rfind(c.set, 0), 0u) << weapon->GetAttachment()->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, PickerFamilyTest,
+                         testing::Values(KeptFamilyCase{"CastleArchers", Family::CASTLE_ARCHER, "castleGolden", "Golden/", UnitType::ARCHER},
+                                         KeptFamilyCase{"Giant", Family::GIANT, "giantJade", "Jade/", UnitType::GIANT}),
+                         [](const testing::TestParamInfo<KeptFamilyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SkinShopTest, TheStatuesSkinsAreNotSoldAndTheSashOfTheSetTheTroopsWearShowsWorn) {
+    SkinShop& shop = Open();
+    SelectSkinMenu& menu = *shop.selectSkinMenu;
+    shop.OpenSkinMenu();
+    game.RunFrames(1);
+    for (Family troop : SkinShop::units)
+        for (const Skin* skin : SkinData::GetSkins(troop))
+            if (skin->GetType() == "golden") {
+                SkinData::Purchase(*skin, true);
+                SkinData::SetSkin(troop, skin->name, true);
+            }
+    GiveGems(10000);
+    menu.ShowSkinSelection(Family::STATUE);
+    for (const Skin* sash : SkinData::GetSkins(Family::STATUE)) {
+        SelectSkinCard& card = PickerCardOf(menu, *sash);
+        SCOPED_TRACE(sash->name);
+        EXPECT_FALSE(Shown(card.buySkinButton));
+        EXPECT_FALSE(Shown(card.selectButton));
+        EXPECT_TRUE(Shown(card.icon)) << "the sash is pictured";
+        EXPECT_EQ(Shown(card.wornLabel), sash->name == "statueGolden");
+        EXPECT_EQ(Shown(card.sashNote), sash->name != "statueGolden");
+        card.cardButton->Press();
+    }
+    EXPECT_EQ(ShopData::gems, 10000) << "pressing a sash buys nothing";
+    EXPECT_FALSE(SkinData::IsPurchased(&Named(Family::STATUE, "statueFrost")));
 }
 
 // ---- the figures ----

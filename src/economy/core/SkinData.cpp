@@ -34,11 +34,13 @@ const SkinData::SkinList& NoSkins() {
 }
 
 // The families the record can hold, under the name of the unit type that wears each (as
-// battle/UnitType.h spells them).
+// battle/UnitType.h spells them); the castle archers, whom no unit type names, under their
+// family's name. Their skins are bought with gems like any other, so they outlive the run.
 constexpr std::pair<Skin::SkinableUnit, const char*> STORED_FAMILIES[] = {
     {Skin::SkinableUnit::MINER, "MINER"},      {Skin::SkinableUnit::VORLASH, "BERSERKER"},
     {Skin::SkinableUnit::ARCHER, "ARCHER"},    {Skin::SkinableUnit::QUENRIK, "VALKYRIE"},
-    {Skin::SkinableUnit::ZENDRITH, "DRUID"}};
+    {Skin::SkinableUnit::ZENDRITH, "DRUID"},   {Skin::SkinableUnit::GIANT, "GIANT"},
+    {Skin::SkinableUnit::CASTLE_ARCHER, "CASTLE_ARCHER"}};
 
 const char* StoredName(Skin::SkinableUnit unit) {
     for (const auto& [family, name] : STORED_FAMILIES)

@@ -9,8 +9,9 @@
 // written through on every change; a fresh game has nothing chosen and nothing bought, the
 // free skins (cost 0) are owned, and the first free skin of a family is chosen the first time
 // the family is asked for. The record names families by the unit type that wears them
-// (VORLASH as "BERSERKER", QUENRIK as "VALKYRIE", ZENDRITH as "DRUID"); the families no unit
-// type wears (castle archers, giants, the statue) keep a choice for the run only. A record
+// (VORLASH as "BERSERKER", QUENRIK as "VALKYRIE", ZENDRITH as "DRUID", GIANT as "GIANT"), the
+// castle archers by their family's name "CASTLE_ARCHER"; the statue's skins are never bought
+// or chosen (its sash follows the troops' set). A record
 // that is not a JSON object is set aside (Save::SetAside) and the record starts fresh; a
 // member naming no unit type, or a value of the wrong type, is skipped.
 #include <map>
