@@ -59,9 +59,4 @@ void StandInScreen::Build(engine::World& world, const std::string& scene) {
     root.AddComponent<BaseButton>();
 }
 
-std::string StandInScreen::BackScene(std::string_view scene) {
-    if (scene == "Tournament" || scene == "Credits" || scene == "Achievements") return "PlayMenu";
-    return "MainMenu";
-}
-
-void StandInScreen::Back() { LoadingScreen::Open(*this, BackScene(scene)); }
+void StandInScreen::Back() { LoadingScreen::Open(*this, BACK_SCENE); }

@@ -2,7 +2,6 @@
 // The informational scenes (credits, achievements): a titled panel with a message and a Back
 // button that leads where the scene flow says. The credits also open the game's site.
 #include <string>
-#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/SceneManager.h"
@@ -14,8 +13,8 @@ public:
 
     static void Register(engine::SceneManager& scenes);
     static void Build(engine::World& world, const std::string& scene);
-    // Where the scene's Back leads now.
-    static std::string BackScene(std::string_view scene);
+    // Every informational scene (these and the tournament's) is opened from the play menu.
+    static constexpr const char* BACK_SCENE = "PlayMenu";
 
     std::string scene;
 

@@ -32,4 +32,4 @@ void TournamentScreen::Build(engine::World& world) {
     cue.animation = &panel;
 }
 
-void TournamentScreen::Back() { LoadingScreen::Open(*this, StandInScreen::BackScene(SCENE_NAME)); }
+void TournamentScreen::Back() { LoadingScreen::Open(*this, StandInScreen::BACK_SCENE); }
