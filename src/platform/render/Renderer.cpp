@@ -19,6 +19,7 @@ void Renderer::Render(const DrawList& list, const Camera& camera) {
     gradePass.Apply(canvas.Pixels(), colorGrade);
     const Affine pixelFromScreen{1, 0, 0, -1, 0, static_cast<float>(Height())};
     painter.Paint(list, DrawSpace::SCREEN, pixelFromScreen, stats);
+    painter.EndFrame();
     // Hand the picture back to direct readers with every cairo operation finished.
     canvas.Pixels();
     text.EndFrame();
