@@ -122,6 +122,26 @@ void BM_RenderedBattleFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderedBattleFrame)->ArgNames({"width", "height"})->Args({HD.width, HD.height})
     ->Args({FULL_HD.width, FULL_HD.height})->Unit(benchmark::kMillisecond);
 
+// The same at 1280x720 with the camera panning a little every frame, as a player scrolling
+// along the fight sees it: nothing painted the frame before can be kept.
+void BM_RenderedPanningFrame(benchmark::State& state) {
+    Melee melee;
+    engine::SoftwareRenderer renderer(SettingsFor(HD));
+    engine::RenderSystem rendering(renderer);
+    rendering.Install(melee.engine);
+    melee.LookAtTheFight();
+    const float centre = Game::CameraPosition().x;
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth over two units, so a long run stays on the fight.
+        const int step = frame++ % 80;
+        melee.game->SetCameraPosition(centre + 0.05f * static_cast<float>(step < 40 ? step : 80 - step), 1);
+        melee.engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+    }
+    melee.engine.SetRenderHook({});
+}
+BENCHMARK(BM_RenderedPanningFrame)->Unit(benchmark::kMillisecond);
+
 // The first frame a new renderer draws of the fight, at 1280x720.
 void BM_FirstRenderedBattleFrame(benchmark::State& state) {
     Melee melee;

@@ -78,6 +78,8 @@ void FramePainter::Paint(const DrawList& list, std::span<const size_t> order, co
     DrawQueued();
 }
 
+void FramePainter::EndFrame() { shapeRows.EndFrame(); }
+
 bool FramePainter::PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace) {
     visible = VisibleArea(item.clip, pixelFromSpace);
     clipped = item.clip.has_value();
@@ -144,7 +146,9 @@ bool FramePainter::PaintShape(const ShapeCommand& command, const Affine& pixelFr
         VectorPainter::Paint(cairo, *command.shape, command.tint);
         return true;
     }
-    if (!area.Empty()) queued.push_back({{}, visible, area, &command, pixelFromShape});
+    if (!area.Empty())
+        queued.push_back({{}, visible, area, &command, pixelFromShape,
+                          shapeRows.Claim(*command.shape, command.tint, pixelFromShape, area)});
     return true;
 }
 
@@ -191,7 +195,7 @@ bool FramePainter::Blit(const Texture& texture, Rect local, const Affine& pixelF
 bool FramePainter::Queue(const BlitRequest& request) {
     const std::optional<PixelRect> area = TextureBlitter::Area(canvas.Width(), canvas.Height(), request, visible);
     if (!area) return false;
-    queued.push_back({request, visible, *area});
+    queued.push_back({request, visible, *area, nullptr, {}, nullptr});
     return true;
 }
 
@@ -221,6 +225,7 @@ void FramePainter::PaintShapeRows(Texture& target, const QueuedBlit& shape, int 
     // at the band's edge would not be.
     const PixelRect& area = shape.area;
     const int from = std::max(top, area.top), to = std::min(bottom, area.bottom);
+    if (shape.kept && shape.kept->Restore(target, from, to)) return;
     const int width = area.right - area.left;
     Texture under(width, area.bottom - area.top);
     for (int y = from; y < to; ++y) std::copy_n(target.Row(y) + area.left, width, under.Row(y - area.top));
@@ -237,6 +242,7 @@ void FramePainter::PaintShapeRows(Texture& target, const QueuedBlit& shape, int 
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+    if (shape.kept) shape.kept->Keep(target, under, from, to);
     for (int y = from; y < to; ++y) std::copy_n(under.Row(y - area.top), width, target.Row(y) + area.left);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/RowBands.h"
+#include "platform/render/ShapeRowCache.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureBlitter.h"
 #include "platform/render/VectorRasterizer.h"
@@ -37,6 +38,8 @@ public:
     void Paint(const DrawList& list, DrawSpace space, const Affine& pixelFromSpace, RenderStats& stats);
     // Paints the listed items, in that order.
     void Paint(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace, RenderStats& stats);
+    // After the last Paint of a frame: the live shapes' kept rows not painted this frame go.
+    void EndFrame();
 
 private:
     bool PaintItem(const DrawList& list, const DrawItem& item, const Affine& pixelFromSpace);
@@ -71,6 +74,7 @@ private:
         PixelRect area;  // what it touches, to skip the bands it does not
         const ShapeCommand* shape = nullptr;
         Affine pixelFromShape;
+        ShapeRowCache::Entry* kept = nullptr;
     };
     // Paints a queued shape's part in rows [top, bottom).
     static void PaintShapeRows(Texture& target, const QueuedBlit& shape, int top, int bottom);
@@ -80,6 +84,7 @@ private:
     TextRenderer& text;
     RowBands& bands;
     std::vector<QueuedBlit> queued;
+    ShapeRowCache shapeRows;
     // Of the item being painted.
     PixelRect visible;
     bool clipped = false;

@@ -19,6 +19,7 @@ void Renderer::Render(const DrawList& list, const Camera& camera) {
     gradePass.Apply(canvas.Pixels(), colorGrade);
     const Affine pixelFromScreen{1, 0, 0, -1, 0, static_cast<float>(Height())};
     painter.Paint(list, DrawSpace::SCREEN, pixelFromScreen, stats);
+    painter.EndFrame();
     // Hand the picture back to direct readers with every cairo operation finished.
     canvas.Pixels();
     text.EndFrame();
@@ -28,7 +29,7 @@ void Renderer::PaintWorld(const DrawList& list, const Affine& pixelFromWorld) {
     const std::vector<size_t> order = list.SortedIndices(DrawSpace::WORLD);
     const std::span<const size_t> all(order);
     const uint32_t clearPixel = Texture::Pack(clearColor);
-    const size_t kept = scenery.Restore(list, all, pixelFromWorld, clearPixel, canvas.Pixels(), stats);
+    const size_t kept = scenery.Restore(list, all, pixelFromWorld, clearPixel, canvas.Pixels(), bands, stats);
     if (kept > 0) {
         painter.Paint(list, all.subspan(kept), pixelFromWorld, stats);
         return;

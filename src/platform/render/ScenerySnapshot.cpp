@@ -63,7 +63,7 @@ void ScenerySnapshot::Remember(const Affine& view, uint32_t clearPixel, const Te
 }
 
 size_t ScenerySnapshot::Restore(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace,
-                                uint32_t clearPixel, Texture& canvas, RenderStats& stats) {
+                                uint32_t clearPixel, Texture& canvas, RowBands& bands, RenderStats& stats) {
     const bool sameView = !last.empty() && SameView(pixelFromSpace, clearPixel, canvas);
     std::vector<Signature> current;
     const size_t limit = std::min(order.size(), MAX_ITEMS);
@@ -78,8 +78,10 @@ size_t ScenerySnapshot::Restore(const DrawList& list, std::span<const size_t> or
     last = std::move(current);
     Remember(pixelFromSpace, clearPixel, canvas);
     if (keptCount > 0 && matching >= keptCount) {
-        std::copy(picture.Pixels(), picture.Pixels() + static_cast<size_t>(picture.Width()) * picture.Height(),
-                  canvas.Pixels());
+        // A whole screen is more than one thread's memory bandwidth can copy in good time.
+        bands.Run(picture.Height(), [&](int top, int bottom) {
+            std::copy(picture.Row(top), picture.Row(bottom), canvas.Row(top));
+        });
         stats.drawn += keptStats.drawn;
         stats.culled += keptStats.culled;
         stats.reused += static_cast<int>(keptCount);

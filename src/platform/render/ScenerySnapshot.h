@@ -17,6 +17,7 @@
 #include "platform/render/Affine.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FramePainter.h"
+#include "platform/render/RowBands.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -27,10 +28,11 @@ public:
     static constexpr size_t MAX_ITEMS = 256;
 
     // How many of the leading items of `order` the kept picture already holds, after copying
-    // it into `canvas` and adding those items' counts to `stats`; 0, touching nothing, when it
-    // holds none of this frame (the canvas is then to be cleared and everything painted).
+    // it into `canvas` (in bands of rows on the bands' threads) and adding those items' counts to
+    // `stats`; 0, touching nothing, when it holds none of this frame (the canvas is then to be
+    // cleared and everything painted).
     size_t Restore(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace, uint32_t clearPixel,
-                   Texture& canvas, RenderStats& stats);
+                   Texture& canvas, RowBands& bands, RenderStats& stats);
     // After Restore returned 0: how many leading items to paint before calling Keep, 0 for none.
     size_t ItemsToKeep() const { return stableCount; }
     // Keeps the canvas as painted so far, with the counts of the items painted.

@@ -193,6 +193,8 @@ void DrawClampedPixels(uint32_t* dst, int count, const Texture& src, RowWalk wal
         int x0 = std::clamp(x, 0, src.Width() - 1), x1 = std::clamp(x + 1, 0, src.Width() - 1);
         const uint32_t* row0 = src.Row(std::clamp(y, 0, src.Height() - 1));
         const uint32_t* row1 = src.Row(std::clamp(y + 1, 0, src.Height() - 1));
+        // A raster's padding is transparent: such taps blend, tint and cover to nothing.
+        if ((row0[x0] | row0[x1] | row1[x0] | row1[x1]) == 0) continue;
         uint32_t fy = Fraction(v);
         uint32_t sample = LerpPixel(LerpPixel(row0[x0], row1[x0], fy), LerpPixel(row0[x1], row1[x1], fy), Fraction(u));
         if constexpr (TINTED) sample = tint.Apply(sample);

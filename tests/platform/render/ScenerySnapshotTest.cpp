@@ -87,10 +87,17 @@ bool SamePixels(const Texture& a, const Texture& b) {
            std::memcmp(a.Pixels(), b.Pixels(), static_cast<size_t>(a.Width()) * a.Height() * 4) == 0;
 }
 
+// Three painting threads, whatever the machine, so the kept picture comes back in bands.
+RenderSettings BandedScreen() {
+    RenderSettings settings = SmallScreen(WIDTH, HEIGHT);
+    settings.paintThreads = 3;
+    return settings;
+}
+
 // Every change runs after all the ones before it, on one long-lived renderer.
 TEST_P(ScenerySnapshotTest, EachFramePaintsAsAFreshRendererDoes) {
     Scene scene;
-    SoftwareRenderer kept(SmallScreen(WIDTH, HEIGHT));
+    SoftwareRenderer kept(BandedScreen());
     DrawList list;
     for (const Change& change : CHANGES) {
         change.apply(scene);
