@@ -8,5 +8,4 @@ scripts/setup.sh
 build_dir="${BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja >/dev/null
 cmake --build "$build_dir" --target statuefall --parallel "$(nproc)"
-if [ $# -eq 0 ]; then set -- --level Test/Standard; fi
 exec "$build_dir/statuefall" "$@"
