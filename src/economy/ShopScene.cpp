@@ -19,6 +19,7 @@
 #include "economy/SelectedSkinPanel.h"
 #include "economy/ShopItemCard.h"
 #include "economy/SkinShop.h"
+#include "platform/ContentFields.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/World.h"
@@ -31,9 +32,13 @@
 
 namespace {
 
-// Wide screens: the counter grows a little and keeps clear of the corner.
-constexpr float COUNTER_SCALING = 0.12f;
-constexpr float COUNTER_X_OFFSET = 24;
+// A layout's entry holds only the class and the component's own fields.
+template <class T>
+void ReadOnScreen(engine::GameObject& object, const engine::ContentReader& entry) {
+    T& component = object.AddComponent<T>();
+    engine::ContentFields::Read(component, entry);
+    engine::ContentFields::RefuseUnlisted(component, entry, {"class"});
+}
 
 template <class T>
 T& Part(engine::GameObject& screen, std::string_view path) {
@@ -93,7 +98,7 @@ void WireShelf(engine::GameObject& screen) {
 }
 
 ChangeShop& WireTabs(engine::GameObject& screen, Shop& shop) {
-    auto& tabs = Object(screen, "TopBar/Tabs").AddComponent<ChangeShop>();
+    auto& tabs = Part<ChangeShop>(screen, "TopBar/Tabs");
     tabs.content = &Part<engine::RectTransform>(screen, ShopScene::PAGES);
     // The strip puts a page in view by moving it back by the page's place on the strip.
     const auto at = [&screen](std::string_view page) { return -Part<engine::RectTransform>(screen, page).anchoredPosition.x; };
@@ -114,9 +119,6 @@ ChangeShop& WireTabs(engine::GameObject& screen, Shop& shop) {
 
 void WireCounter(engine::GameObject& screen, Shop& shop) {
     shop.gemsText = &Part<engine::Text>(screen, "TopBar/Gems/Count");
-    auto& scaler = Object(screen, "TopBar/Gems").AddComponent<ShopCounterScaler>();
-    scaler.scalingFactor = COUNTER_SCALING;
-    scaler.aspectRatioXOffsetFactor = COUNTER_X_OFFSET;
 }
 
 }  // namespace
@@ -142,7 +144,13 @@ engine::GameObject& ShopScene::BuildShop(engine::GameObject& screen) {
     return screen;
 }
 
+void ShopScene::RegisterComponents() {
+    engine::UiLayout::RegisterComponent("ChangeShop", &ReadOnScreen<ChangeShop>);
+    engine::UiLayout::RegisterComponent("ShopCounterScaler", &ReadOnScreen<ShopCounterScaler>);
+}
+
 void ShopScene::Build(engine::World& world) {
+    RegisterComponents();
     engine::GameObject& screen = MenuScreen::Build(world, LAYOUT);
     if (MenuMusic::StaysIn(SCENE_NAME)) MenuMusic::Ensure(world);
     RewardEffects::Build(world);
@@ -150,5 +158,6 @@ void ShopScene::Build(engine::World& world) {
 }
 
 engine::GameObject& ShopScene::BuildOverBattle(engine::World& world) {
+    RegisterComponents();
     return BuildShop(engine::UiLayout::Load(LAYOUT, world, HudTheme::Style()));
 }

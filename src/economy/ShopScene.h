@@ -21,6 +21,9 @@ public:
     static constexpr const char* SKINS_PAGE = "Viewport/Pages/Skins";
 
     static void Build(engine::World& world);
+    // Lets the shop's layout give its tab strip (`ChangeShop`) and its counter
+    // (`ShopCounterScaler`) their numbers; done by every build, before the layout is read.
+    static void RegisterComponents();
     // The shop over a battle that has already paused for it; Back removes it again.
     static engine::GameObject& BuildOverBattle(engine::World& world);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "economy/ShopItemCard.h"
 #include "economy/ShopScene.h"
 #include "economy/core/ShopData.h"
+#include "platform/ContentError.h"
+#include "platform/ContentReader.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
@@ -24,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
 #include "units/UnitKinds.h"
 
 namespace {
@@ -248,6 +252,29 @@ TEST(ShopCounterScaler, At4To3KeepsItsSizeOneUnitLeftAndWiderScreensFollowTheFac
     EXPECT_FLOAT_EQ(object.transform().localScale.x, (wide - 1.3333f) * 0.5f + 1);
     EXPECT_FLOAT_EQ(object.transform().localScale.y, object.transform().localScale.x);
     EXPECT_FLOAT_EQ(rect->anchoredPosition.x, -20 - ((wide - 1.3333f) * 30 + 1));
+}
+
+TEST_F(ShopTest, TheLayoutGivesTheStripAndTheCounterTheirNumbers) {
+    ShopScene::RegisterComponents();
+    const nlohmann::json element = {
+        {"name", "Row"},
+        {"components", {{{"class", "ChangeShop"}, {"seconds", 1.5}},
+                        {{"class", "ShopCounterScaler"}, {"scalingFactor", 0.5}, {"aspectRatioXOffsetFactor", -3}}}}};
+    engine::GameObject& row = engine::UiLayout::Build(engine::ContentReader(element, "UI/Test.json"), engine.world());
+    EXPECT_FLOAT_EQ(row.GetComponent<ChangeShop>()->seconds, 1.5f);
+    EXPECT_FLOAT_EQ(row.GetComponent<ShopCounterScaler>()->scalingFactor, 0.5f);
+    EXPECT_FLOAT_EQ(row.GetComponent<ShopCounterScaler>()->aspectRatioXOffsetFactor, -3);
+}
+
+TEST_F(ShopTest, AStripThatWouldNeverSlideIsAnErrorNamingTheField) {
+    ShopScene::RegisterComponents();
+    const nlohmann::json element = {{"name", "Row"}, {"components", {{{"class", "ChangeShop"}, {"seconds", 0}}}}};
+    try {
+        engine::UiLayout::Build(engine::ContentReader(element, "UI/Test.json"), engine.world());
+        FAIL() << "no error";
+    } catch (const engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find("components[0].seconds"), std::string::npos) << error.what();
+    }
 }
 
 TEST_F(ShopTest, TheCounterEndsAtTheGrantedGemsAfterTheirFlight) {
