@@ -62,6 +62,10 @@ public:
     // template.
     virtual size_t Footprint() const = 0;
 
+protected:
+    // For a component whose own state changes what lookups on its object find.
+    static void StructureChanged();
+
 private:
     friend class GameObject;
     friend class World;
@@ -129,6 +133,8 @@ template <class T>
 T* engine::Component::GetComponent() const {
     return owner->GetComponent<T>();
 }
+
+inline void engine::Component::StructureChanged() { GameObject::StructureChanged(); }
 
 // Inline: the world asks it of every component in every phase.
 inline bool engine::Component::IsActiveAndEnabled() const {

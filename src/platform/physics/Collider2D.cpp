@@ -71,6 +71,10 @@ Rigidbody2D* Collider2D::FindHost() const {
     return nullptr;
 }
 
+Rigidbody2D* Collider2D::RememberedHost() {
+    return hostMemo.Get([this] { return FindHost(); });
+}
+
 bool Collider2D::IsTouchable() const { return fixture && fixture->GetBody()->IsEnabled() && IsActiveAndEnabled(); }
 
 void Collider2D::Attach() {
@@ -132,7 +136,7 @@ void Collider2D::RebuildFixture() {
 // Called before every step: a static collider's body goes where its transform went, and a
 // shape whose scale or place on its body changed is rebuilt.
 void Collider2D::FollowTransform() {
-    if (FindHost() != host) {
+    if (RememberedHost() != host) {
         Reattach();
         return;
     }

@@ -4,6 +4,7 @@
 // sizes the shape. A collider that is off (disabled, or its object inactive) has no shape in
 // the simulation at all, so it touches nothing and is told of nothing.
 #include "platform/Component.h"
+#include "platform/LookupMemo.h"
 #include "platform/Transform.h"
 #include "platform/physics/Bounds.h"
 
@@ -58,6 +59,8 @@ private:
     friend class Rigidbody2D;
 
     Rigidbody2D* FindHost() const;
+    // FindHost asked before every step; its answer changes only with the object structure.
+    Rigidbody2D* RememberedHost();
     bool IsTouchable() const;
     void Attach();
     void Detach();
@@ -80,6 +83,7 @@ private:
     Affine placement;          // of the shape on its body when it was built
     Vec2 ownBodyPosition;
     float ownBodyRotation = 0;
+    LookupMemo<Rigidbody2D*> hostMemo;
 };
 
 }  // namespace engine

@@ -148,6 +148,7 @@ void Rigidbody2D::CreateBody() {
 void Rigidbody2D::ReleaseBody() {
     if (!body) return;
     releasing = true;
+    StructureChanged();  // colliders below no longer find this body
     const std::vector<Collider2D*> riders = carried;
     for (Collider2D* collider : riders) collider->Detach();
     physics->Remove(*this);

@@ -2,10 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/skeleton/AnimationState.h"
 
 namespace engine {
+
+namespace {
+
+// fmod's own result without its loop over the bits. Below 2^24 loops a time that is not a whole
+// number of loops lies at least 2^-24 of a loop from one, far beyond double's rounding of the
+// quotient, so the count of whole loops is exact; so are its length in double and the rest
+// (fmod's result always is), and the answer is the same to the bit.
+float Wrapped(float time, float duration) {
+    constexpr double MAX_LOOPS = 16777216.0;
+    const double t = time, d = duration;
+    if (!(t >= 0 && t < d * MAX_LOOPS) || std::isinf(duration)) return std::fmod(time, duration);
+    const double wholeLoops = static_cast<double>(static_cast<int64_t>(t / d));
+    return static_cast<float>(t - wholeLoops * d);
+}
+
+}  // namespace
 
 bool TrackEntry::IsEmpty() const {
     return animation == &AnimationState::EmptyAnimation();
@@ -22,7 +39,7 @@ void TrackEntry::SetTrackTime(float value) {
 
 float TrackEntry::AnimationTime() const {
     float duration = AnimationEnd();
-    if (loop && duration > 0) return std::fmod(trackTime, duration);
+    if (loop && duration > 0) return Wrapped(trackTime, duration);
     return std::min(trackTime, duration);
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/LookupMemo.h"
 #include "platform/ui/AnimatorController.h"
-#include "platform/ui/LookupMemo.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {

@@ -10,9 +10,9 @@
 // about the pivot; its local position is not used. A canvas root's rectangle is the canvas,
 // with or without a RectTransform of its own.
 #include "platform/Component.h"
+#include "platform/LookupMemo.h"
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
-#include "platform/ui/LookupMemo.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 // The normalised position is (0, 0) with the content's left and bottom edges at the
 // viewport's and (1, 1) with its right and top edges there. Motion runs on real time, so a
 // paused game still scrolls. Value changes are reported once a frame, after the updates.
-#include "platform/ui/LookupMemo.h"
+#include "platform/LookupMemo.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiEvent.h"
 

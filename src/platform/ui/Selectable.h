@@ -6,7 +6,7 @@
 // two pointers. The tint follows in LateUpdate, after every event and action of the frame.
 #include <vector>
 
-#include "platform/ui/LookupMemo.h"
+#include "platform/LookupMemo.h"
 #include "platform/ui/PointerHandler.h"
 
 namespace engine {

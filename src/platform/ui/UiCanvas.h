@@ -14,10 +14,10 @@
 // canvas extra room, so corner-anchored pieces keep their size and move apart.
 // A canvas inside another canvas is laid out and drawn as a plain element of the outer one.
 #include "platform/Component.h"
+#include "platform/LookupMemo.h"
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
 #include "platform/render/DrawList.h"
-#include "platform/ui/LookupMemo.h"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "PhysicsScene.h"
 
@@ -126,6 +127,74 @@ TEST_F(ColliderTest, RemovingTheBodyLeavesAStaticColliderThatStillMeetsOthers) {
     Circle(ball, 0.2f);
     Steps(30);
     EXPECT_EQ(log.others.size(), 1u);
+}
+
+// A hitbox on an arm on a mount riding a unit, the mount and the unit each with a body, and two
+// objects beside them, one with a body.
+struct HostRig {
+    World& world;
+    GameObject &unit, &mount, &arm, &hitbox, &loose, &other;
+
+    Rigidbody2D* BodyOf(const char* name) const {
+        for (const GameObject* o : {&unit, &mount, &arm, &hitbox, &loose, &other})
+            if (name && o->name == name) return o->GetComponent<Rigidbody2D>();
+        return nullptr;
+    }
+};
+
+struct HostChangeCase {
+    const char* name;
+    std::function<void(HostRig&)> change;
+    const char* carrier;  // the object whose body carries the hitbox after it; null: static
+};
+
+// Each change comes after steps have settled which body carries the hitbox; the next step must
+// carry it on the body the new structure gives.
+TEST_F(ColliderTest, ColliderMovesToTheBodyTheChangedStructureGives) {
+    const HostChangeCase cases[] = {
+        {"arm moved to a root without a body", [](HostRig& r) { r.arm.SetParent(&r.loose); }, nullptr},
+        {"arm moved under another body", [](HostRig& r) { r.arm.SetParent(&r.other); }, "other"},
+        {"hitbox moved straight under the unit", [](HostRig& r) { r.hitbox.SetParent(&r.unit); }, "unit"},
+        {"hitbox made a root", [](HostRig& r) { r.hitbox.SetParent(nullptr); }, nullptr},
+        {"mount's body removed", [](HostRig& r) { r.world.Destroy(*r.BodyOf("mount")); }, "unit"},
+        {"both bodies removed",
+         [](HostRig& r) {
+             r.world.Destroy(*r.BodyOf("mount"));
+             r.world.Destroy(*r.BodyOf("unit"));
+         },
+         nullptr},
+        {"unit's body removed, the nearer mount's stays", [](HostRig& r) { r.world.Destroy(*r.BodyOf("unit")); },
+         "mount"},
+        {"body added on the arm", [](HostRig& r) { r.arm.AddComponent<Rigidbody2D>().SetGravityScale(0); }, "arm"},
+        {"mount's body removed and one added on the hitbox",
+         [](HostRig& r) {
+             r.world.Destroy(*r.BodyOf("mount"));
+             r.hitbox.AddComponent<Rigidbody2D>().SetGravityScale(0);
+         },
+         "hitbox"},
+    };
+    for (const HostChangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& unit = Spawn("unit", {0, 0, 0});
+        FloatingBody(unit);
+        GameObject& mount = Spawn("mount", {0, 1, 0}, &unit);
+        FloatingBody(mount);
+        GameObject& arm = Spawn("arm", {0, 1, 0}, &mount);
+        GameObject& hitbox = Spawn("hitbox", {0, 1, 0}, &arm);
+        BoxCollider2D& box = Box(hitbox, {0.5f, 0.5f}, true);
+        GameObject& loose = Spawn("loose", {5, 0, 0});
+        GameObject& other = Spawn("other", {-5, 0, 0});
+        FloatingBody(other);
+        HostRig rig{world, unit, mount, arm, hitbox, loose, other};
+        Steps(2);
+        ASSERT_EQ(box.attachedRigidbody(), rig.BodyOf("mount"));
+
+        c.change(rig);
+        Steps(1);
+        EXPECT_EQ(box.attachedRigidbody(), rig.BodyOf(c.carrier));
+        for (GameObject* o : {&unit, &loose, &other, &hitbox}) world.Destroy(*o);
+        Steps(1);
+    }
 }
 
 TEST_F(ColliderTest, CollisionFilterDecidesWhetherTriggersMeet) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../CaseNames.h"
@@ -162,6 +165,49 @@ TEST_F(AnimationStateTest, LoopingEntryWrapsItsAnimationTime) {
 
     entry->SetLoop(false);
     EXPECT_FLOAT_EQ(entry->AnimationTime(), 1);
+}
+
+// However the wrap is computed, the posed time is fmod's to the bit, at and beside loop ends and
+// far into a long battle.
+TEST_F(AnimationStateTest, LoopingAnimationTimeIsTheTrackTimeWrappedExactly) {
+    const struct {
+        const char* animation;
+        float duration;
+    } loops[] = {{"Loop0.7", 0.7f}, {"LoopThird", 1.0f / 3}, {"Loop1", 1.0f}, {"Loop2.9", 2.9f}, {"Loop0.01", 0.01f}};
+    for (const auto& [animation, duration] : loops) {
+        test::AddBoneAnimation(*data, animation, duration, {test::Rotate(*data, "root", {{0, {0, 0}}})});
+        AnimationState state(data);
+        TrackEntry* entry = state.SetAnimation(0, animation, true);
+        const float twice = 2 * duration;
+        const struct {
+            const char* name;
+            float time;
+        } boundaries[] = {
+            {"start", 0},
+            {"just before the first end", std::nextafter(duration, 0.0f)},
+            {"the first end", duration},
+            {"just after the first end", std::nextafter(duration, twice)},
+            {"mid second loop", 1.5f * duration},
+            {"just before the second end", std::nextafter(twice, 0.0f)},
+            {"the second end", twice},
+            {"just after the second end", std::nextafter(twice, 3 * twice)},
+            {"a long battle in", 1000.1f},
+        };
+        std::vector<std::pair<std::string, float>> times;
+        for (const auto& b : boundaries) times.emplace_back(b.name, b.time);
+        for (int i = 0; i < 2000; ++i) times.emplace_back("sweep", static_cast<float>(i) * 0.0037f);
+        for (int i = 0; i < 2000; ++i) times.emplace_back("long sweep", static_cast<float>(i) * 13.71f);
+        for (int loops = 3; loops < 500; ++loops) {
+            const float end = static_cast<float>(loops) * duration;
+            for (const float near : {std::nextafter(end, 0.0f), end, std::nextafter(end, 2 * end)})
+                times.emplace_back("near an end", near);
+        }
+        for (const auto& [name, time] : times) {
+            SCOPED_TRACE(testing::Message() << name << ", " << time << " s of " << duration);
+            entry->SetTrackTime(time);
+            EXPECT_EQ(std::bit_cast<uint32_t>(entry->AnimationTime()), std::bit_cast<uint32_t>(std::fmod(time, duration)));
+        }
+    }
 }
 
 TEST_F(AnimationStateTest, QueuedEntryStartsAtTheEndAndKeepsTheOvershoot) {
