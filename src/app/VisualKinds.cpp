@@ -28,7 +28,6 @@
 #include "app/visuals/SunSetAnimator.h"
 #include "app/visuals/TitleFadeIn.h"
 #include "battle/TemplateReader.h"
-#include "platform/ContentFields.h"
 #include "platform/ui/UiLayout.h"
 
 namespace {
@@ -38,16 +37,9 @@ struct Kind {
     engine::UiLayout::ComponentReader readOnScreen;
 };
 
-// On a screen an entry holds only the class and its fields, so a misspelt field is an error.
-template <class T>
-void ReadOnScreen(engine::GameObject& object, const engine::ContentReader& entry) {
-    T& component = TemplateReader::AddAndRead<T>(object, entry);
-    engine::ContentFields::RefuseUnlisted(component, entry, {"class"});
-}
-
 template <class T>
 Kind Of(std::string name) {
-    return {std::move(name), &TemplateReader::AddAndRead<T>, &ReadOnScreen<T>};
+    return {std::move(name), &TemplateReader::AddAndRead<T>, &engine::UiLayout::ReadComponent<T>};
 }
 
 const std::vector<Kind>& Kinds() {

@@ -19,7 +19,6 @@
 #include "economy/SelectedSkinPanel.h"
 #include "economy/ShopItemCard.h"
 #include "economy/SkinShop.h"
-#include "platform/ContentFields.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/World.h"
@@ -31,14 +30,6 @@
 #include "platform/ui/UiLayout.h"
 
 namespace {
-
-// A layout's entry holds only the class and the component's own fields.
-template <class T>
-void ReadOnScreen(engine::GameObject& object, const engine::ContentReader& entry) {
-    T& component = object.AddComponent<T>();
-    engine::ContentFields::Read(component, entry);
-    engine::ContentFields::RefuseUnlisted(component, entry, {"class"});
-}
 
 template <class T>
 T& Part(engine::GameObject& screen, std::string_view path) {
@@ -145,8 +136,8 @@ engine::GameObject& ShopScene::BuildShop(engine::GameObject& screen) {
 }
 
 void ShopScene::RegisterComponents() {
-    engine::UiLayout::RegisterComponent("ChangeShop", &ReadOnScreen<ChangeShop>);
-    engine::UiLayout::RegisterComponent("ShopCounterScaler", &ReadOnScreen<ShopCounterScaler>);
+    engine::UiLayout::RegisterComponent("ChangeShop", &engine::UiLayout::ReadComponent<ChangeShop>);
+    engine::UiLayout::RegisterComponent("ShopCounterScaler", &engine::UiLayout::ReadComponent<ShopCounterScaler>);
 }
 
 void ShopScene::Build(engine::World& world) {

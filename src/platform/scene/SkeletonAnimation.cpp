@@ -5,6 +5,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonDataCache.h"
+#include "platform/scene/SkeletonDrawing.h"
 
 namespace engine {
 
@@ -57,20 +58,8 @@ void SkeletonAnimation::Update() {
 }
 
 void SkeletonAnimation::Submit(RenderContext& context) {
-    const Skeleton& pose = skeleton();
-    const Affine world = WorldFromSkeleton();
-    const SortKey key = SortKeyIn(context.layers);
-    pose.ForEachVisibleAttachment([&](const VisibleAttachment& visible) {
-        const WorldTransform& t = visible.transform;
-        AppendCacheKey(*visible.attachment);
-        context.list.AddVectorShape(visible.attachment->Shape(), cacheKey, world * Affine{t.a, t.b, t.c, t.d, t.x, t.y},
-                                    visible.color, key);
-    });
-}
-
-void SkeletonAnimation::AppendCacheKey(const Attachment& attachment) {
-    cacheKey.assign("attachment#");
-    cacheKey.append(std::to_string(attachment.Id()));
+    SkeletonDrawing::Submit(skeleton(), WorldFromSkeleton(), Color{}, context.list, SortKeyIn(context.layers),
+                            DrawSpace::WORLD, cacheKey);
 }
 
 void SkeletonAnimation::Read(const ContentReader& reader, const SortingLayers& layers, Parsing parsing) {

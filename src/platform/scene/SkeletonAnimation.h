@@ -71,7 +71,6 @@ private:
 
     void Build();
     void CheckContentNames(const SkeletonData& loaded) const;
-    void AppendCacheKey(const Attachment& attachment);
 
     std::shared_ptr<const SkeletonData> data;
     std::shared_ptr<const ContentNames> contentNames;

@@ -6,13 +6,9 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/scene/SkeletonDataCache.h"
+#include "platform/scene/SkeletonDrawing.h"
 
 namespace engine {
-namespace {
-
-Color Tinted(Color color, Color tint) { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }
-
-}  // namespace
 
 // A figure is a picture to look at, not a control: the pointer goes through to its card.
 SkeletonGraphic::SkeletonGraphic() { raycastTarget = false; }
@@ -86,15 +82,8 @@ Affine SkeletonGraphic::LocalFromSkeleton(Rect rect) const {
 }
 
 void SkeletonGraphic::Submit(const UiDrawContext& context) {
-    const Affine place = context.SpaceFromLocal() * LocalFromSkeleton(context.node.rect);
-    const Color tint = DrawnColor(context.node.alpha);
-    skeleton().ForEachVisibleAttachment([&](const VisibleAttachment& visible) {
-        const WorldTransform& t = visible.transform;
-        cacheKey.assign("attachment#");
-        cacheKey.append(std::to_string(visible.attachment->Id()));
-        context.list.AddVectorShape(visible.attachment->Shape(), cacheKey, place * Affine{t.a, t.b, t.c, t.d, t.x, t.y},
-                                    Tinted(visible.color, tint), context.key, context.space);
-    });
+    SkeletonDrawing::Submit(skeleton(), context.SpaceFromLocal() * LocalFromSkeleton(context.node.rect),
+                            DrawnColor(context.node.alpha), context.list, context.key, context.space, cacheKey);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ContentError.h"
+#include "platform/ContentFields.h"
 #include "platform/ContentReader.h"
 #include "platform/GameObject.h"
 #include "platform/ui/UiStyle.h"
@@ -40,6 +41,16 @@ public:
     using ComponentReader = std::function<void(GameObject&, const ContentReader&)>;
     static constexpr size_t MAX_COMPONENTS = 16;
     static void RegisterComponent(const std::string& name, ComponentReader read);
+    // The usual ComponentReader: adds T and reads its field list (then its own ReadContent, if it
+    // has one); the entry holds nothing but its "class" and those fields, so a misspelt field is
+    // an error.
+    template <class T>
+    static void ReadComponent(GameObject& object, const ContentReader& entry) {
+        T& component = object.AddComponent<T>();
+        ContentFields::Read(component, entry);
+        if constexpr (requires { component.ReadContent(entry); }) component.ReadContent(entry);
+        ContentFields::RefuseUnlisted(component, entry, {"class"});
+    }
 
     // A part of a screen built from the resource that the screen's code works with: the
     // component T of the element at `path` below `screen`. A layout without it is a content
