@@ -151,10 +151,12 @@ void AnimationState::ClearTracks() {
 
 void AnimationState::Start(TrackEntry& entry) {
     entry.started = true;
+    ++changes;
     Notify(Notification::Kind::START, entry);
 }
 
 void AnimationState::End(TrackEntry* entry) {
+    ++changes;
     while (entry) {
         TrackEntry* from = entry->mixingFrom;
         Discard(entry->next);
@@ -224,11 +226,13 @@ void AnimationState::QueueEvents(TrackEntry& entry, float from, float to, bool i
     const Animation& animation = *entry.animation;
     const EventTimeline& events = animation.Events();
     float duration = animation.Duration();
-    auto raise = [&](std::span<const Event> span) {
-        for (const Event& event : span) Notify(Notification::Kind::EVENT, entry, &event);
+    auto raise = [&](float low, float high, bool includeLow) {
+        if (events.Empty()) return;
+        for (const Event& event : events.Between(low, high, includeLow))
+            Notify(Notification::Kind::EVENT, entry, &event);
     };
     if (!entry.loop || duration <= 0) {
-        raise(events.Between(from, to, includeFrom));
+        raise(from, to, includeFrom);
         bool reachesEnd = (includeFrom ? from <= duration : from < duration) && to >= duration;
         if (reachesEnd) Notify(Notification::Kind::COMPLETE, entry);
         return;
@@ -244,7 +248,7 @@ void AnimationState::QueueEvents(TrackEntry& entry, float from, float to, bool i
         const bool first = walked == 0;
         const float low = first ? from - offset : 0;
         const float high = loop >= lastLoop ? to - offset : duration;
-        raise(events.Between(low, high, first ? includeFrom : true));
+        raise(low, high, first ? includeFrom : true);
         if (loop >= lastLoop) return;
         Notify(Notification::Kind::COMPLETE, entry);
     }
@@ -267,7 +271,7 @@ void AnimationState::Notify(Notification::Kind kind, TrackEntry& entry, const Ev
 }
 
 void AnimationState::Deliver() {
-    if (delivering) return;
+    if (delivering || (pending.empty() && retired.empty())) return;
     delivering = true;
     // Indexed: handlers may append while this runs.
     for (size_t i = 0; i < pending.size(); ++i) {
@@ -306,14 +310,19 @@ void AnimationState::Apply(Skeleton& skeleton) {
 void AnimationState::ApplyWhenRead(Skeleton& skeleton) {
     assert(&skeleton.Data() == data.get());
     if (owedTo && owedTo != &skeleton) owedTo->Settle();
-    if (owedTo) {
+    if (!owedTo) {
+        skeleton.Settle();  // what another state owes it comes first
+        posedSinceLaid = posed;
+    } else if (!posedSinceLaidHoldsPosed) {
         for (const Animation* animation : posed)
             if (!Listed(posedSinceLaid, animation)) posedSinceLaid.push_back(animation);
-    } else {
-        skeleton.Settle();  // what another state owes it comes first
-        posedSinceLaid.swap(posed);
     }
-    ListPosed();
+    posedSinceLaidHoldsPosed = true;
+    if (listedAt != changes) {
+        ListPosed();
+        listedAt = changes;
+        posedSinceLaidHoldsPosed = false;
+    }
     owedSteps.clear();
     for (const TrackEntry* current : tracks) {
         if (current && current->started) PlanEntry(skeleton, *current);
@@ -328,10 +337,8 @@ AnimationState::~AnimationState() {
 
 void AnimationState::ListPosed() {
     posed.clear();
-    posedInFull.clear();
     for (const TrackEntry* current : tracks) {
         if (!current || !current->started) continue;
-        if (Weight(*current) >= 1) posedInFull.push_back(current->animation);
         for (const TrackEntry* entry = current; entry; entry = entry->mixingFrom)
             if (!Listed(posed, entry->animation)) posed.push_back(entry->animation);
     }
@@ -359,7 +366,15 @@ void AnimationState::ResetPosedToSetup(Skeleton& skeleton) const {
     for (const Animation* animation : posedSinceLaid)
         if (!Listed(posed, animation)) animation->ResetToSetup(skeleton);
     for (const Animation* animation : posed)
-        if (!Listed(posedInFull, animation)) animation->ResetToSetup(skeleton);
+        if (!OwedInFull(animation)) animation->ResetToSetup(skeleton);
+}
+
+// An entry's own step (not a fading-out one) at full weight. Read from the steps rather than
+// listed at each apply: the pose is read far less often than it is applied.
+bool AnimationState::OwedInFull(const Animation* animation) const {
+    for (const PoseStep& step : owedSteps)
+        if (step.animation == animation && !step.incoming && step.alpha >= 1) return true;
+    return false;
 }
 
 // Attachments are laid at once (no reset touches them, and no other timeline reads them), the

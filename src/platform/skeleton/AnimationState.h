@@ -117,9 +117,13 @@ private:
     bool delivering = false;
     std::vector<const Animation*> posed;           // by the last apply
     std::vector<const Animation*> posedSinceLaid;  // by the applies since the last laid one, that one included
-    std::vector<const Animation*> posedInFull;     // at full weight by the last apply
     std::vector<PoseStep> owedSteps;               // of the last apply, while not laid
     Skeleton* owedTo = nullptr;
+    // What the tracks play changes only when an entry starts or ends: `posed` is listed again,
+    // and merged into `posedSinceLaid`, only after such a change.
+    uint64_t changes = 0;   // entries started or ended
+    uint64_t listedAt = 0;  // `changes` when `posed` was listed
+    bool posedSinceLaidHoldsPosed = true;
 
     const Animation* Find(std::string_view name) const;
     TrackEntry* NewEntry(int track, const Animation& animation, bool loop);
@@ -135,6 +139,7 @@ private:
     void Deliver();
     void ListPosed();
     void ResetPosedToSetup(Skeleton& skeleton) const;
+    bool OwedInFull(const Animation* animation) const;
     void PlanEntry(Skeleton& skeleton, const TrackEntry& entry);
     void PlanFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to);
     void Settle() override;

@@ -24,10 +24,6 @@ float Wrapped(float time, float duration) {
 
 }  // namespace
 
-bool TrackEntry::IsEmpty() const {
-    return animation == &AnimationState::EmptyAnimation();
-}
-
 void TrackEntry::SetTimeScale(float value) {
     timeScale = std::min(std::max(0.0f, value), AnimationState::MAX_TIME_SCALE);
 }
@@ -51,6 +47,7 @@ float TrackEntry::MixFraction() const {
 void TrackEntry::Reset(const Animation& animation_, int trackIndex_, bool loop_, float mixDuration_) {
     listeners = {};
     animation = &animation_;
+    empty = animation == &AnimationState::EmptyAnimation();
     trackIndex = trackIndex_;
     loop = loop_;
     timeScale = 1;

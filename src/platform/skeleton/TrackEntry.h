@@ -17,7 +17,7 @@ public:
     const Animation& GetAnimation() const { return *animation; }
     const std::string& AnimationName() const { return animation->Name(); }
     // The entry plays the empty animation: a track fading out.
-    bool IsEmpty() const;
+    bool IsEmpty() const { return empty; }
     int TrackIndex() const { return trackIndex; }
 
     bool Loop() const { return loop; }
@@ -58,6 +58,7 @@ private:
     friend class AnimationState;
 
     const Animation* animation = nullptr;
+    bool empty = false;  // plays AnimationState::EmptyAnimation(), asked twice a track every update
     int trackIndex = 0;
     bool loop = false;
     float timeScale = 1;

@@ -605,5 +605,122 @@ TEST_F(AnimationStateTest, AnOwedPoseOutlivesNeitherSide) {
     EXPECT_NEAR(RotationOffset(other, "root"), 60, 1e-3f);
 }
 
+// What a state remembers between applies (the animations it poses, which of them lie on at full
+// weight) must follow every change of the tracks and of an entry's weight. A reference skeleton
+// is laid from scratch each frame from the entries alone: setup pose, then every track's fading
+// chain and entry, as the state documents it; the state's skeleton, applied or owed, must match
+// it bit for bit, attachments included.
+void LayFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) {
+    if (from.MixingFrom()) LayFadingOut(skeleton, *from.MixingFrom(), from);
+    from.GetAnimation().ApplyFadingOut(skeleton, from.AnimationTime(), from.Alpha() * from.MixFraction(),
+                                       to.MixFraction(), to.GetAnimation());
+}
+
+void LayFromScratch(const AnimationState& state, Skeleton& skeleton) {
+    skeleton.SetBonesToSetupPose();
+    for (int track = 0; track < 4; ++track) {
+        const TrackEntry* entry = state.GetCurrent(track);
+        if (!entry || entry->Delay() > 0) continue;  // still waiting: not started
+        if (entry->MixingFrom()) LayFadingOut(skeleton, *entry->MixingFrom(), *entry);
+        const float alpha = entry->Alpha() * entry->MixFraction();
+        entry->GetAnimation().ApplyPose(skeleton, entry->AnimationTime(), alpha);
+        entry->GetAnimation().ApplyAttachments(skeleton, entry->AnimationTime(), alpha);
+    }
+}
+
+struct RememberedCase {
+    std::string name;
+    bool owed;  // ApplyWhenRead, read only on the frames below; otherwise Apply every frame
+    std::vector<int> readFrames;
+};
+void PrintTo(const RememberedCase& c, std::ostream* os) { *os << c.name; }
+
+class RememberedPoses : public AnimationStateTest, public testing::WithParamInterface<RememberedCase> {};
+
+TEST_P(RememberedPoses, FollowEveryChangeOfTheTracks) {
+    const int hand = data->FindSlot("hand");
+    const int open = data->FindAttachmentKey(hand, "open");
+    const int fist = data->FindAttachmentKey(hand, "fist");
+    data->AddAnimation(Animation("Wave", 0.6f, {test::Rotate(*data, "upperarm", {{0, {0, 0}}, {0.6f, {45, 0}}})},
+                                 {AttachmentTimeline(hand, {{0.1f, open}, {0.3f, fist}, {0.5f, -1}})}, {},
+                                 EventTimeline()));
+    AnimationState state(data);
+    Skeleton skeleton(data), reference(data);
+    auto play = [&](int frame) {
+        if (frame == 0) state.SetAnimation(0, "Hold", true);
+        if (frame == 1) state.AddAnimation(0, "Reach", true, 0.25f)->SetMixDuration(0.2f);  // starts at 2, mixed by 4
+        if (frame == 2) state.SetAnimation(1, "Swing", true);                              // an overlay at full weight
+        if (frame == 4) state.GetCurrent(1)->SetAlpha(0.4f);  // weights change, the tracks do not
+        if (frame == 6) state.GetCurrent(1)->SetAlpha(1);
+        if (frame == 7) state.SetAnimation(0, "Block", true)->SetMixDuration(0.3f);  // the mix ends at 10
+        if (frame == 8) state.SetEmptyAnimation(1, 0.2f);                            // cleared at 10
+        if (frame == 11) state.ClearTrack(0);
+        if (frame == 12) {
+            state.SetAnimation(2, "Wave", false);
+            state.AddEmptyAnimation(2, 0.2f, 0);  // fades the wave out from 17
+        }
+        if (frame == 14) state.GetCurrent(2)->SetAlpha(0.3f);  // below one half: attachments stay
+        if (frame == 15) state.GetCurrent(2)->SetAlpha(1);
+        if (frame == 18) {
+            state.SetAnimation(0, "Hold", true);
+            state.SetAnimation(1, "Swing", true)->SetAlpha(0.6f);
+        }
+        if (frame == 21) state.ClearTracks();
+        if (frame == 22) state.SetAnimation(1, "Swing", true)->SetAlpha(0.6f);  // alone at part weight
+        if (frame == 25) state.SetAnimation(0, "Hold", true);
+        state.Update(0.1f);
+    };
+    const RememberedCase& c = GetParam();
+    for (int frame = 0; frame < 28; ++frame) {
+        play(frame);
+        LayFromScratch(state, reference);
+        if (c.owed) state.ApplyWhenRead(skeleton);
+        else state.Apply(skeleton);
+        const std::string at = "frame " + std::to_string(frame);
+        EXPECT_EQ(skeleton.Slots()[hand].AttachmentKey(), reference.Slots()[hand].AttachmentKey()) << at;
+        if (c.owed && std::find(c.readFrames.begin(), c.readFrames.end(), frame) == c.readFrames.end()) continue;
+        for (size_t bone = 0; bone < reference.Bones().size(); ++bone) {
+            const BonePose& want = reference.Bones()[bone].Local();
+            const BonePose& got = skeleton.Bones()[bone].Local();
+            const std::string where = reference.Bones()[bone].Name() + " at " + at;
+            EXPECT_EQ(got.rotation, want.rotation) << where;
+            EXPECT_EQ(got.position, want.position) << where;
+            EXPECT_EQ(got.scale, want.scale) << where;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, RememberedPoses,
+                         testing::Values(RememberedCase{"AppliedEveryFrame", false, {}},
+                                         RememberedCase{"OwedReadEveryOtherFrame", true,
+                                                        {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27}},
+                                         RememberedCase{"OwedReadRarely", true, {5, 12, 16, 20, 27}}),
+                         casenames::ByName);
+
+// Entries are reused once their end is delivered: whether one plays the empty animation is
+// known anew each time, so a reused entry neither stays empty nor stays playing.
+TEST_F(AnimationStateTest, AReusedEntryKnowsWhetherItPlaysTheEmptyAnimation) {
+    AnimationState state(data);
+    Record(state);
+    TrackEntry* block = state.SetAnimation(1, "Block", true);
+    TrackEntry* fade = state.SetEmptyAnimation(1, 0.2f);
+    state.Update(0.3f);
+    ASSERT_EQ(state.GetCurrent(1), nullptr);
+
+    TrackEntry* swing = state.SetAnimation(1, "Swing", false);
+    ASSERT_EQ(swing, fade);  // the fade's entry, reused
+    EXPECT_FALSE(swing->IsEmpty());
+    state.Update(0.3f);
+    EXPECT_EQ(state.GetCurrent(1), swing);
+    EXPECT_EQ(Count("event Hit a") + Count("event Hit b"), 2);
+
+    TrackEntry* again = state.SetEmptyAnimation(1, 0.2f);
+    ASSERT_EQ(again, block);  // Block's entry, reused
+    EXPECT_TRUE(again->IsEmpty());
+    state.Update(0.3f);
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_EQ(Count("complete <empty>"), 0);
+}
+
 }  // namespace
 }  // namespace engine
