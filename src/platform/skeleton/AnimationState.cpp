@@ -207,7 +207,7 @@ void AnimationState::UpdateTrack(int track, float delta) {
         entry = next;
     }
     AdvanceTime(*entry, delta * entry->timeScale);
-    AdvanceMixing(*entry, delta);
+    if (entry->mixingFrom) AdvanceMixing(*entry, delta);
     if (entry->IsEmpty() && !entry->mixingFrom && !entry->next) {
         tracks[track] = nullptr;
         End(entry);
@@ -353,8 +353,9 @@ void AnimationState::Settle() {
     owedTo = nullptr;
     ResetPosedToSetup(skeleton);
     for (const PoseStep& step : owedSteps) {
-        if (step.incoming) step.animation->ApplyFadingOutPose(skeleton, step.time, step.alpha, step.fade, *step.incoming);
-        else step.animation->ApplyPose(skeleton, step.time, step.alpha);
+        const float time = TrackEntry::AnimationTimeAt(step.trackTime, step.loop, step.animation->Duration());
+        if (step.incoming) step.animation->ApplyFadingOutPose(skeleton, time, step.alpha, step.fade, *step.incoming);
+        else step.animation->ApplyPose(skeleton, time, step.alpha);
     }
 }
 
@@ -381,19 +382,23 @@ bool AnimationState::OwedInFull(const Animation* animation) const {
 // rest is kept for Settle.
 void AnimationState::PlanEntry(Skeleton& skeleton, const TrackEntry& entry) {
     if (entry.mixingFrom) PlanFadingOut(skeleton, *entry.mixingFrom, entry);
-    const float time = entry.AnimationTime();
     const float alpha = Weight(entry);
-    entry.animation->ApplyAttachments(skeleton, time, alpha);
-    owedSteps.push_back({entry.animation, nullptr, time, alpha, 0});
+    LayAttachments(skeleton, entry, alpha);
+    owedSteps.push_back({entry.animation, nullptr, entry.trackTime, entry.loop, alpha, 0});
 }
 
 void AnimationState::PlanFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to) {
     if (from.mixingFrom) PlanFadingOut(skeleton, *from.mixingFrom, from);
-    const float time = from.AnimationTime();
     const float alpha = Weight(from);
     const float fade = to.MixFraction();
-    from.animation->ApplyAttachments(skeleton, time, Animation::FadedAlpha(alpha, fade));
-    owedSteps.push_back({from.animation, to.animation, time, alpha, fade});
+    LayAttachments(skeleton, from, Animation::FadedAlpha(alpha, fade));
+    owedSteps.push_back({from.animation, to.animation, from.trackTime, from.loop, alpha, fade});
+}
+
+// Most animations key no attachment: those need not know their time now.
+void AnimationState::LayAttachments(Skeleton& skeleton, const TrackEntry& entry, float alpha) {
+    if (entry.animation->AttachmentTimelines().empty()) return;
+    entry.animation->ApplyAttachments(skeleton, entry.AnimationTime(), alpha);
 }
 
 }  // namespace engine

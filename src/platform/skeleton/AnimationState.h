@@ -106,11 +106,15 @@ private:
     std::vector<std::unique_ptr<TrackEntry>> storage;
     std::vector<TrackEntry*> freeEntries;
     std::vector<TrackEntry*> retired;  // left their tracks; reused once notifications are delivered
-    // One animation laid by an apply: plainly, or fading out for `incoming`.
+    // One animation laid by an apply: plainly, or fading out for `incoming`. The entry's track
+    // time, not its animation time: most poses are never read, and the wrap is made only for
+    // the ones that are.
     struct PoseStep {
         const Animation* animation;
         const Animation* incoming;
-        float time, alpha, fade;
+        float trackTime;
+        bool loop;
+        float alpha, fade;
     };
 
     std::vector<Notification> pending;
@@ -142,6 +146,7 @@ private:
     bool OwedInFull(const Animation* animation) const;
     void PlanEntry(Skeleton& skeleton, const TrackEntry& entry);
     void PlanFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to);
+    static void LayAttachments(Skeleton& skeleton, const TrackEntry& entry, float alpha);
     void Settle() override;
     void Forget() override { owedTo = nullptr; }
 };

@@ -33,8 +33,9 @@ void TrackEntry::SetTrackTime(float value) {
     eventsFromTrackTime = true;
 }
 
-float TrackEntry::AnimationTime() const {
-    float duration = AnimationEnd();
+float TrackEntry::AnimationTime() const { return AnimationTimeAt(trackTime, loop, AnimationEnd()); }
+
+float TrackEntry::AnimationTimeAt(float trackTime, bool loop, float duration) {
     if (loop && duration > 0) return Wrapped(trackTime, duration);
     return std::min(trackTime, duration);
 }

@@ -73,6 +73,8 @@ private:
     TrackEntry* mixingFrom = nullptr;
 
     void Reset(const Animation& animation, int trackIndex, bool loop, float mixDuration);
+    // AnimationTime from the values it depends on, for a pose laid after the entry moved on.
+    static float AnimationTimeAt(float trackTime, bool loop, float duration);
 };
 
 }  // namespace engine
