@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/Log.h"
@@ -22,6 +23,14 @@ float Weight(const TrackEntry& entry) { return entry.Alpha() * entry.MixFraction
 
 bool Listed(const std::vector<const Animation*>& list, const Animation* animation) {
     return std::find(list.begin(), list.end(), animation) != list.end();
+}
+
+// std::floor of a track time over a duration, never negative: below 2^31 truncating is flooring
+// and the whole number converts back exactly, in a fraction of floorf's instructions; the rest
+// (huge, infinite, NaN) goes to std::floor.
+float LoopsBefore(float loops) {
+    if (loops >= 0 && loops < 2147483648.0f) return static_cast<float>(static_cast<int32_t>(loops));
+    return std::floor(loops);
 }
 
 // Where a queued entry starts when its delay counts from the end of `last`.
@@ -240,8 +249,9 @@ void AnimationState::QueueEvents(TrackEntry& entry, float from, float to, bool i
     // Loop by loop, so that each crossing raises its events and its completion in order. A
     // step across more loops than MAX_LOOPS_PER_STEP (a tiny duration, a huge time scale)
     // skips to its last loop: a step's cost stays bounded whatever it spans.
-    const double firstLoop = std::floor(from / duration);
-    const double lastLoop = std::floor(to / duration);
+    const double firstLoop = LoopsBefore(from / duration);
+    const double lastLoop = LoopsBefore(to / duration);
+    if (firstLoop >= lastLoop && events.Empty()) return;  // what the walk would find: nothing
     for (int walked = 0;; ++walked) {
         const double loop = walked < MAX_LOOPS_PER_STEP ? firstLoop + walked : lastLoop;
         const auto offset = static_cast<float>(loop * duration);

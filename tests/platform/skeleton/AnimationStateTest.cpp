@@ -119,6 +119,46 @@ TEST_F(AnimationStateTest, AStepAcrossManyLoopsRaisesABoundedNumberOfEvents) {
     EXPECT_GT(Count("event Hit f"), 0);
 }
 
+// A looping entry completes once per loop boundary a step reaches, counted from the whole loops
+// before and after it: exactly on a boundary, far into a battle, and past 2^31 loops where every
+// change of the time spans hundreds of loops (then bounded to MAX_LOOPS_PER_STEP). Hold has no
+// events, Swing has some: both ways through the loops.
+struct LoopCase {
+    std::string name;
+    const char* animation;
+    float from, delta;
+};
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+class LoopCompletions : public AnimationStateTest, public testing::WithParamInterface<LoopCase> {};
+
+TEST_P(LoopCompletions, OnePerBoundaryReached) {
+    const LoopCase& c = GetParam();
+    AnimationState state(data);
+    Record(state);
+    TrackEntry* entry = state.SetAnimation(0, c.animation, true);
+    entry->SetTrackTime(c.from);
+    state.Update(c.delta);
+    const double duration = entry->AnimationEnd();
+    const double crossed = std::floor(static_cast<double>(entry->TrackTime()) / duration) -
+                           std::floor(static_cast<double>(c.from) / duration);
+    const long expected = static_cast<long>(std::min<double>(crossed, AnimationState::MAX_LOOPS_PER_STEP));
+    EXPECT_EQ(Count("complete " + std::string(c.animation)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, LoopCompletions,
+    testing::Values(LoopCase{"WithinALoop", "Hold", 0.1f, 0.2f}, LoopCase{"EndingOnABoundary", "Hold", 0.25f, 0.25f},
+                    LoopCase{"StartingOnABoundary", "Hold", 0.5f, 0.25f},
+                    LoopCase{"AcrossTwoBoundaries", "Hold", 0.4f, 0.7f},
+                    LoopCase{"WithEventsEndingOnABoundary", "Swing", 0.5f, 0.5f},
+                    LoopCase{"WithEventsAcrossTwoBoundaries", "Swing", 0.9f, 1.2f},
+                    LoopCase{"AMillionLoopsIn", "Hold", 524288.25f, 0.5f},
+                    LoopCase{"JustBelowTwoToThe31Loops", "Hold", 1073741760.0f, 64},
+                    LoopCase{"StillPastTwoToThe31Loops", "Hold", 3e9f, 0.5f},
+                    LoopCase{"MovingPastTwoToThe31Loops", "Hold", 3e9f, 1000}),
+    casenames::ByName);
+
 TEST_F(AnimationStateTest, EventsAndCompletionsComeInTimeOrderAcrossAWrap) {
     AnimationState state(data);
     Record(state);
