@@ -233,35 +233,41 @@ void AnimationState::AdvanceTime(TrackEntry& entry, float trackDelta) {
 void AnimationState::QueueEvents(TrackEntry& entry, float from, float to, bool includeFrom) {
     if (entry.IsEmpty()) return;
     const Animation& animation = *entry.animation;
-    const EventTimeline& events = animation.Events();
-    float duration = animation.Duration();
-    auto raise = [&](float low, float high, bool includeLow) {
-        if (events.Empty()) return;
-        for (const Event& event : events.Between(low, high, includeLow))
-            Notify(Notification::Kind::EVENT, entry, &event);
-    };
+    const float duration = animation.Duration();
     if (!entry.loop || duration <= 0) {
-        raise(from, to, includeFrom);
+        RaiseEvents(entry, from, to, includeFrom);
         bool reachesEnd = (includeFrom ? from <= duration : from < duration) && to >= duration;
         if (reachesEnd) Notify(Notification::Kind::COMPLETE, entry);
         return;
     }
-    // Loop by loop, so that each crossing raises its events and its completion in order. A
-    // step across more loops than MAX_LOOPS_PER_STEP (a tiny duration, a huge time scale)
-    // skips to its last loop: a step's cost stays bounded whatever it spans.
     const double firstLoop = LoopsBefore(from / duration);
     const double lastLoop = LoopsBefore(to / duration);
-    if (firstLoop >= lastLoop && events.Empty()) return;  // what the walk would find: nothing
+    if (firstLoop >= lastLoop && animation.Events().Empty()) return;  // what the walk would find: nothing
+    WalkLoops(entry, from, to, includeFrom, firstLoop, lastLoop);
+}
+
+// Loop by loop, so that each crossing raises its events and its completion in order. A step
+// across more loops than MAX_LOOPS_PER_STEP (a tiny duration, a huge time scale) skips to its
+// last loop: a step's cost stays bounded whatever it spans.
+void AnimationState::WalkLoops(TrackEntry& entry, float from, float to, bool includeFrom, double firstLoop,
+                               double lastLoop) {
+    const float duration = entry.animation->Duration();
     for (int walked = 0;; ++walked) {
         const double loop = walked < MAX_LOOPS_PER_STEP ? firstLoop + walked : lastLoop;
         const auto offset = static_cast<float>(loop * duration);
         const bool first = walked == 0;
         const float low = first ? from - offset : 0;
         const float high = loop >= lastLoop ? to - offset : duration;
-        raise(low, high, first ? includeFrom : true);
+        RaiseEvents(entry, low, high, first ? includeFrom : true);
         if (loop >= lastLoop) return;
         Notify(Notification::Kind::COMPLETE, entry);
     }
+}
+
+void AnimationState::RaiseEvents(TrackEntry& entry, float from, float to, bool includeFrom) {
+    const EventTimeline& events = entry.animation->Events();
+    if (events.Empty()) return;
+    for (const Event& event : events.Between(from, to, includeFrom)) Notify(Notification::Kind::EVENT, entry, &event);
 }
 
 void AnimationState::AdvanceMixing(TrackEntry& entry, float seconds) {

@@ -139,6 +139,8 @@ private:
     void AdvanceTime(TrackEntry& entry, float trackDelta);
     void AdvanceMixing(TrackEntry& entry, float seconds);
     void QueueEvents(TrackEntry& entry, float from, float to, bool includeFrom);
+    void WalkLoops(TrackEntry& entry, float from, float to, bool includeFrom, double firstLoop, double lastLoop);
+    void RaiseEvents(TrackEntry& entry, float from, float to, bool includeFrom);
     void Notify(Notification::Kind kind, TrackEntry& entry, const Event* event = nullptr);
     void Deliver();
     void ListPosed();
