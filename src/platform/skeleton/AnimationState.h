@@ -20,6 +20,7 @@
 //
 // Handlers may call back into the state: notifications raised meanwhile are delivered after
 // the ones already waiting.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
