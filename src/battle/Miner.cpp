@@ -114,7 +114,7 @@ bool Miner::IsMining() const {
 void Miner::MineGold(::Mine* mine) {
     if (!mine) return;
     targetMine = mine;
-    if (!IsTeamSelected()) FaceDirection(engine::mathf::Sign(mine->transform().position().x - X()));
+    if (!IsTeamSelected()) FaceDirection(engine::mathf::Sign(mine->transform().position2D().x - X()));
     if (IsBagFull() || mineAnimations.empty()) return;
     const std::string& swing = RandomEntry(mineAnimations);
     float rate = miningRate;
@@ -177,7 +177,7 @@ void Miner::FixedUpdate() {
         goldBarFill = static_cast<float>(goldInBag) / static_cast<float>(std::max(1, BagCapacity()));
         Game::SetRenderLayer(*goldCollectedBar, y);
     }
-    const float wallX = team->wall->transform().position().x;
+    const float wallX = team->wall->transform().position2D().x;
     if (goldInBag > 0 && std::fabs(X() - wallX) < 1) DropOffGold();
 }
 

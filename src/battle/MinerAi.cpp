@@ -23,7 +23,7 @@ MinerAi::MinerAi(Miner* miner_) : Ai(miner_), miner(miner_) {}
 void MinerAi::Update() {
     UpdateMineTarget();
     const Team& team = *miner->team;
-    const float wallX = team.wall->transform().position().x;
+    const float wallX = team.wall->transform().position2D().x;
     if (miner->IsBagFull() || (miner->goldInBag > 0 && std::fabs(miner->X() - wallX) < HOME_RUN_DISTANCE)) {
         RunHome();
         return;
@@ -83,7 +83,7 @@ Mine* MinerAi::ChooseMine() const {
     float choiceDistance = 0;
     for (Mine* mine : Game::instance->mines) {
         if (!mine->HasGold()) continue;
-        const float distance = engine::Vec2::Distance(mine->transform().position().xy(), miner->Position2D());
+        const float distance = engine::Vec2::Distance(mine->transform().position2D(), miner->Position2D());
         if (choice && distance >= CHOICE_SLACK * choiceDistance) continue;
         if (!mine->HasSpaceForMiner(miner)) continue;
         choice = mine;

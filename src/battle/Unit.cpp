@@ -358,7 +358,7 @@ void Unit::SetBodyDrag(float drag) {
 bool Unit::IsGarrisoned() const {
     if (!isGarrisoned || IsTeamSelected() || !team) return false;
     const float d = static_cast<float>(team->direction);
-    return X() * d < team->wall->transform().position().x * d;
+    return X() * d < team->wall->transform().position2D().x * d;
 }
 
 bool Unit::IsSelectedByUser() const { return team && team->userControlledUnit == this; }
@@ -399,12 +399,12 @@ void Unit::FixedUpdate() {
 // Units walk out of their own castle and never pass 1.2 in front of the enemy wall.
 void Unit::KeepInsideCastleRules() {
     const float d = static_cast<float>(team->direction);
-    const float wallX = team->wall->transform().position().x;
+    const float wallX = team->wall->transform().position2D().x;
     if (!(isGarrisoned && !IsTeamSelected()) && X() * d < wallX * d + 0.6f * d) {
         if (Sign(Velocity().x) != d || IsSelectedByUser()) Run(runPower * d, 0, true);
     }
     const Team& enemy = *team->enemyTeam;
-    const float limit = enemy.wall->transform().position().x + static_cast<float>(enemy.direction) * 1.2f;
+    const float limit = enemy.wall->transform().position2D().x + static_cast<float>(enemy.direction) * 1.2f;
     if (X() * d > limit * d) {
         const engine::Vec3 p = transform().position();
         transform().SetPosition({limit, p.y, p.z});
@@ -426,9 +426,11 @@ void Unit::Update() {
         UpdateBlockTrack();
         if (!IsAttacking(false) && Velocity().Length() > 0.2f && Now() - lastRunCommand < 0.5f)
             directionFacing = intendedRunDirection;
-        skeletonAnimation->transform().localScale = skeletonScale * Game::BattlefieldScale(Y());
+        // The skeleton's scale and mirroring leave the unit where it stands.
+        const float y = Y();
+        skeletonAnimation->transform().localScale = skeletonScale * Game::BattlefieldScale(y);
         SetMirrored(directionFacing == -1);
-        Game::SetRenderLayer(skeletonAnimation->gameObject(), Y());
+        Game::SetRenderLayer(skeletonAnimation->gameObject(), y);
         if (CanRun()) UpdateBodyTrack();
         if (!Current(0)) PlayStand(true);
     }
@@ -443,7 +445,8 @@ void Unit::UpdateBlockTrack() {
     engine::AnimationState& state = skeletonAnimation->state();
     const engine::TrackEntry* overlay = Current(1);
     const bool attacking = IsAttacking(false);
-    if (!IsBlocking() || IsStunned()) {
+    // As IsBlocking(), with the attack just asked.
+    if (!(InBlockCooldown() && !attacking) || IsStunned()) {
         if (neutralAnimationAfterBlocking.empty()) {
             state.ClearTrack(1);
         } else if (overlay && blockAnimations.Holds(overlay->GetAnimation()) && !attacking) {

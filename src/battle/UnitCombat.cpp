@@ -190,7 +190,9 @@ void Unit::Block() {
 
 // The cool-down first: other units ask many times a frame, it is mostly over, and asking
 // whether the unit attacks (a search of its animation names) changes nothing.
-bool Unit::IsBlocking() const { return Now() - blockTime < BLOCK_COOLDOWN && !IsAttacking(false); }
+bool Unit::IsBlocking() const { return InBlockCooldown() && !IsAttacking(false); }
+
+bool Unit::InBlockCooldown() const { return Now() - blockTime < BLOCK_COOLDOWN; }
 
 // ---- damage ----
 

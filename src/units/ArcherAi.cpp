@@ -21,7 +21,7 @@ ArcherAi::ArcherAi(Archer* archer_) : Ai(archer_), archer(archer_) {}
 
 float ArcherAi::Direction() const { return static_cast<float>(unit->team->direction); }
 
-float ArcherAi::WallX() const { return unit->team->wall->transform().position().x; }
+float ArcherAi::WallX() const { return unit->team->wall->transform().position2D().x; }
 
 float ArcherAi::WallPositionX() const { return WallX() - Direction(); }
 
@@ -148,8 +148,9 @@ void ArcherAi::RunTowards(Unit* self, engine::Vec2 point, bool adjustYEarly, boo
 // Targets far from the archer's own row look much further away.
 float ArcherAi::AiDistance(const Unit* other, const Unit* self) const {
     const float rowY = Team::GetYPositionFromRow(rowInFormation, std::max(unitsInColumn, 1));
-    const float dx = other->X() - self->X();
-    const float dy = 10 * (other->Y() - rowY);
+    const engine::Vec2 at = other->Position2D();
+    const float dx = at.x - self->X();
+    const float dy = 10 * (at.y - rowY);
     return std::sqrt(dx * dx + dy * dy);
 }
 

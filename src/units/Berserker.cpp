@@ -120,12 +120,14 @@ bool Berserker::IsInJumpAttack() const {
            body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 
+// A swing and a jump attack end at the same share of their animation: the time is worked out
+// once (the units around ask several times a frame).
 bool Berserker::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const bool swing = IsAttackAnimation(body->GetAnimation());
-    if (swing && body->AnimationTime() < 0.8f * body->AnimationEnd()) return true;
-    return IsInJumpAttack();
+    const engine::Animation& animation = body->GetAnimation();
+    return (IsAttackAnimation(animation) || jumpAttackAnimations.Holds(animation)) &&
+           body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 
 bool Berserker::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
