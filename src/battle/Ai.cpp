@@ -154,8 +154,9 @@ engine::Vec2 Ai::GetTargetAttackSpot(const Unit* other, const Unit* self) const 
 }
 
 void Ai::RunToTarget(Unit* self, engine::Vec2 point, bool adjustYEarly) {
-    const float dx = point.x - self->X();
-    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - self->Y()) : 0;
+    const engine::Vec2 at = self->Position2D();
+    const float dx = point.x - at.x;
+    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - at.y) : 0;
     const bool facingAway = self->directionFacing != Sign(dx);
     if (facingAway && Now() - lastDirectionChangeTime <= DIRECTION_CHANGE_FREQUENCY && !IsBehindOwnWall(self)) {
         self->Run(0, yForce, false);
@@ -182,13 +183,18 @@ bool Ai::NeedsToRunAway() {
     if (unit->IsSelectedByUser()) return false;
     const Team& team = *unit->team;
     if (team.stance == Team::Stance::GARRISON && unit->formationGroup != Formation::Group::GIANTS) return true;
+    // Only defenders are called back: the castle's reach is worked out for them alone.
+    if (team.stance != Team::Stance::DEFEND) {
+        neededToRunAway = false;
+        return false;
+    }
     float limit = 21;
     const float castleX = team.castle->transform().position2D().x;
     if (Level::instance && Level::instance->goldDistrubtionType == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH)
         limit = std::fabs(castleX - team.GetDefendPositionX()) + 7;
     const float d = Direction();
     const float reach = neededToRunAway ? limit - 4 : limit;
-    if (team.stance == Team::Stance::DEFEND && unit->X() * d > (castleX + reach * d) * d && unit != team.UnitSelected()) {
+    if (unit->X() * d > (castleX + reach * d) * d && unit != team.UnitSelected()) {
         neededToRunAway = true;
         return true;
     }

@@ -62,8 +62,9 @@ void MinerAi::Fight() {
 }
 
 void MinerAi::RunToTarget(Unit* self, engine::Vec2 point, bool adjustYEarly) {
-    const float dx = point.x - self->X();
-    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - self->Y()) : 0;
+    const engine::Vec2 at = self->Position2D();
+    const float dx = point.x - at.x;
+    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - at.y) : 0;
     const float c = std::fabs(dx) > 0.5f ? Sign(dx) : dx;
     self->Run(c * self->runPower, yForce, true);
 }

@@ -400,12 +400,14 @@ void Unit::FixedUpdate() {
 void Unit::KeepInsideCastleRules() {
     const float d = static_cast<float>(team->direction);
     const float wallX = team->wall->transform().position2D().x;
-    if (!(isGarrisoned && !IsTeamSelected()) && X() * d < wallX * d + 0.6f * d) {
+    // A run only pushes the body: the unit stands where it stood until the next step.
+    const float x = X();
+    if (!(isGarrisoned && !IsTeamSelected()) && x * d < wallX * d + 0.6f * d) {
         if (Sign(Velocity().x) != d || IsSelectedByUser()) Run(runPower * d, 0, true);
     }
     const Team& enemy = *team->enemyTeam;
     const float limit = enemy.wall->transform().position2D().x + static_cast<float>(enemy.direction) * 1.2f;
-    if (X() * d > limit * d) {
+    if (x * d > limit * d) {
         const engine::Vec3 p = transform().position();
         transform().SetPosition({limit, p.y, p.z});
         if (rigidbody2d) rigidbody2d->SetVelocity({0, 0});
