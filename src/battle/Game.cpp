@@ -64,7 +64,7 @@ float Game::BattlefieldScale(float y) {
 }
 
 void Game::SetRenderLayer(engine::GameObject& object, float y) {
-    engine::Vec3 p = object.transform().position();
+    const engine::Vec2 p = object.transform().position2D();
     object.transform().SetPosition({p.x, p.y, y});
 }
 

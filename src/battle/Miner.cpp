@@ -91,13 +91,13 @@ int Miner::BagCapacity() const {
 
 // ---- mining ----
 
-engine::Vec3 Miner::SkeletonPosition() const {
-    return skeletonAnimation ? skeletonAnimation->transform().position() : transform().position();
+engine::Vec2 Miner::SkeletonPosition() const {
+    return skeletonAnimation ? skeletonAnimation->transform().position2D() : transform().position2D();
 }
 
 float Miner::DistanceWithDepth(const ::Mine* mine) const {
-    const engine::Vec3 a = mine->transform().position();
-    const engine::Vec3 b = SkeletonPosition();
+    const engine::Vec2 a = mine->transform().position2D();
+    const engine::Vec2 b = SkeletonPosition();
     const float dx = a.x - b.x, dy = a.y - b.y;
     // Depth equals height for both, so the height difference counts twice.
     return std::sqrt(dx * dx + 2 * dy * dy);
