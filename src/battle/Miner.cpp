@@ -184,7 +184,7 @@ void Miner::FixedUpdate() {
 void Miner::UpdateDrag() {
     float drag;
     if (Now() - lastRunCommand < 0.1f) {
-        if (IsBlocking() && blockingDrag != 0) drag = blockingDrag;
+        if (blockingDrag != 0 && IsBlocking()) drag = blockingDrag;
         else drag = runningDrag * (IsTeamSelected() ? 0.75f : 1.0f);
     } else {
         drag = Now() - lastRunCommand > 1 ? staticDrag : stoppingDrag;

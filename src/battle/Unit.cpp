@@ -338,7 +338,7 @@ void Unit::UpdateDrag() {
         drag = runningDrag;
     } else if (Now() - lastRunCommand >= 0.1f) {
         drag = Now() - lastRunCommand > 1 ? staticDrag : stoppingDrag;
-    } else if (IsBlocking() && blockingDrag != 0) {
+    } else if (blockingDrag != 0 && IsBlocking()) {
         drag = blockingDrag;
     } else {
         drag = runningDrag;
@@ -498,12 +498,12 @@ engine::TrackEntry* Unit::PlayFrom(const AnimationNames& names, bool loop, float
 }
 
 void Unit::PlayStand(bool loop) {
-    const bool whileBlocking = IsBlocking() && !standWhileBlockingAnimations.empty();
+    const bool whileBlocking = !standWhileBlockingAnimations.empty() && IsBlocking();
     PlayFrom(whileBlocking ? standWhileBlockingAnimations : standAnimations, loop, 1);
 }
 
 engine::TrackEntry* Unit::PlayRun() {
-    const bool whileBlocking = IsBlocking() && !runWhileBlockingAnimations.empty();
+    const bool whileBlocking = !runWhileBlockingAnimations.empty() && IsBlocking();
     return PlayFrom(whileBlocking ? runWhileBlockingAnimations : runAnimations, true, GetRunModifier());
 }
 

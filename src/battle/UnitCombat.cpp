@@ -63,7 +63,7 @@ void Unit::Attack() {
     const float speed = selected && GetCurrentSkin().hasUserControlledSpeedAndAttackSpeed ? USER_CONTROLLED_ATTACK_SPEED : 1;
     if (ai && !ai->isAtFrontOfFormation && !attackAnimationsSecondLine.empty() && !selected) {
         PlayAnimation(RandomEntry(attackAnimationsSecondLine), false, 1, 0);
-    } else if (IsBlocking() && !attackWhileBlockingAnimations.empty()) {
+    } else if (!attackWhileBlockingAnimations.empty() && IsBlocking()) {
         if (skeletonAnimation) skeletonAnimation->state().ClearTrack(1);
         PlayAnimation(RandomEntry(attackWhileBlockingAnimations), false, 1, 0);
     } else if (!attackAnimations.empty()) {

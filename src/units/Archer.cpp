@@ -196,7 +196,7 @@ void Archer::PlayMoving(bool fromRandomTime) {
 }
 
 void Archer::PlayStandLoop() {
-    const bool whileBlocking = IsBlocking() && !standWhileBlockingAnimations.empty();
+    const bool whileBlocking = !standWhileBlockingAnimations.empty() && IsBlocking();
     const AnimationNames& names = whileBlocking ? standWhileBlockingAnimations : standAnimations;
     if (names.empty()) return;
     const engine::TrackEntry* body = Current(0);

@@ -73,7 +73,7 @@ void Berserker::ShowRage() {
 
 void Berserker::UpdateDrag() {
     float runDrag = runningDrag;
-    const bool blockDragOwnsTheRun = IsBlocking() && blockingDrag != 0;
+    const bool blockDragOwnsTheRun = blockingDrag != 0 && IsBlocking();
     if (IsRageActive() && !blockDragOwnsTheRun) runDrag -= rageRunningDragDecrease;
     SetBodyDrag(SwordDrag::For(*this, runDrag));
 }
