@@ -426,7 +426,7 @@ void Unit::Update() {
     if (IsFrozen()) return;
     if (skeletonAnimation) {
         UpdateBlockTrack();
-        if (!IsAttacking(false) && Velocity().Length() > 0.2f && Now() - lastRunCommand < 0.5f)
+        if (Now() - lastRunCommand < 0.5f && Velocity().Length() > 0.2f && !IsAttacking(false))
             directionFacing = intendedRunDirection;
         // The skeleton's scale and mirroring leave the unit where it stands.
         const float y = Y();
@@ -486,7 +486,7 @@ void Unit::UpdateBodyTrack() {
     if (IsInUnitSelectAnimation()) return;
     MaybePlayIdle();
     const engine::TrackEntry* body = Current(0);
-    if ((!IsInIdle() || IsBlocking()) && body && !body->Next()) PlayStand(true);
+    if (body && !body->Next() && (!IsInIdle() || IsBlocking())) PlayStand(true);
 }
 
 // Keeps a stand or run animation that already fits; otherwise picks one at random.
