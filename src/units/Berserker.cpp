@@ -130,7 +130,14 @@ bool Berserker::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
            body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 
+// A jump holds the direction from its start, a swing from 0.4 of its animation; both until 0.8.
 bool Berserker::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
-    if (!Current(0)) return false;
-    return IsInJumpAttack() || Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections();
+    const engine::TrackEntry* body = Current(0);
+    if (!body) return false;
+    const engine::Animation& animation = body->GetAnimation();
+    const bool jump = jumpAttackAnimations.Holds(animation);
+    if (!jump && !IsAttackAnimation(animation)) return false;
+    const float t = body->AnimationTime();
+    const float end = body->AnimationEnd();
+    return (jump || 0.4f * end < t) && t < 0.8f * end;
 }
