@@ -21,7 +21,7 @@ bool MovesAway(const Unit* target, const Unit* unit) {
 
 bool IsBehindOwnWall(const Unit* unit) {
     const float d = static_cast<float>(unit->team->direction);
-    return unit->X() * d < unit->team->wall->transform().position().x * d;
+    return unit->X() * d < unit->team->wall->transform().position2D().x * d;
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ bool Ai::Charge() {
                            (target->type == UnitType::GIANT && colInFormation == 1);
     if (!mayCharge) return false;
     const float d = Direction();
-    const float wallX = unit->team->wall->transform().position().x;
+    const float wallX = unit->team->wall->transform().position2D().x;
     engine::Vec2 spot = GetTargetAttackSpot(target, unit);
     if (spot.x * d < wallX * d) spot.x = wallX + 0.1f * d;
     RunToTarget(unit, spot, false);
@@ -82,10 +82,11 @@ bool Ai::KeepFormation() {
 bool Ai::FollowLeader(Unit* leader) {
     const Team& team = *unit->team;
     const float d = Direction();
+    const engine::Vec2 led = leader->Position2D();
     engine::Vec2 place;
     place.y = Team::GetYPositionFromRow(rowInFormation, unitsInColumn);
-    place.x = leader->X() - Formation::ROW_GAP * d + 0.5f * leader->Velocity().x -
-              team.GetXOffsetFromY(leader->X(), leader->Y()) + team.GetXOffsetFromY(leader->X(), place.y);
+    place.x = led.x - Formation::ROW_GAP * d + 0.5f * leader->Velocity().x - team.GetXOffsetFromY(led.x, led.y) +
+              team.GetXOffsetFromY(led.x, place.y);
     if (target && engine::Vec2::Distance(place, unit->Position2D()) < 0.1f)
         FaceDirection(unit->type == UnitType::ILVANE ? d : Sign(target->X() - unit->X()));
     const float gap = std::fabs(place.x - unit->X());
@@ -115,8 +116,10 @@ void Ai::UpdateTarget() {
 
 float Ai::AiDistance(const Unit* other, const Unit* self) const {
     const float weight = other->type == UnitType::STATUE ? 15.0f : other->type == UnitType::MINER ? 3.0f : 1.0f;
-    const float dx = (other->X() - self->X()) * weight;
-    const float dy = (other->Y() - self->ai->formationY) * 10;
+    // Each position is read once: a unit's world position is worked out through its parent.
+    const engine::Vec2 at = other->Position2D();
+    const float dx = (at.x - self->X()) * weight;
+    const float dy = (at.y - self->ai->formationY) * 10;
     float squared = dx * dx + dy * dy;
     const Team& team = *self->team;
     if (self == team.UnitSelected() && !team.IsFriendly()) {
@@ -138,19 +141,22 @@ bool Ai::CanAttack(const Unit* other, const Unit* self) {
     if (IsBehindOwnWall(self)) return false;
     const bool fleeing = other->HasBody() && MovesAway(other, self) && std::fabs(other->Velocity().x) > 1;
     const float f = fleeing ? 0.25f : 0.8f;
-    return std::fabs(other->X() - self->X()) < reach * f && std::fabs(other->Y() - self->Y()) < 0.2f;
+    const engine::Vec2 from = self->Position2D(), to = other->Position2D();
+    return std::fabs(to.x - from.x) < reach * f && std::fabs(to.y - from.y) < 0.2f;
 }
 
 engine::Vec2 Ai::GetTargetAttackSpot(const Unit* other, const Unit* self) const {
-    float x = other->X();
+    const engine::Vec2 at = other->Position2D();
+    float x = at.x;
     if (MovesAway(other, self)) x += 0.8f * other->Velocity().x;
     x += self->attackRangeMultiplier * self->attackRange * Sign(self->X() - x) * 0.7f;
-    return {x, other->Y()};
+    return {x, at.y};
 }
 
 void Ai::RunToTarget(Unit* self, engine::Vec2 point, bool adjustYEarly) {
-    const float dx = point.x - self->X();
-    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - self->Y()) : 0;
+    const engine::Vec2 at = self->Position2D();
+    const float dx = point.x - at.x;
+    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - at.y) : 0;
     const bool facingAway = self->directionFacing != Sign(dx);
     if (facingAway && Now() - lastDirectionChangeTime <= DIRECTION_CHANGE_FREQUENCY && !IsBehindOwnWall(self)) {
         self->Run(0, yForce, false);
@@ -177,13 +183,18 @@ bool Ai::NeedsToRunAway() {
     if (unit->IsSelectedByUser()) return false;
     const Team& team = *unit->team;
     if (team.stance == Team::Stance::GARRISON && unit->formationGroup != Formation::Group::GIANTS) return true;
+    // Only defenders are called back: the castle's reach is worked out for them alone.
+    if (team.stance != Team::Stance::DEFEND) {
+        neededToRunAway = false;
+        return false;
+    }
     float limit = 21;
-    const float castleX = team.castle->transform().position().x;
+    const float castleX = team.castle->transform().position2D().x;
     if (Level::instance && Level::instance->goldDistrubtionType == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH)
         limit = std::fabs(castleX - team.GetDefendPositionX()) + 7;
     const float d = Direction();
     const float reach = neededToRunAway ? limit - 4 : limit;
-    if (team.stance == Team::Stance::DEFEND && unit->X() * d > (castleX + reach * d) * d && unit != team.UnitSelected()) {
+    if (unit->X() * d > (castleX + reach * d) * d && unit != team.UnitSelected()) {
         neededToRunAway = true;
         return true;
     }

@@ -5,6 +5,7 @@
 // unit's. Unit kinds derive their own controllers and override the virtual operations.
 #include "platform/Math.h"
 
+class Mine;
 class Unit;
 
 class Ai {
@@ -38,6 +39,9 @@ public:
     virtual bool InAgroRange(const Unit* target, const Unit* unit);
     virtual bool CanAttack(const Unit* target, const Unit* unit);
     virtual float AiDistance(const Unit* target, const Unit* unit) const;
+    // The mine whose spot the unit holds or seeks; only a miner's controller has one. Mines ask
+    // for every listed miner whenever one looks for room, so a virtual call, not a cast.
+    virtual const Mine* MineSought() const { return nullptr; }
 
     void FaceDirection(float direction);
     bool IsInTheFormation() const { return hasMadeItToFormationAfterSpawn; }

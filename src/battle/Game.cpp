@@ -41,7 +41,7 @@ float SinceSceneLoad() { return static_cast<float>(engine::Time::timeSinceLevelL
 engine::Bounds EdgeBounds(const engine::GameObject* edge) {
     const auto* collider = edge->GetComponent<engine::BoxCollider2D>();
     if (collider) return collider->bounds();
-    return {edge->transform().position().xy(), {0, 0}};
+    return {edge->transform().position2D(), {0, 0}};
 }
 
 }  // namespace
@@ -64,12 +64,12 @@ float Game::BattlefieldScale(float y) {
 }
 
 void Game::SetRenderLayer(engine::GameObject& object, float y) {
-    engine::Vec3 p = object.transform().position();
+    const engine::Vec2 p = object.transform().position2D();
     object.transform().SetPosition({p.x, p.y, y});
 }
 
 void Game::SetRenderLayer(engine::GameObject& object, const engine::GameObject* reference) {
-    const float y = reference ? reference->transform().position().y : object.transform().position().y;
+    const float y = reference ? reference->transform().position2D().y : object.transform().position2D().y;
     SetRenderLayer(object, y);
 }
 
@@ -165,7 +165,7 @@ void Game::Start() {
     if (tutorialMessage) tutorialMessage->SetActive(false);
     if (view) view->Refresh();
     SetUpScrollRect();
-    SetCameraPosition(screenEdgeLeft->transform().position().x, 1);
+    SetCameraPosition(screenEdgeLeft->transform().position2D().x, 1);
 }
 
 void Game::LoadLevel() {
@@ -198,7 +198,7 @@ float BandHeight(float fraction) {
 }  // namespace
 
 void Game::InitMinesForATeam(const Team& team) {
-    const float x0 = team.castle->transform().position().x;
+    const float x0 = team.castle->transform().position2D().x;
     const float d = static_cast<float>(team.direction);
     switch (Level::instance->goldDistrubtionType) {
         case Level::GOLD_DISTRIBUTION_TYPE::STANDARD:

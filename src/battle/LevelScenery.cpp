@@ -137,8 +137,8 @@ void Level::LoadMiddlegroundLayer() {
 void Level::AlignMiddlegroundToForeground() {
     const float shift = foregroundBounds.min().x - middlegroundBounds.min().x;
     middlegroundBounds.center.x += shift;
-    MoveX(*middlegroundObject, middlegroundObject->transform().position().x + shift);
-    middlegroundMovingArea = {middlegroundObject->transform().position().x - 0.05f, 0,
+    MoveX(*middlegroundObject, middlegroundObject->transform().position2D().x + shift);
+    middlegroundMovingArea = {middlegroundObject->transform().position2D().x - 0.05f, 0,
                               foregroundBounds.size.x - middlegroundBounds.size.x + 0.1f, 0};
 }
 

@@ -5,7 +5,7 @@
 
 #include "battle/Game.h"
 #include "battle/Miner.h"
-#include "battle/MinerAi.h"
+#include "battle/Ai.h"
 #include "battle/Team.h"
 #include "battle/TemplateReader.h"
 #include "platform/Fields.h"
@@ -57,8 +57,7 @@ void Mine::Start() {
 
 void Mine::UpdateMiners() {
     std::erase_if(miners, [this](const Miner* miner) {
-        const auto* controller = miner ? dynamic_cast<const MinerAi*>(miner->ai.get()) : nullptr;
-        return !controller || miner->IsDead() || controller->currentMine != this;
+        return !miner || !miner->ai || miner->IsDead() || miner->ai->MineSought() != this;
     });
 }
 

@@ -91,13 +91,13 @@ int Miner::BagCapacity() const {
 
 // ---- mining ----
 
-engine::Vec3 Miner::SkeletonPosition() const {
-    return skeletonAnimation ? skeletonAnimation->transform().position() : transform().position();
+engine::Vec2 Miner::SkeletonPosition() const {
+    return skeletonAnimation ? skeletonAnimation->transform().position2D() : transform().position2D();
 }
 
 float Miner::DistanceWithDepth(const ::Mine* mine) const {
-    const engine::Vec3 a = mine->transform().position();
-    const engine::Vec3 b = SkeletonPosition();
+    const engine::Vec2 a = mine->transform().position2D();
+    const engine::Vec2 b = SkeletonPosition();
     const float dx = a.x - b.x, dy = a.y - b.y;
     // Depth equals height for both, so the height difference counts twice.
     return std::sqrt(dx * dx + 2 * dy * dy);
@@ -114,7 +114,7 @@ bool Miner::IsMining() const {
 void Miner::MineGold(::Mine* mine) {
     if (!mine) return;
     targetMine = mine;
-    if (!IsTeamSelected()) FaceDirection(engine::mathf::Sign(mine->transform().position().x - X()));
+    if (!IsTeamSelected()) FaceDirection(engine::mathf::Sign(mine->transform().position2D().x - X()));
     if (IsBagFull() || mineAnimations.empty()) return;
     const std::string& swing = RandomEntry(mineAnimations);
     float rate = miningRate;
@@ -177,14 +177,14 @@ void Miner::FixedUpdate() {
         goldBarFill = static_cast<float>(goldInBag) / static_cast<float>(std::max(1, BagCapacity()));
         Game::SetRenderLayer(*goldCollectedBar, y);
     }
-    const float wallX = team->wall->transform().position().x;
+    const float wallX = team->wall->transform().position2D().x;
     if (goldInBag > 0 && std::fabs(X() - wallX) < 1) DropOffGold();
 }
 
 void Miner::UpdateDrag() {
     float drag;
     if (Now() - lastRunCommand < 0.1f) {
-        if (IsBlocking() && blockingDrag != 0) drag = blockingDrag;
+        if (blockingDrag != 0 && IsBlocking()) drag = blockingDrag;
         else drag = runningDrag * (IsTeamSelected() ? 0.75f : 1.0f);
     } else {
         drag = Now() - lastRunCommand > 1 ? staticDrag : stoppingDrag;

@@ -60,7 +60,7 @@ private:
     // The team's active gold rush, or none.
     std::optional<GoldRush> ActiveGoldRush() const;
     float DistanceWithDepth(const ::Mine* mine) const;
-    engine::Vec3 SkeletonPosition() const;
+    engine::Vec2 SkeletonPosition() const;
 
     float miningRate = 1;
     // The designer's bag and pick numbers, which upgrades and level overrides rescale in Init.

@@ -23,7 +23,7 @@ MinerAi::MinerAi(Miner* miner_) : Ai(miner_), miner(miner_) {}
 void MinerAi::Update() {
     UpdateMineTarget();
     const Team& team = *miner->team;
-    const float wallX = team.wall->transform().position().x;
+    const float wallX = team.wall->transform().position2D().x;
     if (miner->IsBagFull() || (miner->goldInBag > 0 && std::fabs(miner->X() - wallX) < HOME_RUN_DISTANCE)) {
         RunHome();
         return;
@@ -62,8 +62,9 @@ void MinerAi::Fight() {
 }
 
 void MinerAi::RunToTarget(Unit* self, engine::Vec2 point, bool adjustYEarly) {
-    const float dx = point.x - self->X();
-    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - self->Y()) : 0;
+    const engine::Vec2 at = self->Position2D();
+    const float dx = point.x - at.x;
+    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - at.y) : 0;
     const float c = std::fabs(dx) > 0.5f ? Sign(dx) : dx;
     self->Run(c * self->runPower, yForce, true);
 }
@@ -83,7 +84,7 @@ Mine* MinerAi::ChooseMine() const {
     float choiceDistance = 0;
     for (Mine* mine : Game::instance->mines) {
         if (!mine->HasGold()) continue;
-        const float distance = engine::Vec2::Distance(mine->transform().position().xy(), miner->Position2D());
+        const float distance = engine::Vec2::Distance(mine->transform().position2D(), miner->Position2D());
         if (choice && distance >= CHOICE_SLACK * choiceDistance) continue;
         if (!mine->HasSpaceForMiner(miner)) continue;
         choice = mine;

@@ -21,6 +21,7 @@ public:
     // As the base, without the one-second turn limit.
     void RunToTarget(Unit* unit, engine::Vec2 point, bool adjustYEarly) override;
     void UpdateMineTarget();
+    const Mine* MineSought() const override { return currentMine; }
 
 private:
     void RunHome();

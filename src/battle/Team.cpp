@@ -38,7 +38,7 @@ Team::Team(engine::GameObject* castle_, engine::GameObject* wall_, int direction
     }
     for (int t = 0; t < UNIT_TYPE_COUNT; ++t) numberOfUnitsInBuildQueues[static_cast<UnitType>(t)] = 0;
     for (Formation::Group group : Formation::ALL_GROUPS) formations[group] = Formation();
-    if (wall) Game::SetRenderLayer(*wall, wall->transform().position().y);
+    if (wall) Game::SetRenderLayer(*wall, wall->transform().position2D().y);
     castleGuard = CastleGuard::Make(*this);
 }
 
@@ -46,7 +46,7 @@ Team::~Team() = default;
 
 bool Team::IsFriendly() const { return Game::instance && Game::instance->friendlyTeam == this; }
 
-float Team::CastleX() const { return castle->transform().position().x; }
+float Team::CastleX() const { return castle->transform().position2D().x; }
 
 // ---- buying and building ----
 
@@ -191,7 +191,7 @@ void Team::UpdateAverageMilitaryPosition() {
         sum += unit->X();
         ++count;
     }
-    averageMilitaryPositionX = count > 0 ? sum / static_cast<float>(count) : wall->transform().position().x;
+    averageMilitaryPositionX = count > 0 ? sum / static_cast<float>(count) : wall->transform().position2D().x;
 }
 
 void Team::UpdateBehaviours() {

@@ -107,7 +107,7 @@ bool TeamAi::IsRushOrNoGold() const {
     return distribution == Level::GOLD_DISTRIBUTION_TYPE::GOLD_RUSH || distribution == Level::GOLD_DISTRIBUTION_TYPE::NONE;
 }
 
-float TeamAi::WallX() const { return team->wall->transform().position().x; }
+float TeamAi::WallX() const { return team->wall->transform().position2D().x; }
 
 // A side without a statue has none to lose.
 bool TeamAi::IsStatueLow() const { return team->statue && team->statue->health < LOW_STATUE_HEALTH; }

@@ -338,7 +338,7 @@ void Unit::UpdateDrag() {
         drag = runningDrag;
     } else if (Now() - lastRunCommand >= 0.1f) {
         drag = Now() - lastRunCommand > 1 ? staticDrag : stoppingDrag;
-    } else if (IsBlocking() && blockingDrag != 0) {
+    } else if (blockingDrag != 0 && IsBlocking()) {
         drag = blockingDrag;
     } else {
         drag = runningDrag;
@@ -358,7 +358,7 @@ void Unit::SetBodyDrag(float drag) {
 bool Unit::IsGarrisoned() const {
     if (!isGarrisoned || IsTeamSelected() || !team) return false;
     const float d = static_cast<float>(team->direction);
-    return X() * d < team->wall->transform().position().x * d;
+    return X() * d < team->wall->transform().position2D().x * d;
 }
 
 bool Unit::IsSelectedByUser() const { return team && team->userControlledUnit == this; }
@@ -399,13 +399,15 @@ void Unit::FixedUpdate() {
 // Units walk out of their own castle and never pass 1.2 in front of the enemy wall.
 void Unit::KeepInsideCastleRules() {
     const float d = static_cast<float>(team->direction);
-    const float wallX = team->wall->transform().position().x;
-    if (!(isGarrisoned && !IsTeamSelected()) && X() * d < wallX * d + 0.6f * d) {
+    const float wallX = team->wall->transform().position2D().x;
+    // A run only pushes the body: the unit stands where it stood until the next step.
+    const float x = X();
+    if (!(isGarrisoned && !IsTeamSelected()) && x * d < wallX * d + 0.6f * d) {
         if (Sign(Velocity().x) != d || IsSelectedByUser()) Run(runPower * d, 0, true);
     }
     const Team& enemy = *team->enemyTeam;
-    const float limit = enemy.wall->transform().position().x + static_cast<float>(enemy.direction) * 1.2f;
-    if (X() * d > limit * d) {
+    const float limit = enemy.wall->transform().position2D().x + static_cast<float>(enemy.direction) * 1.2f;
+    if (x * d > limit * d) {
         const engine::Vec3 p = transform().position();
         transform().SetPosition({limit, p.y, p.z});
         if (rigidbody2d) rigidbody2d->SetVelocity({0, 0});
@@ -424,11 +426,13 @@ void Unit::Update() {
     if (IsFrozen()) return;
     if (skeletonAnimation) {
         UpdateBlockTrack();
-        if (!IsAttacking(false) && Velocity().Length() > 0.2f && Now() - lastRunCommand < 0.5f)
+        if (Now() - lastRunCommand < 0.5f && Velocity().Length() > 0.2f && !IsAttacking(false))
             directionFacing = intendedRunDirection;
-        skeletonAnimation->transform().localScale = skeletonScale * Game::BattlefieldScale(Y());
+        // The skeleton's scale and mirroring leave the unit where it stands.
+        const float y = Y();
+        skeletonAnimation->transform().localScale = skeletonScale * Game::BattlefieldScale(y);
         SetMirrored(directionFacing == -1);
-        Game::SetRenderLayer(skeletonAnimation->gameObject(), Y());
+        Game::SetRenderLayer(skeletonAnimation->gameObject(), y);
         if (CanRun()) UpdateBodyTrack();
         if (!Current(0)) PlayStand(true);
     }
@@ -443,7 +447,8 @@ void Unit::UpdateBlockTrack() {
     engine::AnimationState& state = skeletonAnimation->state();
     const engine::TrackEntry* overlay = Current(1);
     const bool attacking = IsAttacking(false);
-    if (!IsBlocking() || IsStunned()) {
+    // As IsBlocking(), with the attack just asked.
+    if (!(InBlockCooldown() && !attacking) || IsStunned()) {
         if (neutralAnimationAfterBlocking.empty()) {
             state.ClearTrack(1);
         } else if (overlay && blockAnimations.Holds(overlay->GetAnimation()) && !attacking) {
@@ -481,7 +486,7 @@ void Unit::UpdateBodyTrack() {
     if (IsInUnitSelectAnimation()) return;
     MaybePlayIdle();
     const engine::TrackEntry* body = Current(0);
-    if ((!IsInIdle() || IsBlocking()) && body && !body->Next()) PlayStand(true);
+    if (body && !body->Next() && (!IsInIdle() || IsBlocking())) PlayStand(true);
 }
 
 // Keeps a stand or run animation that already fits; otherwise picks one at random.
@@ -493,12 +498,12 @@ engine::TrackEntry* Unit::PlayFrom(const AnimationNames& names, bool loop, float
 }
 
 void Unit::PlayStand(bool loop) {
-    const bool whileBlocking = IsBlocking() && !standWhileBlockingAnimations.empty();
+    const bool whileBlocking = !standWhileBlockingAnimations.empty() && IsBlocking();
     PlayFrom(whileBlocking ? standWhileBlockingAnimations : standAnimations, loop, 1);
 }
 
 engine::TrackEntry* Unit::PlayRun() {
-    const bool whileBlocking = IsBlocking() && !runWhileBlockingAnimations.empty();
+    const bool whileBlocking = !runWhileBlockingAnimations.empty() && IsBlocking();
     return PlayFrom(whileBlocking ? runWhileBlockingAnimations : runAnimations, true, GetRunModifier());
 }
 

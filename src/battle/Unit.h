@@ -361,6 +361,7 @@ private:
     void OnAnimationEvent(const engine::Event& event);
     void BuildArmsOnlyRun();
     void UpdateBlockTrack();
+    bool InBlockCooldown() const;
     void UpdateBodyTrack();
     engine::TrackEntry* PlayFrom(const AnimationNames& names, bool loop, float timeScale);
     void PlayStand(bool loop);

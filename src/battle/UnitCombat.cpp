@@ -63,7 +63,7 @@ void Unit::Attack() {
     const float speed = selected && GetCurrentSkin().hasUserControlledSpeedAndAttackSpeed ? USER_CONTROLLED_ATTACK_SPEED : 1;
     if (ai && !ai->isAtFrontOfFormation && !attackAnimationsSecondLine.empty() && !selected) {
         PlayAnimation(RandomEntry(attackAnimationsSecondLine), false, 1, 0);
-    } else if (IsBlocking() && !attackWhileBlockingAnimations.empty()) {
+    } else if (!attackWhileBlockingAnimations.empty() && IsBlocking()) {
         if (skeletonAnimation) skeletonAnimation->state().ClearTrack(1);
         PlayAnimation(RandomEntry(attackWhileBlockingAnimations), false, 1, 0);
     } else if (!attackAnimations.empty()) {
@@ -190,7 +190,9 @@ void Unit::Block() {
 
 // The cool-down first: other units ask many times a frame, it is mostly over, and asking
 // whether the unit attacks (a search of its animation names) changes nothing.
-bool Unit::IsBlocking() const { return Now() - blockTime < BLOCK_COOLDOWN && !IsAttacking(false); }
+bool Unit::IsBlocking() const { return InBlockCooldown() && !IsAttacking(false); }
+
+bool Unit::InBlockCooldown() const { return Now() - blockTime < BLOCK_COOLDOWN; }
 
 // ---- damage ----
 

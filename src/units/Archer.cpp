@@ -196,7 +196,7 @@ void Archer::PlayMoving(bool fromRandomTime) {
 }
 
 void Archer::PlayStandLoop() {
-    const bool whileBlocking = IsBlocking() && !standWhileBlockingAnimations.empty();
+    const bool whileBlocking = !standWhileBlockingAnimations.empty() && IsBlocking();
     const AnimationNames& names = whileBlocking ? standWhileBlockingAnimations : standAnimations;
     if (names.empty()) return;
     const engine::TrackEntry* body = Current(0);
@@ -246,7 +246,15 @@ void Archer::UpdateAim() {
     if (!hasReleased || (bow && bow->AnimationName() == HOLD_ANIMATION)) currentAim += (targetAim - currentAim) * 0.1f;
     if (Now() - timeReleased > 0.5f) currentAim += (targetAim - currentAim) * 0.05f;
     engine::Skeleton& skeleton = skeletonAnimation->skeleton();
-    if (engine::Bone* aim = skeleton.FindBone(AIM_BONE)) aim->OverrideRotation(currentAim);
+    if (engine::Bone* aim = AimBone(skeleton)) aim->OverrideRotation(currentAim);
+}
+
+engine::Bone* Archer::AimBone(engine::Skeleton& skeleton) {
+    if (aimBoneData != skeleton.SharedData()) {
+        aimBoneData = skeleton.SharedData();
+        aimBoneIndex = aimBoneData->FindBone(AIM_BONE);
+    }
+    return aimBoneIndex < 0 ? nullptr : &skeleton.Bones()[static_cast<size_t>(aimBoneIndex)];
 }
 
 // ---- castle archers ----

@@ -4,6 +4,7 @@
 // event. Track 1 carries the bow: idle ("Archer-Hold"), drawing (an attack animation held
 // still, not released) or releasing (the attack animation playing on). It may walk while it
 // draws. Every team's castle archers are archers too.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,4 +86,10 @@ private:
     void PlayMoving(bool fromRandomTime);
     bool IsMoving() const;
     void ClearBowTrack();
+    engine::Bone* AimBone(engine::Skeleton& skeleton);
+
+    // The aim bone's place in the skeleton data it was looked up in: the name search is the
+    // larger part of an aim's frame. The data is held, so no other can take its address.
+    std::shared_ptr<const engine::SkeletonData> aimBoneData;
+    int aimBoneIndex = -1;
 };

@@ -21,7 +21,7 @@ ArcherAi::ArcherAi(Archer* archer_) : Ai(archer_), archer(archer_) {}
 
 float ArcherAi::Direction() const { return static_cast<float>(unit->team->direction); }
 
-float ArcherAi::WallX() const { return unit->team->wall->transform().position().x; }
+float ArcherAi::WallX() const { return unit->team->wall->transform().position2D().x; }
 
 float ArcherAi::WallPositionX() const { return WallX() - Direction(); }
 
@@ -54,14 +54,15 @@ bool ArcherAi::Aim() {
         return false;
     }
     isAiming = true;
-    const float dx = target->X() - unit->X();
+    const engine::Vec2 from = unit->Position2D(), to = target->Position2D();
+    const float dx = to.x - from.x;
     const float lead = std::fabs(dx) / AIM_SPEED * (target->HasBody() ? target->Velocity().x : 0);
     bool reachable = false;
     const float angle = AimAngle(std::fabs(lead + dx), reachable, AIM_SPEED);
     const float dir = dx >= 0 ? 1.0f : -1.0f;
     archer->targetAim = unit->directionFacing == 1 ? -dir * angle : dir * angle;
     unit->FaceDirection(dir);
-    if (reachable && std::fabs(target->Y() - unit->Y()) < 1) {
+    if (reachable && std::fabs(to.y - from.y) < 1) {
         archer->DrawBowGradually(1);
         return true;
     }
@@ -111,23 +112,27 @@ bool ArcherAi::CanAttack(const Unit* other, const Unit* self) {
     if (castle && !archer->isCastleArcherActivated) return false;
     if (!castle && NeedsToRunAway()) return false;
     const float d = Direction();
-    if (castle ? std::fabs(self->X() - WallPositionX()) >= 0.2f : WallX() * d > self->X() * d) return false;
-    const float dx = std::fabs(other->X() - self->X());
+    const engine::Vec2 from = self->Position2D();
+    if (castle ? std::fabs(from.x - WallPositionX()) >= 0.2f : WallX() * d > from.x * d) return false;
+    const engine::Vec2 to = other->Position2D();
+    const float dx = std::fabs(to.x - from.x);
     if (dx < 0.8f) return false;
-    const float dy = std::fabs(other->Y() - self->Y());
+    const float dy = std::fabs(to.y - from.y);
     const bool climbing = other->HasBody() && std::fabs(other->Velocity().y) > 1;
     if (!(dy < 0.1f || (climbing && dy < 0.6f))) return false;
     return dx < GetRange();
 }
 
 engine::Vec2 ArcherAi::GetTargetAttackSpot(const Unit* other, const Unit* self) const {
-    if (archer->isCastleArcher) return {WallPositionX(), other->Y()};
-    const float dx = other->X() - self->X();
+    const engine::Vec2 to = other->Position2D();
+    if (archer->isCastleArcher) return {WallPositionX(), to.y};
+    const engine::Vec2 from = self->Position2D();
+    const float dx = to.x - from.x;
     const float d = Direction();
-    const bool inFrontOfWall = WallX() * d < self->X() * d;
+    const bool inFrontOfWall = WallX() * d < from.x * d;
     // Already in range, not too close and outside the castle: it stays where it is.
-    if (std::fabs(dx) < GetRange() && std::fabs(dx) > 0.9f && inFrontOfWall) return {self->X(), other->Y()};
-    return {other->X() + 3 * Sign(self->X() - other->X()), other->Y()};
+    if (std::fabs(dx) < GetRange() && std::fabs(dx) > 0.9f && inFrontOfWall) return {from.x, to.y};
+    return {to.x + 3 * Sign(from.x - to.x), to.y};
 }
 
 // Archers turn without the melee units' one-second limit.
@@ -139,8 +144,9 @@ void ArcherAi::RunToTargetCastleArcher(Unit* self, engine::Vec2 point, bool adju
 }
 
 void ArcherAi::RunTowards(Unit* self, engine::Vec2 point, bool adjustYEarly, bool shouldFaceDirection) {
-    const float dx = point.x - self->X();
-    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - self->Y()) : 0;
+    const engine::Vec2 at = self->Position2D();
+    const float dx = point.x - at.x;
+    const float yForce = adjustYEarly || std::fabs(dx) < 7 ? self->runPower * (point.y - at.y) : 0;
     const float c = std::fabs(dx) > 0.5f ? Sign(dx) : dx;
     self->Run(c * self->runPower, yForce, shouldFaceDirection);
 }
@@ -148,8 +154,9 @@ void ArcherAi::RunTowards(Unit* self, engine::Vec2 point, bool adjustYEarly, boo
 // Targets far from the archer's own row look much further away.
 float ArcherAi::AiDistance(const Unit* other, const Unit* self) const {
     const float rowY = Team::GetYPositionFromRow(rowInFormation, std::max(unitsInColumn, 1));
-    const float dx = other->X() - self->X();
-    const float dy = 10 * (other->Y() - rowY);
+    const engine::Vec2 at = other->Position2D();
+    const float dx = at.x - self->X();
+    const float dy = 10 * (at.y - rowY);
     return std::sqrt(dx * dx + dy * dy);
 }
 

@@ -82,7 +82,7 @@ void Arrow::Ignite() {
 
 void Arrow::Update() {
     if (hasStopped) return;
-    if (transform().position().y < launchY) StopProjectile(nullptr, nullptr, true);
+    if (transform().position2D().y < launchY) StopProjectile(nullptr, nullptr, true);
     else UpdateRotation();
 }
 
@@ -102,10 +102,10 @@ void Arrow::OnTriggerEnter2D(engine::Collider2D& other) {
     if (std::fabs(unit->Y() - launchY) >= depthBand) return;
     // Units inside their own castle are safe.
     const float d = static_cast<float>(unit->team->direction);
-    if (unit->X() * d <= unit->team->wall->transform().position().x * d) return;
+    if (unit->X() * d <= unit->team->wall->transform().position2D().x * d) return;
 
     const engine::Bounds box = other.bounds();
-    const float y = transform().position().y;
+    const float y = transform().position2D().y;
     const bool headHit = unit->type != UnitType::STATUE && (box.max().y - y) / box.size.y < HEAD_FRACTION;
     float amount = damage;
     if (hasReducedDamageToStatue) amount *= DAMAGE_REDUCTION_TO_STATUE;

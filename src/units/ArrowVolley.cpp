@@ -46,7 +46,7 @@ void ArrowVolley::LaunchArrow() {
 
 engine::Vec3 ArrowVolley::LaunchPoint() const {
     const float setback = LAUNCH_SETBACK * static_cast<float>(team->direction);
-    const float from = team->wall->transform().position().x - setback;
-    const float to = team->enemyTeam->wall->transform().position().x - setback;
+    const float from = team->wall->transform().position2D().x - setback;
+    const float to = team->enemyTeam->wall->transform().position2D().x - setback;
     return {from + engine::Random::Value() * (to - from), LAUNCH_HEIGHT, 0};
 }

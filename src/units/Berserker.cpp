@@ -73,7 +73,7 @@ void Berserker::ShowRage() {
 
 void Berserker::UpdateDrag() {
     float runDrag = runningDrag;
-    const bool blockDragOwnsTheRun = IsBlocking() && blockingDrag != 0;
+    const bool blockDragOwnsTheRun = blockingDrag != 0 && IsBlocking();
     if (IsRageActive() && !blockDragOwnsTheRun) runDrag -= rageRunningDragDecrease;
     SetBodyDrag(SwordDrag::For(*this, runDrag));
 }
@@ -120,15 +120,24 @@ bool Berserker::IsInJumpAttack() const {
            body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 
+// A swing and a jump attack end at the same share of their animation: the time is worked out
+// once (the units around ask several times a frame).
 bool Berserker::IsAttacking(bool /*checkIfCloseToFinishing*/) const {
     const engine::TrackEntry* body = Current(0);
     if (!body) return false;
-    const bool swing = IsAttackAnimation(body->GetAnimation());
-    if (swing && body->AnimationTime() < 0.8f * body->AnimationEnd()) return true;
-    return IsInJumpAttack();
+    const engine::Animation& animation = body->GetAnimation();
+    return (IsAttackAnimation(animation) || jumpAttackAnimations.Holds(animation)) &&
+           body->AnimationTime() < 0.8f * body->AnimationEnd();
 }
 
+// A jump holds the direction from its start, a swing from 0.4 of its animation; both until 0.8.
 bool Berserker::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections() const {
-    if (!Current(0)) return false;
-    return IsInJumpAttack() || Unit::IsAtEndOfAttackAnimationAndSoCanNotChangeDirections();
+    const engine::TrackEntry* body = Current(0);
+    if (!body) return false;
+    const engine::Animation& animation = body->GetAnimation();
+    const bool jump = jumpAttackAnimations.Holds(animation);
+    if (!jump && !IsAttackAnimation(animation)) return false;
+    const float t = body->AnimationTime();
+    const float end = body->AnimationEnd();
+    return (jump || 0.4f * end < t) && t < 0.8f * end;
 }

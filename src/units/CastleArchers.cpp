@@ -31,7 +31,7 @@ int CastleArchers::ActiveCount(int garrisonedUnits) {
     return (garrisonedUnits + GARRISONED_UNITS_PER_ARCHER - 1) / GARRISONED_UNITS_PER_ARCHER;
 }
 
-float CastleArchers::WallX() const { return team->wall->transform().position().x; }
+float CastleArchers::WallX() const { return team->wall->transform().position2D().x; }
 
 float CastleArchers::RowY(int index) const {
     const float b = Game::BATTLEFIELD_BOTTOM, t = Game::BATTLEFIELD_TOP;

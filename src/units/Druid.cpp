@@ -178,7 +178,7 @@ void Druid::UpdateDrag() {
     } else if (IsStunned()) {
         drag = runningDrag;
     } else if (since < 0.1f) {
-        drag = IsBlocking() && blockingDrag != 0 ? blockingDrag : runningDrag;
+        drag = blockingDrag != 0 && IsBlocking() ? blockingDrag : runningDrag;
         if (IsSelectedByUser()) drag *= userControlledDragMultiplier;
     } else {
         drag = since > 1 ? staticDrag : stoppingDrag;

@@ -13,7 +13,7 @@ Jotun::JotunSkeleton::JotunSkeleton(engine::SkeletonAnimation& skeleton_)
       leftLowerArm(skeleton_.skeleton().FindBone(LEFT_LOWER_ARM)) {}
 
 engine::Vec2 Jotun::JotunSkeleton::GetBonePosition(engine::Bone* bone) const {
-    if (!bone) return skeleton->transform().position().xy();
+    if (!bone) return skeleton->transform().position2D();
     return skeleton->WorldFromSkeleton().Apply(bone->WorldPosition());
 }
 

@@ -182,7 +182,7 @@ void Valkyrie::ShowMadness() {
 void Valkyrie::RearmBehindTheWall() {
     if (!team || !hasThrownSpear || swordToAttach.empty() || Weapon() != swordToAttach) return;
     const float d = static_cast<float>(team->direction);
-    if (X() * d >= team->wall->transform().position().x * d) return;
+    if (X() * d >= team->wall->transform().position2D().x * d) return;
     skeletonAnimation->skeleton().SetAttachment(SLOT_WEAPON, spearToReattach);
     attackRangeMultiplier = 1;
     hasThrownSpear = false;

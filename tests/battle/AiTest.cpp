@@ -108,6 +108,9 @@ TEST_F(AiTest, DefendersTurnHomePastTwentyOneAndEngageAgainOnlyBelowSeventeen) {
     EXPECT_FALSE(ai.CanAttack(&enemy, &unit));
     battle.Friendly().Attack();
     EXPECT_FALSE(ai.NeedsToRunAway()) << "only defenders are held back";
+    ASSERT_TRUE(battle.Friendly().Defend());
+    unit.transform().localPosition.x = castle + 18;
+    EXPECT_FALSE(ai.NeedsToRunAway()) << "an attack forgets the turn back: the limit is 21 again";
 }
 
 TEST_F(AiTest, AGarrisonedArmyRunsHomeExceptGiants) {

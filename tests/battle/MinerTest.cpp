@@ -62,6 +62,11 @@ TEST_F(MinerTest, AThirdMinerFindsNoSpaceUntilAHolderDiesOrTurnsAway) {
     AiOf(second).currentMine = &MineAt(1);
     Miner& fourth = PlaceMiner(battle.Friendly(), at);
     EXPECT_TRUE(mine.HasSpaceForMiner(&fourth)) << "a miner that turned to another mine left its spot";
+
+    Claim(mine, fourth);
+    third.ai.reset(std::make_unique<Ai>(&third));
+    EXPECT_TRUE(mine.HasSpaceForMiner(&second)) << "a fighter's controller holds no spot";
+    EXPECT_EQ(mine.Miners(), std::vector<Miner*>{&fourth});
 }
 
 TEST_F(MinerTest, TheFirstListedMinerWorksOnItsHomeSideTheOthersOnTheFarSide) {

@@ -6,6 +6,7 @@
 #include "UnitField.h"
 #include "battle/AssetCache.h"
 #include "platform/scene/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonJson.h"
 #include "units/Archer.h"
 #include "units/ArcherAi.h"
 #include "units/Arrow.h"
@@ -144,6 +145,35 @@ TEST_F(ArcherTest, TheControllerReleasesOnlyAtFullDrawAndSettledAim) {
     ASSERT_GE(powerAtRelease, 0) << "the archer never shot";
     EXPECT_GT(powerAtRelease, 0.99f * 0.8f) << "released well before a full draw";
     EXPECT_GT(archer.currentAim, 5) << "it shoots upwards at a target 10 away";
+}
+
+TEST_F(ArcherTest, TheAimTurnsTheAimBoneOfTheSkeletonTheArcherWearsNow) {
+    Archer& archer = Bowman(field.Friendly(), {20, -3.5f});
+    archer.UpdateAim();
+    const engine::Bone* worn = archer.skeletonAnimation->skeleton().FindBone(Archer::AIM_BONE);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_TRUE(worn->HasRotationOverride());
+    const auto boneIndex = [](const engine::Skeleton& skeleton, const engine::Bone* bone) {
+        return bone - skeleton.Bones().data();
+    };
+    const long before = boneIndex(archer.skeletonAnimation->skeleton(), worn);
+
+    // Another rig: the aim bone sits behind as many bones as the first rig has before it.
+    std::string bones = R"({"name": "root"})";
+    for (long i = 1; i <= before; ++i) bones += R"(, {"name": "spare)" + std::to_string(i) + R"(", "parent": "root"})";
+    bones += std::string(R"(, {"name": ")") + Archer::AIM_BONE + R"(", "parent": "root"})";
+    archer.skeletonAnimation->SetSkeletonData(engine::SkeletonJson::ReadText(R"({"bones": [)" + bones + "]}", "rig.json"));
+    archer.UpdateAim();
+    const engine::Skeleton& now = archer.skeletonAnimation->skeleton();
+    const engine::Bone* aim = now.FindBone(Archer::AIM_BONE);
+    ASSERT_NE(aim, nullptr);
+    ASSERT_NE(boneIndex(now, aim), before);
+    EXPECT_TRUE(aim->HasRotationOverride());
+    EXPECT_FALSE(now.Bones().at(static_cast<size_t>(before)).HasRotationOverride()) << "the first rig's place";
+
+    archer.skeletonAnimation->SetSkeletonData(engine::SkeletonJson::ReadText(R"({"bones": [{"name": "root"}]})", "bare.json"));
+    archer.UpdateAim();
+    EXPECT_FALSE(archer.skeletonAnimation->skeleton().Bones().at(0).HasRotationOverride()) << "a rig without the bone";
 }
 
 // ---- the arrow in flight ----

@@ -100,6 +100,35 @@ TEST_F(SwordTest, AJumpAttackHitsWithItsOwnDamageAndCountsAsAnAttack) {
     EXPECT_FLOAT_EQ(1000 - victim.health, 25);
 }
 
+TEST_F(SwordTest, ASwingAndAJumpCountAsAnAttackUntilFourFifthsOfTheirAnimation) {
+    struct Case {
+        const char* name;
+        bool jump;
+    };
+    const auto holdsItsDirection = [](const Berserker& sword) {
+        return sword.IsAtEndOfAttackAnimationAndSoCanNotChangeDirections();
+    };
+    for (const Case& c : {Case{"swing", false}, Case{"jump", true}}) {
+        SCOPED_TRACE(c.name);
+        field.RunSeconds(11);
+        Berserker& sword = Sword(field.Friendly(), {20, -3.5f});
+        if (c.jump) sword.JumpAttack();
+        else sword.Attack();
+        engine::TrackEntry* body = sword.skeletonAnimation->state().GetCurrent(0);
+        ASSERT_NE(body, nullptr);
+        const float end = body->AnimationEnd();
+        body->SetTrackTime(0.39f * end);
+        EXPECT_EQ(holdsItsDirection(sword), c.jump) << "a swing may still turn before 0.4, a jump not";
+        body->SetTrackTime(0.79f * end);
+        EXPECT_TRUE(sword.IsAttacking(false));
+        EXPECT_EQ(sword.IsInJumpAttack(), c.jump);
+        EXPECT_TRUE(holdsItsDirection(sword));
+        body->SetTrackTime(0.81f * end);
+        EXPECT_FALSE(sword.IsAttacking(false)) << "past four fifths, the blow is done";
+        EXPECT_FALSE(holdsItsDirection(sword));
+    }
+}
+
 TEST_F(SwordTest, TheLungePushesTheUnitForwardUntilItsBlowLands) {
     field.RunSeconds(11);
     Berserker& sword = Sword(field.Friendly(), {20, -3.5f});
