@@ -24,6 +24,12 @@ inline int64_t FloorToInt(double v) {
 }
 inline int64_t CeilToInt(double v) { return -FloorToInt(-v); }
 
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    return q - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
 // The sampler's maps in double precision: pixel positions reach the thousands and float
 // error there would be visible in the blend weights.
 struct Map {
@@ -182,6 +188,41 @@ private:
     double inverseDu, inverseDv;
 };
 
+// Narrows [first, last] to the i for which start + i * step >= bound, exactly.
+void AtLeast(int64_t start, int64_t step, int64_t bound, int64_t& first, int64_t& last) {
+    const int64_t need = bound - start;
+    if (step > 0) first = std::max(first, CeilDiv(need, step));
+    else if (step < 0) last = std::min(last, FloorDiv(need, step));
+    else if (need > 0) last = first - 1;
+}
+
+// Narrows [first, last] to the i for which start + i * step <= bound, exactly.
+void AtMost(int64_t start, int64_t step, int64_t bound, int64_t& first, int64_t& last) {
+    const int64_t room = bound - start;
+    if (step > 0) last = std::min(last, FloorDiv(room, step));
+    else if (step < 0) first = std::max(first, CeilDiv(room, step));
+    else if (room < 0) last = first - 1;
+}
+
+// The pixels of a row whose taps can reach a non-transparent texel. The taps of texel column x
+// are x and x + 1, so a pixel before column first - 1 or past column last of every texel row
+// the walk crosses blends four empty texels; taps clamped at the texture's sides read its
+// outermost columns, which the bounds keep whenever those hold anything.
+Span LivePixels(const RowWalk& walk, int count, const Texture& src, const TexelSpans& spans) {
+    const int64_t vEnd = walk.v + walk.dv * (count - 1);
+    const int64_t lastRow = src.Height() - 1;
+    const int top = static_cast<int>(std::clamp(std::min(walk.v, vEnd) >> FIXED_SHIFT, int64_t{0}, lastRow));
+    const int bottom = static_cast<int>(std::clamp((std::max(walk.v, vEnd) >> FIXED_SHIFT) + 1, int64_t{0}, lastRow));
+    const TexelSpans::Columns columns = spans.Union(top, bottom);
+    if (columns.Empty()) return {count, count};
+    int64_t first = 0, last = count - 1;
+    if (columns.first >= 1) AtLeast(walk.u, walk.du, static_cast<int64_t>(columns.first - 1) << FIXED_SHIFT, first, last);
+    if (columns.last <= src.Width() - 2)
+        AtMost(walk.u, walk.du, ((static_cast<int64_t>(columns.last) + 1) << FIXED_SHIFT) - 1, first, last);
+    if (last < first) return {count, count};
+    return {static_cast<int>(first), static_cast<int>(last + 1)};
+}
+
 inline uint32_t Fraction(int64_t fixed) { return static_cast<uint32_t>(fixed >> 8) & 0xffu; }
 
 // Edge pixels: taps beyond the texture repeat its outermost texels.
@@ -298,8 +339,8 @@ int64_t ToFixed(double value) {
 }
 
 template <bool REPEAT, bool TINTED>
-void DrawRows(Texture& target, const Texture& src, const Map& unitFromPixel, const Map& texelFromPixel,
-              const PixelRect& area, const Tint& tint) {
+void DrawRows(Texture& target, const Texture& src, const TexelSpans* spans, const Map& unitFromPixel,
+              const Map& texelFromPixel, const PixelRect& area, const Tint& tint) {
     QuadRows rows(unitFromPixel, area.left, area.right);
     const Map& m = texelFromPixel;
     InteriorFinder interior(ToFixed(m.a), ToFixed(m.b), src.Width(), src.Height());
@@ -311,8 +352,14 @@ void DrawRows(Texture& target, const Texture& src, const Map& unitFromPixel, con
         RowWalk walk{ToFixed(m.a * px + m.c * py + m.tx - 0.5 + WEIGHT_ROUNDING), ToFixed(m.a),
                      ToFixed(m.b * px + m.d * py + m.ty - 0.5 + WEIGHT_ROUNDING), ToFixed(m.b)};
         uint32_t* dst = target.Row(y) + span.begin;
-        if constexpr (REPEAT) DrawRepeatedRow<TINTED>(dst, span.end - span.begin, src, walk, tint);
-        else DrawClampedRow<TINTED>(dst, span.end - span.begin, src, walk, tint, interior);
+        const int count = span.end - span.begin;
+        if constexpr (REPEAT) {
+            DrawRepeatedRow<TINTED>(dst, count, src, walk, tint);
+        } else {
+            const Span live = spans ? LivePixels(walk, count, src, *spans) : Span{0, count};
+            if (live.end > live.begin)
+                DrawClampedRow<TINTED>(dst + live.begin, live.end - live.begin, src, walk.From(live.begin), tint, interior);
+        }
     }
 }
 
@@ -355,12 +402,13 @@ bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const Pix
     Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
     Tint tint(request.tint);
     const Texture& src = *request.source;
+    const TexelSpans* spans = request.spans && request.spans->Fits(src) ? request.spans : nullptr;
     if (request.repeat) {
-        if (tint.identity) DrawRows<true, false>(target, src, unitFromPixel, texelFromPixel, *area, tint);
-        else DrawRows<true, true>(target, src, unitFromPixel, texelFromPixel, *area, tint);
+        if (tint.identity) DrawRows<true, false>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<true, true>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
     } else {
-        if (tint.identity) DrawRows<false, false>(target, src, unitFromPixel, texelFromPixel, *area, tint);
-        else DrawRows<false, true>(target, src, unitFromPixel, texelFromPixel, *area, tint);
+        if (tint.identity) DrawRows<false, false>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<false, true>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
+#include "platform/render/TexelSpans.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ struct BlitRequest {
     bool repeat = false;
     // Straight-alpha colour multiplied into every sample.
     Color tint;
+    // The source's non-transparent columns per row, when known: pixels whose taps all fall
+    // outside them are skipped without sampling (the picture is the same either way).
+    const TexelSpans* spans = nullptr;
 };
 
 class TextureBlitter {

@@ -1,0 +1,34 @@
+#pragma once
+// For each row of a texture, the columns from its first to its last texel that is not fully
+// transparent (all four bytes zero). A rasterised shape is mostly padding and empty corners:
+// the sampler uses this to skip, before any arithmetic, the pixels whose every tap is empty.
+// Made from a finished texture; it does not follow later changes to the pixels.
+#include <vector>
+
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+class TexelSpans {
+public:
+    // Columns [first, last] of the union of some rows; first > last when all are empty.
+    struct Columns {
+        int first = 0, last = -1;
+        bool Empty() const { return last < first; }
+    };
+
+    TexelSpans() = default;
+    explicit TexelSpans(const Texture& texture);
+
+    // Whether this table was made from a texture of that size.
+    bool Fits(const Texture& texture) const { return texture.Width() == width && texture.Height() == Height(); }
+    int Height() const { return static_cast<int>(rows.size()); }
+    // The union of rows [top, bottom], both inside the texture.
+    Columns Union(int top, int bottom) const;
+
+private:
+    int width = 0;
+    std::vector<Columns> rows;
+};
+
+}  // namespace engine
