@@ -253,20 +253,15 @@ void DrawInteriorPixels(uint32_t* dst, int count, const Texture& src, RowWalk wa
     const __m128i tintFactors = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
                                                static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
     const int stride = src.Width();
-    const uint32_t* pixels = src.Pixels();
-    int64_t u = walk.u, v = walk.v;
-    for (int i = 0; i < count; ++i, u += walk.du, v += walk.dv) {
-        const uint32_t* row0 = pixels + (v >> FIXED_SHIFT) * stride + (u >> FIXED_SHIFT);
+    // row0 is the top-left tap, fx and fy the blend weights.
+    auto pixel = [&](uint32_t& out, const uint32_t* row0, int fx, int fy) {
         // Inside a flat colour all four taps agree and blending them changes nothing.
         if (row0[0] == row0[1] && row0[0] == row0[stride] && row0[0] == row0[stride + 1]) {
-            Over(dst[i], TINTED ? tint.Apply(row0[0]) : row0[0]);
-            continue;
+            Over(out, TINTED ? tint.Apply(row0[0]) : row0[0]);
+            return;
         }
         __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
         __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + stride));
-        // Transparent surroundings are common: skip them before any arithmetic.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xffff) continue;
-        int fy = static_cast<int>(Fraction(v)), fx = static_cast<int>(Fraction(u));
         __m128i column = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_set1_epi16(static_cast<short>(256 - fy))),
                                        _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(static_cast<short>(fy))));
         column = _mm_srli_epi16(column, 8);
@@ -277,15 +272,27 @@ void DrawInteriorPixels(uint32_t* dst, int count, const Texture& src, RowWalk wa
         __m128i sample = _mm_srli_epi16(_mm_add_epi16(blended, _mm_srli_si128(blended, 8)), 8);
         if constexpr (TINTED) sample = _mm_srli_epi16(_mm_mullo_epi16(sample, tintFactors), 8);
         int alpha = _mm_extract_epi16(sample, 3);
-        if (alpha == 0) continue;
+        if (alpha == 0) return;
         if (alpha != 255) {
-            __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
+            __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out)), zero);
             __m128i t = _mm_add_epi16(_mm_mullo_epi16(under, _mm_set1_epi16(static_cast<short>(255 - alpha))), rounding);
             t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
             sample = _mm_add_epi16(sample, t);
         }
-        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+        out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+    };
+    int64_t u = walk.u, v = walk.v;
+    if (walk.dv == 0) {
+        // Along a texel row (an upright picture): the two tap rows and the vertical weight stay.
+        const uint32_t* taps = src.Row(static_cast<int>(v >> FIXED_SHIFT));
+        const int fy = static_cast<int>(Fraction(v));
+        for (int i = 0; i < count; ++i, u += walk.du) pixel(dst[i], taps + (u >> FIXED_SHIFT), static_cast<int>(Fraction(u)), fy);
+        return;
     }
+    const uint32_t* pixels = src.Pixels();
+    for (int i = 0; i < count; ++i, u += walk.du, v += walk.dv)
+        pixel(dst[i], pixels + (v >> FIXED_SHIFT) * stride + (u >> FIXED_SHIFT), static_cast<int>(Fraction(u)),
+              static_cast<int>(Fraction(v)));
 }
 #else
 template <bool TINTED>
@@ -338,7 +345,9 @@ int64_t ToFixed(double value) {
     return FloorToInt(std::clamp(value, -1e9, 1e9) * FIXED_ONE + 0.5);
 }
 
-template <bool REPEAT, bool TINTED>
+enum class Sampling { FAST, PLAIN };
+
+template <bool REPEAT, bool TINTED, Sampling SAMPLING>
 void DrawRows(Texture& target, const Texture& src, const TexelSpans* spans, const Map& unitFromPixel,
               const Map& texelFromPixel, const PixelRect& area, const Tint& tint) {
     QuadRows rows(unitFromPixel, area.left, area.right);
@@ -355,6 +364,8 @@ void DrawRows(Texture& target, const Texture& src, const TexelSpans* spans, cons
         const int count = span.end - span.begin;
         if constexpr (REPEAT) {
             DrawRepeatedRow<TINTED>(dst, count, src, walk, tint);
+        } else if constexpr (SAMPLING == Sampling::PLAIN) {
+            DrawClampedPixels<TINTED>(dst, count, src, walk, tint);
         } else {
             const Span live = spans ? LivePixels(walk, count, src, *spans) : Span{0, count};
             if (live.end > live.begin)
@@ -368,6 +379,25 @@ Map TexelFromUnit(const BlitRequest& r) {
     double w = r.source->Width(), h = r.source->Height();
     // s = ox + sx * x;  t = oy + sy * (1 - y);  texel = (s * w, (1 - t) * h)
     return {r.uvScale.x * w, 0, 0, r.uvScale.y * h, r.uvOffset.x * w, (1.0 - r.uvOffset.y - r.uvScale.y) * h};
+}
+
+template <Sampling SAMPLING>
+bool DrawWith(Texture& target, const BlitRequest& request, const PixelRect& clip) {
+    const std::optional<PixelRect> area = TextureBlitter::Area(target.Width(), target.Height(), request, clip);
+    if (!area) return false;
+    Map unitFromPixel = Map(request.pixelFromUnit).Inverse();
+    Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
+    Tint tint(request.tint);
+    const Texture& src = *request.source;
+    const TexelSpans* spans = request.spans && request.spans->Fits(src) ? request.spans : nullptr;
+    if (request.repeat) {
+        if (tint.identity) DrawRows<true, false, SAMPLING>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<true, true, SAMPLING>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
+    } else {
+        if (tint.identity) DrawRows<false, false, SAMPLING>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<false, true, SAMPLING>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
+    }
+    return true;
 }
 
 }  // namespace
@@ -396,21 +426,11 @@ std::optional<PixelRect> TextureBlitter::Area(int targetWidth, int targetHeight,
 }
 
 bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const PixelRect& clip) {
-    const std::optional<PixelRect> area = Area(target.Width(), target.Height(), request, clip);
-    if (!area) return false;
-    Map unitFromPixel = Map(request.pixelFromUnit).Inverse();
-    Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
-    Tint tint(request.tint);
-    const Texture& src = *request.source;
-    const TexelSpans* spans = request.spans && request.spans->Fits(src) ? request.spans : nullptr;
-    if (request.repeat) {
-        if (tint.identity) DrawRows<true, false>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
-        else DrawRows<true, true>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
-    } else {
-        if (tint.identity) DrawRows<false, false>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
-        else DrawRows<false, true>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
-    }
-    return true;
+    return DrawWith<Sampling::FAST>(target, request, clip);
+}
+
+bool TextureBlitter::DrawPlain(Texture& target, const BlitRequest& request, const PixelRect& clip) {
+    return DrawWith<Sampling::PLAIN>(target, request, clip);
 }
 
 }  // namespace engine

@@ -40,6 +40,10 @@ public:
     static bool Draw(Texture& target, const BlitRequest& request);
     // The same, touching only the pixels inside `clip`.
     static bool Draw(Texture& target, const BlitRequest& request, const PixelRect& clip);
+    // The same picture as Draw, every pixel through the plain per-pixel sampler without any of
+    // Draw's shortcuts (the SSE interior, upright rows, skipped spans): what they must match
+    // to the byte.
+    static bool DrawPlain(Texture& target, const BlitRequest& request, const PixelRect& clip);
     // The block of pixels Draw would work on, for a target of that size; none when Draw would
     // return false. Each row of it is drawn from that row alone, whatever the clip's top and
     // bottom, so rows can be drawn apart (RowBands).

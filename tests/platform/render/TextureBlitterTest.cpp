@@ -85,18 +85,29 @@ TEST(TextureBlitter, RotatedQuadStaysInsideItsCorners) {
     EXPECT_EQ(target.At(32 + 14, 32 + 14), 0xff000000u);
 }
 
+enum class Source { PADDED, TOUCHING_THE_SIDES, TRANSLUCENT };
+
 // A shape as the rasteriser leaves it: ragged rows of premultiplied texels, some translucent,
-// inside transparent padding; `touching` puts texels on all four outermost rows and columns,
-// where the sampler's clamped taps read them beyond the texture.
-Texture Blob(bool touching) {
+// inside transparent padding. TOUCHING_THE_SIDES adds texels on all four outermost rows and
+// columns, where the sampler's clamped taps read them beyond the texture; TRANSLUCENT is
+// every texel a different partial alpha, no padding, so "over" meets many alphas.
+Texture Blob(Source kind) {
     constexpr int W = 13, H = 11;
     Texture t(W, H);
+    if (kind == Source::TRANSLUCENT) {
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const uint32_t alpha = 1 + (x * 37 + y * 91) % 254;
+                t.Row(y)[x] = alpha << 24 | (alpha * (W - x) / W) << 16 | (alpha * y / H) << 8 | alpha * x / W;
+            }
+        return t;
+    }
     for (int y = 2; y < H - 2; ++y)
         for (int x = 2 + (y * 3) % 4; x < W - 2 - (y * 5) % 3; ++x) {
             const uint32_t alpha = (x + y) % 3 == 0 ? 0x80u : 0xffu;
             t.Row(y)[x] = alpha << 24 | (alpha * x / W) << 16 | (alpha * y / H) << 8 | alpha / 2;
         }
-    if (touching) {
+    if (kind == Source::TOUCHING_THE_SIDES) {
         t.Row(0)[6] = 0xffff0000u;
         t.Row(H - 1)[3] = 0x80008000u;
         t.Row(5)[0] = 0xff0000ffu;
@@ -140,25 +151,26 @@ const PlacementCase PLACEMENTS[] = {
 
 struct SpanCase {
     PlacementCase placement;
-    bool touching;
+    Source source;
     bool tinted;
     bool clipped;
 };
 
 void PrintTo(const SpanCase& c, std::ostream* out) { *out << c.placement.name; }
 
-class TextureBlitterSpans : public ::testing::TestWithParam<SpanCase> {};
+class TextureBlitterFastPaths : public ::testing::TestWithParam<SpanCase> {};
 
-// Skipping the pixels that the span table shows blend only empty texels leaves the picture
-// exactly as sampling every pixel does.
-TEST_P(TextureBlitterSpans, DrawTheSamePixelsAsSamplingEveryOne) {
+// Draw's shortcuts (the SSE interior, upright rows read along one pair of texel rows, the span
+// table's skipped pixels) leave the picture exactly as the plain sampler paints it.
+TEST_P(TextureBlitterFastPaths, DrawThePlainSamplersPixels) {
     const SpanCase& c = GetParam();
-    const Texture source = Blob(c.touching);
+    const Texture source = Blob(c.source);
     const TexelSpans spans(source);
     const PixelRect clip = c.clipped ? PixelRect{5, 7, 31, 29} : PixelRect{0, 0, 48, 48};
     const Color tint = c.tinted ? Color{0.8f, 0.5f, 0.3f, 0.6f} : WHITE;
     BlitRequest request{&source, c.placement.pixelFromUnit, c.placement.uvOffset, c.placement.uvScale, false, tint};
-    Texture sampled = Backdrop(), skipped = Backdrop();
+    Texture plain = Backdrop(), sampled = Backdrop(), skipped = Backdrop();
+    ASSERT_TRUE(TextureBlitter::DrawPlain(plain, request, clip));
     ASSERT_TRUE(TextureBlitter::Draw(sampled, request, clip));
     request.spans = &spans;
     ASSERT_TRUE(TextureBlitter::Draw(skipped, request, clip));
@@ -166,8 +178,9 @@ TEST_P(TextureBlitterSpans, DrawTheSamePixelsAsSamplingEveryOne) {
     int changed = 0;
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x) {
-            ASSERT_EQ(skipped.At(x, y), sampled.At(x, y)) << "pixel " << x << "," << y;
-            changed += sampled.At(x, y) != untouched.At(x, y);
+            ASSERT_EQ(sampled.At(x, y), plain.At(x, y)) << "pixel " << x << "," << y;
+            ASSERT_EQ(skipped.At(x, y), plain.At(x, y)) << "pixel " << x << "," << y << ", spans skipped";
+            changed += plain.At(x, y) != untouched.At(x, y);
         }
     EXPECT_GT(changed, 0);
 }
@@ -175,20 +188,23 @@ TEST_P(TextureBlitterSpans, DrawTheSamePixelsAsSamplingEveryOne) {
 std::vector<SpanCase> SpanCases() {
     std::vector<SpanCase> cases;
     for (const PlacementCase& placement : PLACEMENTS)
-        for (bool touching : {false, true})
+        for (Source source : {Source::PADDED, Source::TOUCHING_THE_SIDES, Source::TRANSLUCENT})
             for (bool tinted : {false, true})
-                for (bool clipped : {false, true}) cases.push_back({placement, touching, tinted, clipped});
+                for (bool clipped : {false, true}) cases.push_back({placement, source, tinted, clipped});
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Placements, TextureBlitterSpans, ::testing::ValuesIn(SpanCases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Placements, TextureBlitterFastPaths, ::testing::ValuesIn(SpanCases()), [](const auto& info) {
     const SpanCase& c = info.param;
-    return std::string(c.placement.name) + (c.touching ? "_touchingTheSides" : "_padded") +
+    const char* source = c.source == Source::PADDED ? "_padded"
+                         : c.source == Source::TOUCHING_THE_SIDES ? "_touchingTheSides"
+                                                                  : "_translucent";
+    return std::string(c.placement.name) + source +
            (c.tinted ? "_tinted" : "") + (c.clipped ? "_clipped" : "");
 });
 
 TEST(TextureBlitter, SpansOfAnotherSizeAreIgnored) {
-    const Texture source = Blob(true);
+    const Texture source = Blob(Source::TOUCHING_THE_SIDES);
     BlitRequest request{&source, {26, 0, 0, 22, 3.5f, 2.5f}, {0, 0}, {1, 1}, false, WHITE};
     Texture sampled = Backdrop(), withWrong = Backdrop();
     TextureBlitter::Draw(sampled, request);
