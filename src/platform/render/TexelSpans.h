@@ -21,14 +21,17 @@ public:
     explicit TexelSpans(const Texture& texture);
 
     // Whether this table was made from a texture of that size.
-    bool Fits(const Texture& texture) const { return texture.Width() == width && texture.Height() == Height(); }
-    int Height() const { return static_cast<int>(rows.size()); }
-    // The union of rows [top, bottom], both inside the texture.
+    bool Fits(const Texture& texture) const;
+    // The union of rows [top, bottom], both inside the texture, in constant time: a sampled row
+    // of a rotated picture crosses many texel rows.
     Columns Union(int top, int bottom) const;
 
 private:
+    static Columns Join(Columns a, Columns b);
+
     int width = 0;
-    std::vector<Columns> rows;
+    // unions[k][y] covers rows [y, y + 2^k): two of one level cover any run of rows.
+    std::vector<std::vector<Columns>> unions;
 };
 
 }  // namespace engine

@@ -24,12 +24,6 @@ inline int64_t FloorToInt(double v) {
 }
 inline int64_t CeilToInt(double v) { return -FloorToInt(-v); }
 
-inline int64_t FloorDiv(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    return q - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0);
-}
-inline int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
-
 // The sampler's maps in double precision: pixel positions reach the thousands and float
 // error there would be visible in the blend weights.
 struct Map {
@@ -188,40 +182,62 @@ private:
     double inverseDu, inverseDv;
 };
 
-// Narrows [first, last] to the i for which start + i * step >= bound, exactly.
-void AtLeast(int64_t start, int64_t step, int64_t bound, int64_t& first, int64_t& last) {
-    const int64_t need = bound - start;
-    if (step > 0) first = std::max(first, CeilDiv(need, step));
-    else if (step < 0) last = std::min(last, FloorDiv(need, step));
-    else if (need > 0) last = first - 1;
-}
-
-// Narrows [first, last] to the i for which start + i * step <= bound, exactly.
-void AtMost(int64_t start, int64_t step, int64_t bound, int64_t& first, int64_t& last) {
-    const int64_t room = bound - start;
-    if (step > 0) last = std::min(last, FloorDiv(room, step));
-    else if (step < 0) first = std::max(first, CeilDiv(room, step));
-    else if (room < 0) last = first - 1;
-}
-
 // The pixels of a row whose taps can reach a non-transparent texel. The taps of texel column x
 // are x and x + 1, so a pixel before column first - 1 or past column last of every texel row
 // the walk crosses blends four empty texels; taps clamped at the texture's sides read its
 // outermost columns, which the bounds keep whenever those hold anything.
-Span LivePixels(const RowWalk& walk, int count, const Texture& src, const TexelSpans& spans) {
-    const int64_t vEnd = walk.v + walk.dv * (count - 1);
-    const int64_t lastRow = src.Height() - 1;
-    const int top = static_cast<int>(std::clamp(std::min(walk.v, vEnd) >> FIXED_SHIFT, int64_t{0}, lastRow));
-    const int bottom = static_cast<int>(std::clamp((std::max(walk.v, vEnd) >> FIXED_SHIFT) + 1, int64_t{0}, lastRow));
-    const TexelSpans::Columns columns = spans.Union(top, bottom);
-    if (columns.Empty()) return {count, count};
-    int64_t first = 0, last = count - 1;
-    if (columns.first >= 1) AtLeast(walk.u, walk.du, static_cast<int64_t>(columns.first - 1) << FIXED_SHIFT, first, last);
-    if (columns.last <= src.Width() - 2)
-        AtMost(walk.u, walk.du, ((static_cast<int64_t>(columns.last) + 1) << FIXED_SHIFT) - 1, first, last);
-    if (last < first) return {count, count};
-    return {static_cast<int>(first), static_cast<int>(last + 1)};
-}
+class LiveFinder {
+public:
+    LiveFinder(const TexelSpans& spans, int64_t du, int width, int height)
+        : spans(spans), inverseStep(du == 0 ? 0 : 1.0 / static_cast<double>(du < 0 ? -du : du)), width(width),
+          lastRow(height - 1) {}
+
+    Span Find(const RowWalk& walk, int count) const {
+        const int64_t vEnd = walk.v + walk.dv * (count - 1);
+        const int top = static_cast<int>(std::clamp(std::min(walk.v, vEnd) >> FIXED_SHIFT, int64_t{0}, lastRow));
+        const int bottom = static_cast<int>(std::clamp((std::max(walk.v, vEnd) >> FIXED_SHIFT) + 1, int64_t{0}, lastRow));
+        const TexelSpans::Columns columns = spans.Union(top, bottom);
+        if (columns.Empty()) return {count, count};
+        int64_t first = 0, last = count - 1;
+        if (columns.first >= 1) AtLeast(walk, static_cast<int64_t>(columns.first - 1) << FIXED_SHIFT, first, last);
+        if (columns.last <= width - 2) AtMost(walk, ((static_cast<int64_t>(columns.last) + 1) << FIXED_SHIFT) - 1, first, last);
+        if (last < first) return {count, count};
+        return {static_cast<int>(first), static_cast<int>(last + 1)};
+    }
+
+private:
+    // Narrows [first, last] to the i for which u + i * du >= bound.
+    void AtLeast(const RowWalk& walk, int64_t bound, int64_t& first, int64_t& last) const {
+        if (walk.du > 0) first = std::max(first, FirstAtLeast(walk.u, walk.du, bound));
+        else if (walk.du < 0) last = std::min(last, LastAtMost(-walk.u, -walk.du, -bound));
+        else if (walk.u < bound) last = first - 1;
+    }
+    // Narrows [first, last] to the i for which u + i * du <= bound.
+    void AtMost(const RowWalk& walk, int64_t bound, int64_t& first, int64_t& last) const {
+        if (walk.du > 0) last = std::min(last, LastAtMost(walk.u, walk.du, bound));
+        else if (walk.du < 0) first = std::max(first, FirstAtLeast(-walk.u, -walk.du, -bound));
+        else if (walk.u > bound) last = first - 1;
+    }
+    // For a positive step: estimated in floating point, then moved to the exact end (a step or
+    // two at most, the estimate's error being far below one).
+    int64_t FirstAtLeast(int64_t start, int64_t step, int64_t bound) const {
+        int64_t i = CeilToInt(static_cast<double>(bound - start) * inverseStep);
+        while (start + step * i < bound) ++i;
+        while (start + step * (i - 1) >= bound) --i;
+        return i;
+    }
+    int64_t LastAtMost(int64_t start, int64_t step, int64_t bound) const {
+        int64_t i = FloorToInt(static_cast<double>(bound - start) * inverseStep);
+        while (start + step * i > bound) --i;
+        while (start + step * (i + 1) <= bound) ++i;
+        return i;
+    }
+
+    const TexelSpans& spans;
+    double inverseStep;
+    int width;
+    int64_t lastRow;
+};
 
 inline uint32_t Fraction(int64_t fixed) { return static_cast<uint32_t>(fixed >> 8) & 0xffu; }
 
@@ -353,6 +369,8 @@ void DrawRows(Texture& target, const Texture& src, const TexelSpans* spans, cons
     QuadRows rows(unitFromPixel, area.left, area.right);
     const Map& m = texelFromPixel;
     InteriorFinder interior(ToFixed(m.a), ToFixed(m.b), src.Width(), src.Height());
+    const std::optional<LiveFinder> live =
+        spans ? std::optional<LiveFinder>(std::in_place, *spans, ToFixed(m.a), src.Width(), src.Height()) : std::nullopt;
     for (int y = area.top; y < area.bottom; ++y) {
         double py = y + 0.5;
         Span span = rows.Row(py);
@@ -367,9 +385,9 @@ void DrawRows(Texture& target, const Texture& src, const TexelSpans* spans, cons
         } else if constexpr (SAMPLING == Sampling::PLAIN) {
             DrawClampedPixels<TINTED>(dst, count, src, walk, tint);
         } else {
-            const Span live = spans ? LivePixels(walk, count, src, *spans) : Span{0, count};
-            if (live.end > live.begin)
-                DrawClampedRow<TINTED>(dst + live.begin, live.end - live.begin, src, walk.From(live.begin), tint, interior);
+            const Span drawn = live ? live->Find(walk, count) : Span{0, count};
+            if (drawn.end > drawn.begin)
+                DrawClampedRow<TINTED>(dst + drawn.begin, drawn.end - drawn.begin, src, walk.From(drawn.begin), tint, interior);
         }
     }
 }

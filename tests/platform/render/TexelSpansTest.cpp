@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/TexelSpans.h"
 
 namespace engine {
@@ -40,6 +42,28 @@ INSTANTIATE_TEST_SUITE_P(Rows, TexelSpansUnion,
                                            UnionCase{"emptyAndLeftEdge", 0, 1, 0, 0},
                                            UnionCase{"threeRows", 1, 3, 0, 5}, UnionCase{"lastTwo", 3, 4, 2, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every run of rows of a tall texture, against the texels themselves: the table's unions of
+// two overlapping power-of-two runs must cover exactly the rows asked for.
+TEST(TexelSpans, EveryRunOfRowsMatchesItsTexels) {
+    constexpr int W = 9, H = 37;
+    Texture t(W, H);
+    for (int y = 0; y < H; ++y)
+        if (y % 7 != 3) t.Row(y)[(y * 5) % W] = t.Row(y)[(y * 2 + 3) % W] = 0xff000000u | static_cast<uint32_t>(y);
+    const TexelSpans spans(t);
+    for (int top = 0; top < H; ++top)
+        for (int bottom = top; bottom < H; ++bottom) {
+            int first = W, last = -1;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = 0; x < W; ++x)
+                    if (t.At(x, y) != 0) first = std::min(first, x), last = std::max(last, x);
+            const TexelSpans::Columns columns = spans.Union(top, bottom);
+            ASSERT_EQ(columns.Empty(), last < first) << "rows " << top << " to " << bottom;
+            if (last < first) continue;
+            ASSERT_EQ(columns.first, first) << "rows " << top << " to " << bottom;
+            ASSERT_EQ(columns.last, last) << "rows " << top << " to " << bottom;
+        }
+}
 
 TEST(TexelSpans, AnEmptyRowHasNoColumns) {
     EXPECT_TRUE(TexelSpans(Sparse()).Union(0, 0).Empty());
