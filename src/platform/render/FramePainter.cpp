@@ -108,7 +108,8 @@ bool FramePainter::PaintVectorQuad(const DrawList& list, const VectorQuadCommand
     Affine pixelFromShape;
     if (!VectorQuadShows(list, command, pixelFromSpace, pixelFromShape)) return false;
     const auto* raster = rasterizer.Get(list.KeyOf(command), *command.shape, pixelFromShape.MaxAxisScale());
-    return raster && Blit(raster->texture, raster->local, pixelFromShape, command.tint);
+    return raster && Queue({&raster->texture, pixelFromShape * LocalFromUnit(raster->local), {0, 0}, {1, 1}, false,
+                            command.tint, &raster->spans});
 }
 
 void FramePainter::RasteriseAhead(const DrawList& list, std::span<const size_t> order, const Affine& pixelFromSpace) {
@@ -186,10 +187,6 @@ bool FramePainter::PaintLine(const LineCommand& line, const Affine& pixelFromSpa
     if (line.closed) cairo_close_path(cairo);
     cairo_stroke(cairo);
     return true;
-}
-
-bool FramePainter::Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint) {
-    return Queue({&texture, pixelFromLocal * LocalFromUnit(local), {0, 0}, {1, 1}, false, tint});
 }
 
 bool FramePainter::Queue(const BlitRequest& request) {

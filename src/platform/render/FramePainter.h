@@ -53,7 +53,6 @@ private:
     bool PaintShape(const ShapeCommand& command, const Affine& pixelFromSpace);
     bool PaintText(const TextCommand& command, const Affine& pixelFromSpace);
     bool PaintLine(const LineCommand& line, const Affine& pixelFromSpace);
-    bool Blit(const Texture& texture, Rect local, const Affine& pixelFromLocal, Color tint);
     // Gathers a blit cut to the item's visible pixels; false when it would draw nothing.
     bool Queue(const BlitRequest& request);
     // Draws the gathered blits and shapes, in the order they came.

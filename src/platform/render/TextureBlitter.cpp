@@ -182,6 +182,63 @@ private:
     double inverseDu, inverseDv;
 };
 
+// The pixels of a row whose taps can reach a non-transparent texel. The taps of texel column x
+// are x and x + 1, so a pixel before column first - 1 or past column last of every texel row
+// the walk crosses blends four empty texels; taps clamped at the texture's sides read its
+// outermost columns, which the bounds keep whenever those hold anything.
+class LiveFinder {
+public:
+    LiveFinder(const TexelSpans& spans, int64_t du, int width, int height)
+        : spans(spans), inverseStep(du == 0 ? 0 : 1.0 / static_cast<double>(du < 0 ? -du : du)), width(width),
+          lastRow(height - 1) {}
+
+    Span Find(const RowWalk& walk, int count) const {
+        const int64_t vEnd = walk.v + walk.dv * (count - 1);
+        const int top = static_cast<int>(std::clamp(std::min(walk.v, vEnd) >> FIXED_SHIFT, int64_t{0}, lastRow));
+        const int bottom = static_cast<int>(std::clamp((std::max(walk.v, vEnd) >> FIXED_SHIFT) + 1, int64_t{0}, lastRow));
+        const TexelSpans::Columns columns = spans.Union(top, bottom);
+        if (columns.Empty()) return {count, count};
+        int64_t first = 0, last = count - 1;
+        if (columns.first >= 1) AtLeast(walk, static_cast<int64_t>(columns.first - 1) << FIXED_SHIFT, first, last);
+        if (columns.last <= width - 2) AtMost(walk, ((static_cast<int64_t>(columns.last) + 1) << FIXED_SHIFT) - 1, first, last);
+        if (last < first) return {count, count};
+        return {static_cast<int>(first), static_cast<int>(last + 1)};
+    }
+
+private:
+    // Narrows [first, last] to the i for which u + i * du >= bound.
+    void AtLeast(const RowWalk& walk, int64_t bound, int64_t& first, int64_t& last) const {
+        if (walk.du > 0) first = std::max(first, FirstAtLeast(walk.u, walk.du, bound));
+        else if (walk.du < 0) last = std::min(last, LastAtMost(-walk.u, -walk.du, -bound));
+        else if (walk.u < bound) last = first - 1;
+    }
+    // Narrows [first, last] to the i for which u + i * du <= bound.
+    void AtMost(const RowWalk& walk, int64_t bound, int64_t& first, int64_t& last) const {
+        if (walk.du > 0) last = std::min(last, LastAtMost(walk.u, walk.du, bound));
+        else if (walk.du < 0) first = std::max(first, FirstAtLeast(-walk.u, -walk.du, -bound));
+        else if (walk.u > bound) last = first - 1;
+    }
+    // For a positive step: estimated in floating point, then moved to the exact end (a step or
+    // two at most, the estimate's error being far below one).
+    int64_t FirstAtLeast(int64_t start, int64_t step, int64_t bound) const {
+        int64_t i = CeilToInt(static_cast<double>(bound - start) * inverseStep);
+        while (start + step * i < bound) ++i;
+        while (start + step * (i - 1) >= bound) --i;
+        return i;
+    }
+    int64_t LastAtMost(int64_t start, int64_t step, int64_t bound) const {
+        int64_t i = FloorToInt(static_cast<double>(bound - start) * inverseStep);
+        while (start + step * i > bound) --i;
+        while (start + step * (i + 1) <= bound) ++i;
+        return i;
+    }
+
+    const TexelSpans& spans;
+    double inverseStep;
+    int width;
+    int64_t lastRow;
+};
+
 inline uint32_t Fraction(int64_t fixed) { return static_cast<uint32_t>(fixed >> 8) & 0xffu; }
 
 // Edge pixels: taps beyond the texture repeat its outermost texels.
@@ -212,20 +269,15 @@ void DrawInteriorPixels(uint32_t* dst, int count, const Texture& src, RowWalk wa
     const __m128i tintFactors = _mm_setr_epi16(static_cast<short>(tint.b), static_cast<short>(tint.g),
                                                static_cast<short>(tint.r), static_cast<short>(tint.a), 0, 0, 0, 0);
     const int stride = src.Width();
-    const uint32_t* pixels = src.Pixels();
-    int64_t u = walk.u, v = walk.v;
-    for (int i = 0; i < count; ++i, u += walk.du, v += walk.dv) {
-        const uint32_t* row0 = pixels + (v >> FIXED_SHIFT) * stride + (u >> FIXED_SHIFT);
+    // row0 is the top-left tap, fx and fy the blend weights.
+    auto pixel = [&](uint32_t& out, const uint32_t* row0, int fx, int fy) {
         // Inside a flat colour all four taps agree and blending them changes nothing.
         if (row0[0] == row0[1] && row0[0] == row0[stride] && row0[0] == row0[stride + 1]) {
-            Over(dst[i], TINTED ? tint.Apply(row0[0]) : row0[0]);
-            continue;
+            Over(out, TINTED ? tint.Apply(row0[0]) : row0[0]);
+            return;
         }
         __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
         __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + stride));
-        // Transparent surroundings are common: skip them before any arithmetic.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xffff) continue;
-        int fy = static_cast<int>(Fraction(v)), fx = static_cast<int>(Fraction(u));
         __m128i column = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_set1_epi16(static_cast<short>(256 - fy))),
                                        _mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), _mm_set1_epi16(static_cast<short>(fy))));
         column = _mm_srli_epi16(column, 8);
@@ -236,15 +288,27 @@ void DrawInteriorPixels(uint32_t* dst, int count, const Texture& src, RowWalk wa
         __m128i sample = _mm_srli_epi16(_mm_add_epi16(blended, _mm_srli_si128(blended, 8)), 8);
         if constexpr (TINTED) sample = _mm_srli_epi16(_mm_mullo_epi16(sample, tintFactors), 8);
         int alpha = _mm_extract_epi16(sample, 3);
-        if (alpha == 0) continue;
+        if (alpha == 0) return;
         if (alpha != 255) {
-            __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
+            __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(out)), zero);
             __m128i t = _mm_add_epi16(_mm_mullo_epi16(under, _mm_set1_epi16(static_cast<short>(255 - alpha))), rounding);
             t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
             sample = _mm_add_epi16(sample, t);
         }
-        dst[i] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+        out = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sample, zero)));
+    };
+    int64_t u = walk.u, v = walk.v;
+    if (walk.dv == 0) {
+        // Along a texel row (an upright picture): the two tap rows and the vertical weight stay.
+        const uint32_t* taps = src.Row(static_cast<int>(v >> FIXED_SHIFT));
+        const int fy = static_cast<int>(Fraction(v));
+        for (int i = 0; i < count; ++i, u += walk.du) pixel(dst[i], taps + (u >> FIXED_SHIFT), static_cast<int>(Fraction(u)), fy);
+        return;
     }
+    const uint32_t* pixels = src.Pixels();
+    for (int i = 0; i < count; ++i, u += walk.du, v += walk.dv)
+        pixel(dst[i], pixels + (v >> FIXED_SHIFT) * stride + (u >> FIXED_SHIFT), static_cast<int>(Fraction(u)),
+              static_cast<int>(Fraction(v)));
 }
 #else
 template <bool TINTED>
@@ -297,12 +361,16 @@ int64_t ToFixed(double value) {
     return FloorToInt(std::clamp(value, -1e9, 1e9) * FIXED_ONE + 0.5);
 }
 
-template <bool REPEAT, bool TINTED>
-void DrawRows(Texture& target, const Texture& src, const Map& unitFromPixel, const Map& texelFromPixel,
-              const PixelRect& area, const Tint& tint) {
+enum class Sampling { FAST, PLAIN };
+
+template <bool REPEAT, bool TINTED, Sampling SAMPLING>
+void DrawRows(Texture& target, const Texture& src, const TexelSpans* spans, const Map& unitFromPixel,
+              const Map& texelFromPixel, const PixelRect& area, const Tint& tint) {
     QuadRows rows(unitFromPixel, area.left, area.right);
     const Map& m = texelFromPixel;
     InteriorFinder interior(ToFixed(m.a), ToFixed(m.b), src.Width(), src.Height());
+    const std::optional<LiveFinder> live =
+        spans ? std::optional<LiveFinder>(std::in_place, *spans, ToFixed(m.a), src.Width(), src.Height()) : std::nullopt;
     for (int y = area.top; y < area.bottom; ++y) {
         double py = y + 0.5;
         Span span = rows.Row(py);
@@ -311,8 +379,16 @@ void DrawRows(Texture& target, const Texture& src, const Map& unitFromPixel, con
         RowWalk walk{ToFixed(m.a * px + m.c * py + m.tx - 0.5 + WEIGHT_ROUNDING), ToFixed(m.a),
                      ToFixed(m.b * px + m.d * py + m.ty - 0.5 + WEIGHT_ROUNDING), ToFixed(m.b)};
         uint32_t* dst = target.Row(y) + span.begin;
-        if constexpr (REPEAT) DrawRepeatedRow<TINTED>(dst, span.end - span.begin, src, walk, tint);
-        else DrawClampedRow<TINTED>(dst, span.end - span.begin, src, walk, tint, interior);
+        const int count = span.end - span.begin;
+        if constexpr (REPEAT) {
+            DrawRepeatedRow<TINTED>(dst, count, src, walk, tint);
+        } else if constexpr (SAMPLING == Sampling::PLAIN) {
+            DrawClampedPixels<TINTED>(dst, count, src, walk, tint);
+        } else {
+            const Span drawn = live ? live->Find(walk, count) : Span{0, count};
+            if (drawn.end > drawn.begin)
+                DrawClampedRow<TINTED>(dst + drawn.begin, drawn.end - drawn.begin, src, walk.From(drawn.begin), tint, interior);
+        }
     }
 }
 
@@ -321,6 +397,25 @@ Map TexelFromUnit(const BlitRequest& r) {
     double w = r.source->Width(), h = r.source->Height();
     // s = ox + sx * x;  t = oy + sy * (1 - y);  texel = (s * w, (1 - t) * h)
     return {r.uvScale.x * w, 0, 0, r.uvScale.y * h, r.uvOffset.x * w, (1.0 - r.uvOffset.y - r.uvScale.y) * h};
+}
+
+template <Sampling SAMPLING>
+bool DrawWith(Texture& target, const BlitRequest& request, const PixelRect& clip) {
+    const std::optional<PixelRect> area = TextureBlitter::Area(target.Width(), target.Height(), request, clip);
+    if (!area) return false;
+    Map unitFromPixel = Map(request.pixelFromUnit).Inverse();
+    Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
+    Tint tint(request.tint);
+    const Texture& src = *request.source;
+    const TexelSpans* spans = request.spans && request.spans->Fits(src) ? request.spans : nullptr;
+    if (request.repeat) {
+        if (tint.identity) DrawRows<true, false, SAMPLING>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<true, true, SAMPLING>(target, src, nullptr, unitFromPixel, texelFromPixel, *area, tint);
+    } else {
+        if (tint.identity) DrawRows<false, false, SAMPLING>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
+        else DrawRows<false, true, SAMPLING>(target, src, spans, unitFromPixel, texelFromPixel, *area, tint);
+    }
+    return true;
 }
 
 }  // namespace
@@ -349,20 +444,11 @@ std::optional<PixelRect> TextureBlitter::Area(int targetWidth, int targetHeight,
 }
 
 bool TextureBlitter::Draw(Texture& target, const BlitRequest& request, const PixelRect& clip) {
-    const std::optional<PixelRect> area = Area(target.Width(), target.Height(), request, clip);
-    if (!area) return false;
-    Map unitFromPixel = Map(request.pixelFromUnit).Inverse();
-    Map texelFromPixel = TexelFromUnit(request) * unitFromPixel;
-    Tint tint(request.tint);
-    const Texture& src = *request.source;
-    if (request.repeat) {
-        if (tint.identity) DrawRows<true, false>(target, src, unitFromPixel, texelFromPixel, *area, tint);
-        else DrawRows<true, true>(target, src, unitFromPixel, texelFromPixel, *area, tint);
-    } else {
-        if (tint.identity) DrawRows<false, false>(target, src, unitFromPixel, texelFromPixel, *area, tint);
-        else DrawRows<false, true>(target, src, unitFromPixel, texelFromPixel, *area, tint);
-    }
-    return true;
+    return DrawWith<Sampling::FAST>(target, request, clip);
+}
+
+bool TextureBlitter::DrawPlain(Texture& target, const BlitRequest& request, const PixelRect& clip) {
+    return DrawWith<Sampling::PLAIN>(target, request, clip);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "platform/render/Affine.h"
+#include "platform/render/TexelSpans.h"
 #include "platform/render/Texture.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ struct BlitRequest {
     bool repeat = false;
     // Straight-alpha colour multiplied into every sample.
     Color tint;
+    // The source's non-transparent columns per row, when known: pixels whose taps all fall
+    // outside them are skipped without sampling (the picture is the same either way).
+    const TexelSpans* spans = nullptr;
 };
 
 class TextureBlitter {
@@ -36,6 +40,10 @@ public:
     static bool Draw(Texture& target, const BlitRequest& request);
     // The same, touching only the pixels inside `clip`.
     static bool Draw(Texture& target, const BlitRequest& request, const PixelRect& clip);
+    // The same picture as Draw, every pixel through the plain per-pixel sampler without any of
+    // Draw's shortcuts (the SSE interior, upright rows, skipped spans): what they must match
+    // to the byte.
+    static bool DrawPlain(Texture& target, const BlitRequest& request, const PixelRect& clip);
     // The block of pixels Draw would work on, for a target of that size; none when Draw would
     // return false. Each row of it is drawn from that row alone, whatever the clip's top and
     // bottom, so rows can be drawn apart (RowBands).

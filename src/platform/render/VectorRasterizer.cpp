@@ -106,6 +106,7 @@ std::unique_ptr<VectorRasterizer::Raster> VectorRasterizer::Paint(const VectorSh
     cairo_destroy(cairo);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+    raster->spans = TexelSpans(raster->texture);
     return raster;
 }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/render/RowBands.h"
+#include "platform/render/TexelSpans.h"
 #include "platform/render/Texture.h"
 #include "platform/render/VectorShape.h"
 
@@ -20,6 +21,7 @@ public:
     // A painted shape: the texture covers `local` (in shape units, y up, padding included).
     struct Raster {
         Texture texture;
+        TexelSpans spans;  // of the texture
         Rect local;
         float pixelsPerUnit = 0;
     };

@@ -46,6 +46,9 @@ TEST(VectorRasterizer, RastersPaintedAheadAreThoseGetPaints) {
         ASSERT_EQ(a.Width(), b.Width()) << w.key;
         ASSERT_EQ(a.Height(), b.Height()) << w.key;
         EXPECT_EQ(std::memcmp(a.Pixels(), b.Pixels(), static_cast<size_t>(a.Width()) * a.Height() * 4), 0) << w.key;
+        // Both carry the table the sampler skips empty texels by.
+        EXPECT_TRUE(painted->spans.Fits(a)) << w.key;
+        EXPECT_TRUE(expected->spans.Fits(b)) << w.key;
     }
     EXPECT_EQ(ahead.RasterCount(), 5);
 }
