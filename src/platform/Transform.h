@@ -59,7 +59,7 @@ public:
     }
     Affine LocalToWorld() const { return WorldAffine(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
-    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return WorldInverse().Apply(world); }
 
 private:
     friend class GameObject;
@@ -95,6 +95,10 @@ private:
         uint64_t localVersion = 0;  // 0: not made yet
         uint64_t version = 0;
         Affine world;
+        // Moving a child to a world position needs the inverse, asked far more often than the
+        // world changes (a unit's depth is set every frame under its resting pool).
+        uint64_t inverseVersion = 0;
+        Affine inverse;
     };
     // A root's check is made inline: most asks are for the world of a child's root parent.
     const Affine& WorldAffine() const {
@@ -103,6 +107,7 @@ private:
         return RefreshWorld();
     }
     const Affine& RefreshWorld() const;
+    const Affine& WorldInverse() const;
     static uint64_t NextWorldVersion();
 
     GameObject* owner;
