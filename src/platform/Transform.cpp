@@ -33,11 +33,9 @@ void Transform::RemakeLocal() const {
         memo.rotationKey = localRotation;
         memo.rotationPart = Affine::Rotation(localRotation);
     }
-    memo.x = localPosition.x;
-    memo.y = localPosition.y;
-    memo.rotation = localRotation;
-    memo.scaleX = localScale.x;
-    memo.scaleY = localScale.y;
+    memo.positionBits = XYBits(localPosition);
+    memo.scaleBits = XYBits(localScale);
+    memo.rotationBits = std::bit_cast<uint32_t>(localRotation);
     memo.local = Affine::Translation(localPosition.xy()) * memo.rotationPart * Affine::Scaling({localScale.x, localScale.y});
     ++memo.version;
 }

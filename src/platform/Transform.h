@@ -6,7 +6,9 @@
 // parent's world and of the own local transform it was made from, checked up the chain on
 // every use, so nothing cached can go stale.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -67,22 +69,29 @@ private:
     void RestoreWorld(Vec3 worldPosition, float worldRotation, Vec2 worldScale);
     float WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition.z : localPosition.z; }
 
-    // The local values a local transform was made from, compared bit for bit so that the memo
-    // holds for those very values only. Game code asks for positions far more often than
-    // objects move, and objects turn more rarely still: the rotation, with its sine and cosine,
-    // is remembered on its own.
+    // The local values a local transform was made from, kept as bits and compared as such, so
+    // that the memo holds for those very values only: x and y in one word, the scale's x and y
+    // in another (the check runs for every object asked about, many times a frame). Game code
+    // asks for positions far more often than objects move, and objects turn more rarely still:
+    // the rotation, with its sine and cosine, is remembered on its own.
     struct LocalMemo {
-        float x, y, rotation, scaleX, scaleY;
+        uint64_t positionBits, scaleBits;
+        uint32_t rotationBits;
         Affine local;
         float rotationKey;
         Affine rotationPart;
         uint64_t version = 0;  // counts remakes
     };
     static bool SameBits(float l, float r) { return std::bit_cast<uint32_t>(l) == std::bit_cast<uint32_t>(r); }
+    static uint64_t XYBits(const Vec3& v) {
+        static_assert(offsetof(Vec3, y) == sizeof(float));
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
     bool LocalMemoHolds() const {
-        return SameBits(localPosition.x, memo.x) && SameBits(localPosition.y, memo.y) &&
-               SameBits(localRotation, memo.rotation) && SameBits(localScale.x, memo.scaleX) &&
-               SameBits(localScale.y, memo.scaleY);
+        return ((XYBits(localPosition) ^ memo.positionBits) | (XYBits(localScale) ^ memo.scaleBits) |
+                (std::bit_cast<uint32_t>(localRotation) ^ memo.rotationBits)) == 0;
     }
     void RemakeLocal() const;
 

@@ -83,6 +83,10 @@ TEST(TransformTest, LocalAffineFollowsEveryChangeOfTheLocalValues) {
         [](Transform& t) { t.localRotation = 30; },
         [](Transform& t) { t.SetPosition({7, 7, 0}); },
         [](Transform& t) { t.SetRotation(-45); },
+        [](Transform& t) { t.localScale.y = 3; },
+        [](Transform& t) { t.localScale.x = -0.0f; },
+        [](Transform& t) { t.localPosition.y = 0; },
+        [](Transform& t) { t.localPosition.y = -0.0f; },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i](t);
