@@ -91,7 +91,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (body) body->SetAngularVelocity(degreesPerSecond * mathf::DEG_TO_RAD);
 }
 
-Vec2 Rigidbody2D::position() const { return transform().position().xy(); }
+Vec2 Rigidbody2D::position() const { return transform().position2D(); }
 
 void Rigidbody2D::SetPosition(Vec2 value) {
     Transform& t = transform();
@@ -128,7 +128,7 @@ void Rigidbody2D::CreateBody() {
     const Transform& t = transform();
     b2BodyDef def;
     def.type = ToBox2D(settings.type);
-    def.position = ToBox2D(t.position().xy());
+    def.position = ToBox2D(t.position2D());
     def.angle = t.rotation() * mathf::DEG_TO_RAD;
     def.linearVelocity = ToBox2D(settings.velocity);
     def.angularVelocity = settings.angularVelocity * mathf::DEG_TO_RAD;
@@ -142,7 +142,7 @@ void Rigidbody2D::CreateBody() {
     // A move asked for before the body was made waits for the first step that meets it.
     moveAskedAtStep = disabledAtStep = physics->StepCount();
     physics->Add(*this);
-    syncedPosition = t.position().xy();
+    syncedPosition = t.position2D();
     syncedRotation = t.rotation();
     RefreshMass();
     // Colliders that woke before this body (or sit on a static body of their own) move onto it.
@@ -206,7 +206,7 @@ void Rigidbody2D::RefreshMass() {
 
 void Rigidbody2D::TeleportToTransform() {
     const Transform& t = transform();
-    syncedPosition = t.position().xy();
+    syncedPosition = t.position2D();
     syncedRotation = t.rotation();
     body->SetTransform(ToBox2D(syncedPosition), syncedRotation * mathf::DEG_TO_RAD);
 }
@@ -234,7 +234,7 @@ void Rigidbody2D::PullTransform() {
     const Vec2 reached = FromBox2D(body->GetPosition());
     if (reached != pushedPosition) t.SetPosition({reached, t.position().z});
     if (body->GetAngle() != pushedAngle) t.SetRotation(body->GetAngle() * mathf::RAD_TO_DEG);
-    syncedPosition = t.position().xy();
+    syncedPosition = t.position2D();
     syncedRotation = t.rotation();
 }
 
