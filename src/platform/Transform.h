@@ -89,10 +89,12 @@ private:
         std::memcpy(&bits, &v, sizeof bits);
         return bits;
     }
-    bool LocalMemoHolds() const {
-        return ((XYBits(localPosition) ^ memo.positionBits) | (XYBits(localScale) ^ memo.scaleBits) |
-                (std::bit_cast<uint32_t>(localRotation) ^ memo.rotationBits)) == 0;
+    // Zero when the memo holds.
+    uint64_t LocalChangeBits() const {
+        return (XYBits(localPosition) ^ memo.positionBits) | (XYBits(localScale) ^ memo.scaleBits) |
+               (std::bit_cast<uint32_t>(localRotation) ^ memo.rotationBits);
     }
+    bool LocalMemoHolds() const { return LocalChangeBits() == 0; }
     void RemakeLocal() const;
 
     // Game code asks for the positions of objects under a resting parent (a pool) far more often
@@ -109,10 +111,12 @@ private:
         uint64_t inverseVersion = 0;
         Affine inverse;
     };
-    // A root's check is made inline: most asks are for the world of a child's root parent.
+    // A root's check is made inline, in one branch: most asks are for the world of a child's
+    // root parent. It holds with no parent, then or now, and the local memo it was made from.
     const Affine& WorldAffine() const {
-        if (!parent_ && worldMemo.parent == nullptr && LocalMemoHolds() && worldMemo.localVersion == memo.version)
-            return worldMemo.world;
+        const uint64_t changes = reinterpret_cast<uintptr_t>(parent_) | reinterpret_cast<uintptr_t>(worldMemo.parent) |
+                                 (worldMemo.localVersion ^ memo.version) | LocalChangeBits();
+        if (changes == 0) return worldMemo.world;
         return RefreshWorld();
     }
     const Affine& RefreshWorld() const;
