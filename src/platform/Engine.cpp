@@ -6,13 +6,17 @@
 
 namespace engine {
 
-Engine::Engine() : previous(current) { current = this; }
+Engine::Engine() : previous(current) {
+    current = this;
+    Time::current = &time_;
+}
 
 Engine::~Engine() {
     world_.ClearScene();
     for (const auto& root : world_.Roots()) world_.Destroy(*root);
     world_.FlushDestroyed();
     current = previous;
+    Time::current = previous ? &previous->time_ : nullptr;
 }
 
 void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }

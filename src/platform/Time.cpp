@@ -1,30 +1,13 @@
 #include "platform/Time.h"
 
 #include <algorithm>
-
-#include "platform/Engine.h"
+#include <stdexcept>
 
 namespace engine {
 
-namespace {
-TimeState& State() { return Engine::Current().time(); }
-}
+void Time::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 
-double Time::time() {
-    const TimeState& state = State();
-    return state.inFixedStep ? state.fixedTime : state.time;
-}
-float Time::deltaTime() {
-    const TimeState& state = State();
-    return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
-}
-double Time::unscaledTime() { return State().unscaledTime; }
-float Time::unscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::fixedTime() { return State().fixedTime; }
-float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
-float Time::timeScale() { return State().timeScale; }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
-long Time::frameCount() { return State().frameCount; }
 double Time::timeSinceLevelLoad() { return time() - State().sceneLoadTime; }
 
 }  // namespace engine

@@ -25,17 +25,34 @@ struct TimeState {
 
 class Time {
 public:
-    static double time();
-    static float deltaTime();
-    static double unscaledTime();
-    static float unscaledDeltaTime();
+    // Inline: rules read the clocks many times a frame.
+    static double time() {
+        const TimeState& state = State();
+        return state.inFixedStep ? state.fixedTime : state.time;
+    }
+    static float deltaTime() {
+        const TimeState& state = State();
+        return state.inFixedStep ? state.fixedDeltaTime : state.deltaTime;
+    }
+    static double unscaledTime() { return State().unscaledTime; }
+    static float unscaledDeltaTime() { return State().unscaledDeltaTime; }
     static double realtimeSinceStartup() { return unscaledTime(); }
-    static double fixedTime();
-    static float fixedDeltaTime();
-    static float timeScale();
+    static double fixedTime() { return State().fixedTime; }
+    static float fixedDeltaTime() { return State().fixedDeltaTime; }
+    static float timeScale() { return State().timeScale; }
     static void SetTimeScale(float scale);
-    static long frameCount();
+    static long frameCount() { return State().frameCount; }
     static double timeSinceLevelLoad();
+
+private:
+    friend class Engine;
+    // The current engine's clocks, set and put back with the current engine.
+    static inline TimeState* current = nullptr;
+    static TimeState& State() {
+        if (!current) ThrowNoEngine();
+        return *current;
+    }
+    [[noreturn]] static void ThrowNoEngine();
 };
 
 }  // namespace engine

@@ -33,11 +33,9 @@ void Transform::RemakeLocal() const {
         memo.rotationKey = localRotation;
         memo.rotationPart = Affine::Rotation(localRotation);
     }
-    memo.x = localPosition.x;
-    memo.y = localPosition.y;
-    memo.rotation = localRotation;
-    memo.scaleX = localScale.x;
-    memo.scaleY = localScale.y;
+    memo.positionBits = XYBits(localPosition);
+    memo.scaleBits = XYBits(localScale);
+    memo.rotationBits = std::bit_cast<uint32_t>(localRotation);
     memo.local = Affine::Translation(localPosition.xy()) * memo.rotationPart * Affine::Scaling({localScale.x, localScale.y});
     ++memo.version;
 }
@@ -63,13 +61,22 @@ const Affine& Transform::RefreshWorld() const {
     return worldMemo.world;
 }
 
+// Versions start at 1, so a world once made never matches the inverse not yet made.
+const Affine& Transform::WorldInverse() const {
+    const Affine& world = WorldAffine();
+    if (worldMemo.inverseVersion != worldMemo.version) {
+        worldMemo.inverse = world.Inverse();
+        worldMemo.inverseVersion = worldMemo.version;
+    }
+    return worldMemo.inverse;
+}
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
         localPosition = world;
         return;
     }
-    Vec2 xy = parent_->LocalToWorld().Inverse().Apply(world.xy());
+    Vec2 xy = parent_->WorldInverse().Apply(world.xy());
     localPosition = {xy.x, xy.y, world.z - parent_->WorldZ()};
 }
 

@@ -6,7 +6,9 @@
 // parent's world and of the own local transform it was made from, checked up the chain on
 // every use, so nothing cached can go stale.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -59,7 +61,7 @@ public:
     }
     Affine LocalToWorld() const { return WorldAffine(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
-    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return WorldInverse().Apply(world); }
 
 private:
     friend class GameObject;
@@ -67,23 +69,32 @@ private:
     void RestoreWorld(Vec3 worldPosition, float worldRotation, Vec2 worldScale);
     float WorldZ() const { return parent_ ? parent_->WorldZ() + localPosition.z : localPosition.z; }
 
-    // The local values a local transform was made from, compared bit for bit so that the memo
-    // holds for those very values only. Game code asks for positions far more often than
-    // objects move, and objects turn more rarely still: the rotation, with its sine and cosine,
-    // is remembered on its own.
+    // The local values a local transform was made from, kept as bits and compared as such, so
+    // that the memo holds for those very values only: x and y in one word, the scale's x and y
+    // in another (the check runs for every object asked about, many times a frame). Game code
+    // asks for positions far more often than objects move, and objects turn more rarely still:
+    // the rotation, with its sine and cosine, is remembered on its own.
     struct LocalMemo {
-        float x, y, rotation, scaleX, scaleY;
+        uint64_t positionBits, scaleBits;
+        uint32_t rotationBits;
         Affine local;
         float rotationKey;
         Affine rotationPart;
         uint64_t version = 0;  // counts remakes
     };
     static bool SameBits(float l, float r) { return std::bit_cast<uint32_t>(l) == std::bit_cast<uint32_t>(r); }
-    bool LocalMemoHolds() const {
-        return SameBits(localPosition.x, memo.x) && SameBits(localPosition.y, memo.y) &&
-               SameBits(localRotation, memo.rotation) && SameBits(localScale.x, memo.scaleX) &&
-               SameBits(localScale.y, memo.scaleY);
+    static uint64_t XYBits(const Vec3& v) {
+        static_assert(offsetof(Vec3, y) == sizeof(float));
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
     }
+    // Zero when the memo holds.
+    uint64_t LocalChangeBits() const {
+        return (XYBits(localPosition) ^ memo.positionBits) | (XYBits(localScale) ^ memo.scaleBits) |
+               (std::bit_cast<uint32_t>(localRotation) ^ memo.rotationBits);
+    }
+    bool LocalMemoHolds() const { return LocalChangeBits() == 0; }
     void RemakeLocal() const;
 
     // Game code asks for the positions of objects under a resting parent (a pool) far more often
@@ -95,14 +106,21 @@ private:
         uint64_t localVersion = 0;  // 0: not made yet
         uint64_t version = 0;
         Affine world;
+        // Moving a child to a world position needs the inverse, asked far more often than the
+        // world changes (a unit's depth is set every frame under its resting pool).
+        uint64_t inverseVersion = 0;
+        Affine inverse;
     };
-    // A root's check is made inline: most asks are for the world of a child's root parent.
+    // A root's check is made inline, in one branch: most asks are for the world of a child's
+    // root parent. It holds with no parent, then or now, and the local memo it was made from.
     const Affine& WorldAffine() const {
-        if (!parent_ && worldMemo.parent == nullptr && LocalMemoHolds() && worldMemo.localVersion == memo.version)
-            return worldMemo.world;
+        const uint64_t changes = reinterpret_cast<uintptr_t>(parent_) | reinterpret_cast<uintptr_t>(worldMemo.parent) |
+                                 (worldMemo.localVersion ^ memo.version) | LocalChangeBits();
+        if (changes == 0) return worldMemo.world;
         return RefreshWorld();
     }
     const Affine& RefreshWorld() const;
+    const Affine& WorldInverse() const;
     static uint64_t NextWorldVersion();
 
     GameObject* owner;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,33 @@ TEST_F(EngineLoopTest, FixedStepsFollowTheScaledClock) {
     EXPECT_EQ(counter.fixedSteps, 150);
     EXPECT_NEAR(Time::time(), 3.0, 1e-4);
     EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-4);
+}
+
+// The clocks are the current engine's: a nested engine's while it runs, the outer one's again
+// once it is gone, and none at all without an engine.
+TEST_F(EngineLoopTest, TheClocksAreTheCurrentEnginesOnes) {
+    engine.RunSeconds(1.0f);
+    const double outer = Time::time();
+    {
+        Engine inner;
+        EXPECT_EQ(Time::time(), 0);
+        inner.RunFrames(3);
+        EXPECT_EQ(Time::frameCount(), 3);
+        Time::SetTimeScale(0.5f);
+    }
+    EXPECT_EQ(Time::time(), outer);
+    EXPECT_EQ(Time::frameCount(), 60);
+    EXPECT_EQ(Time::timeScale(), 1) << "the inner engine's scale went with it";
+}
+
+TEST(EngineClocks, AskingForTheClocksWithoutAnEngineIsAnError) {
+    EXPECT_THROW(Time::time(), std::logic_error);
+    EXPECT_THROW(Time::deltaTime(), std::logic_error);
+    {
+        Engine engine;
+        EXPECT_EQ(Time::deltaTime(), 0);
+    }
+    EXPECT_THROW(Time::fixedTime(), std::logic_error);
 }
 
 TEST_F(EngineLoopTest, TimeScaleZeroRunsFramesButNoFixedSteps) {

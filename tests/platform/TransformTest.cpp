@@ -59,6 +59,11 @@ void ExpectSameBits(const Affine& actual, const Affine& expected) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(std::bit_cast<uint32_t>(a[i]), std::bit_cast<uint32_t>(e[i])) << "entry " << i;
 }
 
+void ExpectSameBits(Vec2 actual, Vec2 expected) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.x), std::bit_cast<uint32_t>(expected.x));
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.y), std::bit_cast<uint32_t>(expected.y));
+}
+
 Affine Afresh(const Transform& t) {
     return Affine::TranslateRotateScale(t.localPosition.xy(), t.localRotation, {t.localScale.x, t.localScale.y});
 }
@@ -78,6 +83,10 @@ TEST(TransformTest, LocalAffineFollowsEveryChangeOfTheLocalValues) {
         [](Transform& t) { t.localRotation = 30; },
         [](Transform& t) { t.SetPosition({7, 7, 0}); },
         [](Transform& t) { t.SetRotation(-45); },
+        [](Transform& t) { t.localScale.y = 3; },
+        [](Transform& t) { t.localScale.x = -0.0f; },
+        [](Transform& t) { t.localPosition.y = 0; },
+        [](Transform& t) { t.localPosition.y = -0.0f; },
     };
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i](t);
@@ -102,8 +111,9 @@ TEST(TransformTest, ChildrenFollowTheirParentsChanges) {
     ExpectSameBits(child.transform().LocalToWorld(), Afresh(parent.transform()) * Afresh(child.transform()));
 }
 
-// World transforms are remembered; every change anywhere up the chain, and a change of parent,
-// must give exactly the product made afresh.
+// World transforms and their inverses are remembered; every change anywhere up the chain, and
+// a change of parent, must give exactly the product (and the local values set from a world
+// position) made afresh.
 TEST(TransformTest, RememberedWorldFollowsEveryChangeUpTheChain) {
     Engine engine;
     GameObject& top = engine.world().Create("top");
@@ -128,7 +138,9 @@ TEST(TransformTest, RememberedWorldFollowsEveryChangeUpTheChain) {
         [&] { middle.SetParent(&other, false); },
         [&] { other.transform().localPosition.x = 9; },
         [&] { middle.SetParent(&top, false); },
+        [&] { t.localScale = {0, 1, 1}; },
     };
+    const Vec3 target{1.7f, -3.1f, 2.5f};
     for (size_t i = 0; i < std::size(changes); ++i) {
         changes[i]();
         SCOPED_TRACE(i);
@@ -138,6 +150,12 @@ TEST(TransformTest, RememberedWorldFollowsEveryChangeUpTheChain) {
         const Vec2 position = (Afresh(parent) * Afresh(m)).Apply(l.localPosition.xy());
         EXPECT_EQ(l.position().xy(), position);
         ExpectSameBits(m.LocalToWorld(), Afresh(parent) * Afresh(m));
+        for (int again = 0; again < 2; ++again) {
+            l.SetPosition(target);
+            ExpectSameBits(l.localPosition.xy(), (Afresh(parent) * Afresh(m)).Inverse().Apply(target.xy()));
+            ExpectSameBits(l.InverseTransformPoint(target.xy()),
+                           (Afresh(parent) * Afresh(m) * Afresh(l)).Inverse().Apply(target.xy()));
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "platform/physics/Collider2D.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Box2DConvert.h"
@@ -12,6 +15,11 @@ namespace {
 
 bool SamePlacement(const Affine& l, const Affine& r) {
     return l.a == r.a && l.b == r.b && l.c == r.c && l.d == r.d && l.tx == r.tx && l.ty == r.ty;
+}
+
+bool SameBits(Vec2 l, Vec2 r) {
+    return std::bit_cast<uint32_t>(l.x) == std::bit_cast<uint32_t>(r.x) &&
+           std::bit_cast<uint32_t>(l.y) == std::bit_cast<uint32_t>(r.y);
 }
 
 b2Filter FilterOf(int category, int mask) {
@@ -117,7 +125,9 @@ void Collider2D::Reattach() {
 }
 
 void Collider2D::BuildFixture(b2Body& body) {
-    placement = PlacementOnBody();
+    placementScale = BodyObject().transform().lossyScale();
+    placement = PlacementOnBody(placementScale);
+    placementEqualsItself = SamePlacement(placement, placement);
     b2FixtureDef def;
     def.density = 1;
     def.isSensor = trigger;
@@ -142,25 +152,34 @@ void Collider2D::FollowTransform() {
     }
     if (ownBody) {
         const Transform& t = transform();
-        if (t.position().xy() != ownBodyPosition || t.rotation() != ownBodyRotation) {
-            ownBodyPosition = t.position().xy();
+        if (t.position2D() != ownBodyPosition || t.rotation() != ownBodyRotation) {
+            ownBodyPosition = t.position2D();
             ownBodyRotation = t.rotation();
             ownBody->SetTransform(ToBox2D(ownBodyPosition), ownBodyRotation * mathf::DEG_TO_RAD);
         }
     }
-    if (!SamePlacement(PlacementOnBody(), placement)) RebuildFixture();
+    if (PlacementChanged()) RebuildFixture();
 }
+
+const GameObject& Collider2D::BodyObject() const { return host ? host->gameObject() : gameObject(); }
 
 // The body sits at its object's world position and rotation, unscaled; the shape takes that
 // object's world scale and the local placements of the objects between it and this collider.
 // Built from local values only, so it does not drift as the body moves.
-Affine Collider2D::PlacementOnBody() const {
-    const GameObject& bodyObject = host ? host->gameObject() : gameObject();
+Affine Collider2D::PlacementOnBody(Vec2 bodyScale) const {
+    const GameObject& bodyObject = BodyObject();
     Affine chain;
     for (const GameObject* o = &gameObject(); o && o != &bodyObject; o = o->parent())
         chain = o->transform().LocalAffine() * chain;
+    return Affine{bodyScale.x, 0, 0, bodyScale.y, 0, 0} * chain;
+}
+
+// Whether the placement made now compares unequal, value by value, to the one built.
+bool Collider2D::PlacementChanged() const {
+    const GameObject& bodyObject = BodyObject();
     const Vec2 scale = bodyObject.transform().lossyScale();
-    return Affine{scale.x, 0, 0, scale.y, 0, 0} * chain;
+    if (&bodyObject == &gameObject() && SameBits(scale, placementScale)) return !placementEqualsItself;
+    return !SamePlacement(PlacementOnBody(scale), placement);
 }
 
 }  // namespace engine

@@ -68,7 +68,9 @@ private:
     void BuildFixture(b2Body& body);
     void RebuildFixture();
     void FollowTransform();
-    Affine PlacementOnBody() const;
+    const GameObject& BodyObject() const;
+    Affine PlacementOnBody(Vec2 bodyScale) const;
+    bool PlacementChanged() const;
 
     Vec2 offset_;
     bool trigger = false;
@@ -81,6 +83,10 @@ private:
     b2Body* ownBody = nullptr;  // a static collider's body
     b2Fixture* fixture = nullptr;
     Affine placement;          // of the shape on its body when it was built
+    // A shape on its body's own object is placed by that object's world scale alone: while the
+    // scale keeps the bits it was built with, so does the placement, and it is not made again.
+    Vec2 placementScale;
+    bool placementEqualsItself = false;  // holds no NaN, which compares unequal to itself
     Vec2 ownBodyPosition;
     float ownBodyRotation = 0;
     LookupMemo<Rigidbody2D*> hostMemo;

@@ -25,18 +25,31 @@ Vec2 PhysicsWorld::gravity() const { return FromBox2D(world->GetGravity()); }
 void PhysicsWorld::SetGravity(Vec2 value) { world->SetGravity(ToBox2D(value)); }
 
 void PhysicsWorld::Step(float deltaSeconds) {
-    for (Rigidbody2D* body : bodies) body->PushTransform(deltaSeconds);
+    ++steps;
+    for (Rigidbody2D* body : enabledBodies) body->PushTransform(deltaSeconds);
     // A collider that changes hosts leaves and rejoins the list: walk a copy.
     following.assign(colliders.begin(), colliders.end());
     for (Collider2D* collider : following) collider->FollowTransform();
     world->Step(deltaSeconds, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-    for (Rigidbody2D* body : bodies) body->PullTransform();
+    for (Rigidbody2D* body : enabledBodies) body->PullTransform();
     DeliverTriggers();
 }
 
-void PhysicsWorld::Add(Rigidbody2D& body) { bodies.push_back(&body); }
+void PhysicsWorld::Add(Rigidbody2D& body) {
+    body.serial = ++bodySerials;
+    if (body.body->IsEnabled()) SetStepped(body, true);
+}
 
-void PhysicsWorld::Remove(Rigidbody2D& body) { std::erase(bodies, &body); }
+void PhysicsWorld::Remove(Rigidbody2D& body) { std::erase(enabledBodies, &body); }
+
+void PhysicsWorld::SetStepped(Rigidbody2D& body, bool stepped) {
+    if (!stepped) {
+        std::erase(enabledBodies, &body);
+        return;
+    }
+    auto before = [](long serial, const Rigidbody2D* other) { return serial < other->serial; };
+    enabledBodies.insert(std::upper_bound(enabledBodies.begin(), enabledBodies.end(), body.serial, before), &body);
+}
 
 void PhysicsWorld::Add(Collider2D& collider) { colliders.push_back(&collider); }
 

@@ -34,12 +34,16 @@ public:
     void SetGravity(Vec2 value);
 
     void Step(float deltaSeconds);
+    // Steps begun so far.
+    long StepCount() const { return steps; }
 
     // For the physics components.
     b2World& box2d() { return *world; }
     long NextColliderSerial() { return ++colliderSerials; }
     void Add(Rigidbody2D& body);
     void Remove(Rigidbody2D& body);
+    // A body is walked by the steps while it is enabled in the simulation.
+    void SetStepped(Rigidbody2D& body, bool stepped);
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
 
@@ -49,7 +53,11 @@ private:
 
     std::unique_ptr<TriggerListener> triggers;
     std::unique_ptr<b2World> world;
-    std::vector<Rigidbody2D*> bodies;      // with a body, in the order they got it
+    // The enabled bodies, in the order they got their body: pooled units keep disabled bodies,
+    // which a step need not visit.
+    std::vector<Rigidbody2D*> enabledBodies;
+    long bodySerials = 0;
+    long steps = 0;
     std::vector<Collider2D*> colliders;    // with a fixture, in the order they got it
     std::vector<Collider2D*> following;    // the copy a step walks, kept for its storage
     std::vector<TriggerContact> delivering;

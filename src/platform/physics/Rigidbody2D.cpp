@@ -91,7 +91,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (body) body->SetAngularVelocity(degreesPerSecond * mathf::DEG_TO_RAD);
 }
 
-Vec2 Rigidbody2D::position() const { return transform().position().xy(); }
+Vec2 Rigidbody2D::position() const { return transform().position2D(); }
 
 void Rigidbody2D::SetPosition(Vec2 value) {
     Transform& t = transform();
@@ -108,14 +108,17 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     else body->ApplyForceToCenter(ToBox2D(force), true);
 }
 
-void Rigidbody2D::MovePosition(Vec2 target) { moveTarget = target; }
+void Rigidbody2D::MovePosition(Vec2 target) {
+    moveTarget = target;
+    if (physics) moveAskedAtStep = physics->StepCount();
+}
 
 void Rigidbody2D::Awake() { CreateBody(); }
 
 void Rigidbody2D::OnEnable() { ApplySimulation(); }
 
 void Rigidbody2D::OnDisable() {
-    if (body) body->SetEnabled(false);
+    if (body && body->IsEnabled()) SetBodyEnabled(false);
 }
 
 void Rigidbody2D::OnDestroy() { ReleaseBody(); }
@@ -125,7 +128,7 @@ void Rigidbody2D::CreateBody() {
     const Transform& t = transform();
     b2BodyDef def;
     def.type = ToBox2D(settings.type);
-    def.position = ToBox2D(t.position().xy());
+    def.position = ToBox2D(t.position2D());
     def.angle = t.rotation() * mathf::DEG_TO_RAD;
     def.linearVelocity = ToBox2D(settings.velocity);
     def.angularVelocity = settings.angularVelocity * mathf::DEG_TO_RAD;
@@ -136,8 +139,10 @@ void Rigidbody2D::CreateBody() {
     def.enabled = settings.simulated && IsActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body = physics->box2d().CreateBody(&def);
+    // A move asked for before the body was made waits for the first step that meets it.
+    moveAskedAtStep = disabledAtStep = physics->StepCount();
     physics->Add(*this);
-    syncedPosition = t.position().xy();
+    syncedPosition = t.position2D();
     syncedRotation = t.rotation();
     RefreshMass();
     // Colliders that woke before this body (or sit on a static body of their own) move onto it.
@@ -162,7 +167,18 @@ void Rigidbody2D::ApplySimulation() {
     const bool on = settings.simulated && IsActiveAndEnabled();
     if (!body || body->IsEnabled() == on) return;
     if (on) TeleportToTransform();
+    SetBodyEnabled(on);
+}
+
+void Rigidbody2D::SetBodyEnabled(bool on) {
     body->SetEnabled(on);
+    physics->SetStepped(*this, on);
+    if (!on) {
+        disabledAtStep = physics->StepCount();
+        return;
+    }
+    const bool stepsPassed = physics->StepCount() > std::max(moveAskedAtStep, disabledAtStep);
+    if (stepsPassed) moveTarget.reset();
 }
 
 void Rigidbody2D::Carry(Collider2D& collider) {
@@ -190,18 +206,14 @@ void Rigidbody2D::RefreshMass() {
 
 void Rigidbody2D::TeleportToTransform() {
     const Transform& t = transform();
-    syncedPosition = t.position().xy();
+    syncedPosition = t.position2D();
     syncedRotation = t.rotation();
     body->SetTransform(ToBox2D(syncedPosition), syncedRotation * mathf::DEG_TO_RAD);
 }
 
 void Rigidbody2D::PushTransform(float deltaSeconds) {
-    if (!body->IsEnabled()) {
-        moveTarget.reset();
-        return;
-    }
     const Transform& t = transform();
-    if (t.position().xy() != syncedPosition || t.rotation() != syncedRotation) TeleportToTransform();
+    if (t.position2D() != syncedPosition || t.rotation() != syncedRotation) TeleportToTransform();
     if (moveTarget) {
         velocityBeforeMove = FromBox2D(body->GetLinearVelocity());
         body->SetLinearVelocity(ToBox2D((*moveTarget - FromBox2D(body->GetPosition())) / deltaSeconds));
@@ -212,7 +224,7 @@ void Rigidbody2D::PushTransform(float deltaSeconds) {
 
 // Only what the step changed is written back, so a resting body leaves its transform exact.
 void Rigidbody2D::PullTransform() {
-    if (!body->IsEnabled() || body->GetType() == b2_staticBody) return;
+    if (body->GetType() == b2_staticBody) return;
     if (moveTarget) {
         body->SetTransform(ToBox2D(*moveTarget), body->GetAngle());
         body->SetLinearVelocity(ToBox2D(velocityBeforeMove));
@@ -222,7 +234,7 @@ void Rigidbody2D::PullTransform() {
     const Vec2 reached = FromBox2D(body->GetPosition());
     if (reached != pushedPosition) t.SetPosition({reached, t.position().z});
     if (body->GetAngle() != pushedAngle) t.SetRotation(body->GetAngle() * mathf::RAD_TO_DEG);
-    syncedPosition = t.position().xy();
+    syncedPosition = t.position2D();
     syncedRotation = t.rotation();
 }
 

@@ -89,6 +89,7 @@ private:
     void Carry(Collider2D& collider);
     void Drop(Collider2D& collider);
     void RefreshMass();
+    void SetBodyEnabled(bool on);
     void TeleportToTransform();
     void PushTransform(float deltaSeconds);
     void PullTransform();
@@ -104,7 +105,12 @@ private:
     // The body's own placement right before the step, to tell whether the step moved it.
     Vec2 pushedPosition;
     float pushedAngle = 0;
+    long serial = 0;  // its place in the order bodies were made
+    // A move asked for is dropped by the first step that finds the body disabled; the step
+    // walks pass disabled bodies by, so the drop is made when the body is enabled again.
     std::optional<Vec2> moveTarget;
+    long moveAskedAtStep = 0;
+    long disabledAtStep = 0;
     Vec2 velocityBeforeMove;
 };
 

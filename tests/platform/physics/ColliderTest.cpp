@@ -70,6 +70,55 @@ TEST_F(ColliderTest, FallingBodyRestsOnAStaticColliderAtItsScaledSize) {
     EXPECT_NEAR(crate.transform().position().y, 2.0f, 0.03f);
 }
 
+// A shape on its body's own object is sized by that object's world scale, whoever's scale
+// changed; a zone at x = 2 is in reach only of a box stretched at least three times.
+TEST_F(ColliderTest, AShapeOnItsBodysObjectFollowsEveryChangeOfItsWorldScale) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& parent, GameObject& runner)> change;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"unchanged", [](GameObject&, GameObject&) {}, false},
+        {"its own scale", [](GameObject&, GameObject& r) { r.transform().localScale = {4, 1, 1}; }, true},
+        {"its parent's scale", [](GameObject& p, GameObject&) { p.transform().localScale = {4, 1, 1}; }, true},
+        {"mirrored by its parent", [](GameObject& p, GameObject&) { p.transform().localScale = {-4, 1, 1}; }, true},
+        {"stretched, a step, and back",
+         [this](GameObject&, GameObject& r) {
+             r.transform().localScale = {4, 1, 1};
+             Steps(1);
+             r.transform().localScale = {1, 1, 1};
+         },
+         false},
+        {"stretched one way and the other",
+         [this](GameObject& p, GameObject& r) {
+             r.transform().localScale = {2, 1, 1};
+             Steps(1);
+             p.transform().localScale = {2, 1, 1};
+             r.transform().localScale = {1, 1, 1};
+             Steps(1);
+             p.transform().localScale = {1, 1, 1};
+             r.transform().localScale = {4, 1, 1};
+         },
+         true},
+    };
+    float y = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        y += 10;
+        GameObject& parent = Spawn("parent", {0, y, 0});
+        GameObject& runner = Spawn("runner", {0, 0, 0}, &parent);
+        FloatingBody(runner);
+        Box(runner, {1, 1});
+        Steps(1);
+        c.change(parent, runner);
+        Steps(1);
+        TriggerLog& zone = Zone({2, y, 0});
+        Steps(2);
+        EXPECT_EQ(zone.others.size(), c.reaches ? 1u : 0u);
+    }
+}
+
 TEST_F(ColliderTest, ChildColliderRidesOnItsParentsBody) {
     GameObject& unit = Spawn("unit", {-3, 0, 0});
     Rigidbody2D& body = FloatingBody(unit);

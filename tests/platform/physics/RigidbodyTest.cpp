@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "PhysicsScene.h"
 
@@ -154,6 +157,125 @@ TEST_F(RigidbodyTest, MovePositionArrivesInOneStepWithoutChangingTheVelocity) {
     Steps(1);
     EXPECT_EQ(body.position(), Vec2(3, 4));
     EXPECT_EQ(body.velocity(), Vec2(0, 0));
+}
+
+// Steps walk the enabled bodies only; a move asked for is still dropped by the first step that
+// finds its body switched off, and kept by a body switched off and on between two steps.
+TEST_F(RigidbodyTest, AMoveAskedForIsDroppedByAStepThatFindsTheBodySwitchedOff) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&, Rigidbody2D&, Vec2 target)> script;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"asked, then a step", [this](GameObject&, Rigidbody2D& body, Vec2 to) { body.MovePosition(to); Steps(1); }, true},
+        {"asked, then a step while inactive",
+         [this](GameObject& o, Rigidbody2D& body, Vec2 to) {
+             body.MovePosition(to);
+             o.SetActive(false);
+             Steps(1);
+             o.SetActive(true);
+             Steps(1);
+         },
+         false},
+        {"asked, then a step while unsimulated",
+         [this](GameObject&, Rigidbody2D& body, Vec2 to) {
+             body.MovePosition(to);
+             body.SetSimulated(false);
+             Steps(1);
+             body.SetSimulated(true);
+             Steps(1);
+         },
+         false},
+        {"asked, then a step while the body is disabled",
+         [this](GameObject&, Rigidbody2D& body, Vec2 to) {
+             body.MovePosition(to);
+             body.SetEnabled(false);
+             Steps(1);
+             body.SetEnabled(true);
+             Steps(1);
+         },
+         false},
+        {"asked while inactive, active again before the step",
+         [this](GameObject& o, Rigidbody2D& body, Vec2 to) {
+             o.SetActive(false);
+             Steps(2);
+             body.MovePosition(to);
+             o.SetActive(true);
+             Steps(1);
+         },
+         true},
+        {"asked while inactive, a step, then active",
+         [this](GameObject& o, Rigidbody2D& body, Vec2 to) {
+             o.SetActive(false);
+             body.MovePosition(to);
+             Steps(1);
+             o.SetActive(true);
+             Steps(1);
+         },
+         false},
+        {"switched off and on again between two steps",
+         [this](GameObject& o, Rigidbody2D& body, Vec2 to) {
+             body.MovePosition(to);
+             o.SetActive(false);
+             o.SetActive(true);
+             Steps(1);
+         },
+         true},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10;
+        GameObject& o = Spawn(c.name, {x, 0, 0});
+        Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+        body.SetKinematic(true);
+        Steps(1);
+        const Vec2 target{x + 3, 4};
+        c.script(o, body, target);
+        EXPECT_EQ(body.position(), c.arrives ? target : Vec2(x, 0));
+    }
+}
+
+TEST_F(RigidbodyTest, AMoveAskedForBeforeTheBodyIsMadeWaitsForItsFirstStep) {
+    GameObject& o = Spawn("late", {0, 0, 0});
+    o.SetActive(false);
+    Rigidbody2D& body = o.AddComponent<Rigidbody2D>();
+    body.SetKinematic(true);
+    body.MovePosition({3, 4});
+    Steps(2);
+    o.SetActive(true);
+    EXPECT_EQ(body.position(), Vec2(0, 0));
+    Steps(1);
+    EXPECT_EQ(body.position(), Vec2(3, 4));
+}
+
+// Bodies switched off and on in another order than they were made: each one moves exactly
+// over the steps it was on, and its transform follows it.
+TEST_F(RigidbodyTest, BodiesSwitchedOnAndOffInAnyOrderMoveOnlyOverTheirStepsOn) {
+    std::vector<GameObject*> objects;
+    std::vector<Rigidbody2D*> bodies;
+    for (int i = 0; i < 4; ++i) {
+        objects.push_back(&Spawn("runner" + std::to_string(i), {0, 2.0f * i, 0}));
+        bodies.push_back(&FloatingBody(*objects.back()));
+        bodies.back()->SetVelocity({1, 0});
+    }
+    // Per round, which runners are on for its step.
+    const std::vector<std::vector<bool>> rounds = {
+        {true, true, true, true},   {false, true, false, true}, {false, false, false, true},
+        {true, false, true, false}, {false, true, true, false}, {true, true, true, true},
+    };
+    std::vector<int> stepsOn(objects.size(), 0);
+    for (const auto& on : rounds) {
+        for (size_t i = on.size(); i-- > 0;) objects[i]->SetActive(on[i]);
+        Steps(1);
+        for (size_t i = 0; i < on.size(); ++i) stepsOn[i] += on[i] ? 1 : 0;
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(objects[i]->transform().position().x, stepsOn[i] * DT, 1e-5);
+        EXPECT_EQ(objects[i]->transform().position().x, bodies[i]->position().x);
+    }
 }
 
 TEST_F(RigidbodyTest, TimeScaleZeroStopsTheSimulation) {
