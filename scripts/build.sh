@@ -5,5 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 build_dir="${BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}"
+jobs="${JOBS:-$(nproc)}"
+# An optimising link runs alone (see CMakeLists.txt), with as many jobs as the build.
+cmake -S . -B "$build_dir" -G Ninja -DSTATUEFALL_LTO_JOBS="$jobs" "$@" >/dev/null
+cmake --build "$build_dir" --parallel "$jobs"

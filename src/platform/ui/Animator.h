@@ -3,6 +3,7 @@
 // the state's time on game time (or real time, so it keeps moving while the game is paused),
 // applies the state's tracks, reports the events it passes and takes transitions.
 // Enabling the animator starts it afresh: default state, time 0, parameters cleared.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -58,11 +59,17 @@ private:
         Graphic* graphic = nullptr;
         Image* image = nullptr;
     };
-    // Per track of one state of one controller (held, so that it stays that controller).
+    // Per track of one state of one controller (held, so that it stays that controller). The
+    // state is as wide as a pointer, leaving the memo no padding.
     struct DrivenState {
         std::shared_ptr<const AnimatorController> controller;
-        int state = -1;
+        int64_t state = -1;
         std::vector<Driven> tracks;
+
+        static constexpr bool PaddingFree() {
+            return sizeof(DrivenState) == sizeof(controller) + sizeof(state) + sizeof(tracks) &&
+                   PADDING_FREE<decltype(controller)> && PADDING_FREE<decltype(tracks)>;
+        }
     };
     static Driven FindDriven(GameObject& target, AnimatedProperty property);
     static void ApplyValue(const Driven& driven, AnimatedProperty property, const std::array<float, 4>& v);

@@ -58,11 +58,11 @@ Rect UiCanvas::CanvasRect() const {
 bool UiCanvas::IsScreenSpace() const { return renderMode != CanvasRenderMode::WORLD; }
 
 bool UiCanvas::IsRootCanvas() const {
-    return isRoot.Get([this] {
-        for (const GameObject* o = gameObject().parent(); o; o = o->parent())
-            if (o->GetComponent<UiCanvas>()) return false;
-        return true;
-    });
+    return canvasAbove.Get([this]() -> const UiCanvas* {
+               for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+                   if (const auto* canvas = o->GetComponent<UiCanvas>()) return canvas;
+               return nullptr;
+           }) == nullptr;
 }
 
 UiCanvas* UiCanvas::RootOf(const GameObject& object) {

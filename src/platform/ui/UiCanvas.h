@@ -81,7 +81,7 @@ private:
     const RectTransform* OwnRect() const;
     Vec2 screenSize = REFERENCE_RESOLUTION;
     mutable LookupMemo<const RectTransform*> ownRect;
-    mutable LookupMemo<bool> isRoot;
+    mutable LookupMemo<const UiCanvas*> canvasAbove;  // the nearest, or null for a root
 };
 
 }  // namespace engine
