@@ -9,6 +9,7 @@
 namespace engine {
 
 namespace {
+bool checkingCopies = false;
 
 void ForEachInTree(GameObject& root, const std::function<void(GameObject&)>& visit) {
     visit(root);
@@ -56,9 +57,11 @@ GameObject& World::Instantiate(const GameObject& original, Vec3 position, float 
     return Join(std::move(copy), parent);
 }
 
-// The copy's references are repointed at its own parts, then every copied component is
-// checked for a pointer left into the original: a few word compares per component, cheap
-// enough to run on every instantiation, and a copy that fails never joins the world.
+void World::CheckCopies(bool on) { checkingCopies = on; }
+
+// The copy's references are repointed at its own parts, then, where copies are checked, every
+// copied component is read for a pointer left into the original; a copy that fails never joins
+// the world.
 std::unique_ptr<GameObject> World::Copy(const GameObject& original) {
     CloneMap map;
     std::unique_ptr<GameObject> copy = original.CloneTree(map);
@@ -67,7 +70,8 @@ std::unique_ptr<GameObject> World::Copy(const GameObject& original) {
         for (auto& c : o.components) copied.push_back(c.get());
     });
     for (Component* c : copied) map.RemapListed(*c);
-    for (Component* c : copied) map.CheckCopy(*c);
+    if (checkingCopies)
+        for (Component* c : copied) map.CheckCopy(*c);
     return copy;
 }
 

@@ -20,6 +20,11 @@ class RoutineScheduler;
 
 class World {
 public:
+    // Every copy made from now on is read word by word for a pointer left into its original
+    // (CloneMap::CheckCopy) before it joins. The test programs turn this on. The read cannot tell
+    // padding from data, and an optimised build may leave pointer bytes in padding, so the game
+    // leaves it off rather than refuse a sound copy.
+    static void CheckCopies(bool on);
     explicit World(RoutineScheduler& routines);
     ~World();
     World(const World&) = delete;
