@@ -45,9 +45,9 @@ std::vector<engine::Text*> AddRing(engine::GameObject& parent, const std::string
     return ring;
 }
 
-void Show(engine::Text& label, const FloatingText::Label& shown) {
-    if (label.text() != shown.text) label.SetText(shown.text);
-    label.color = shown.color;
+void Show(engine::Text& label, const std::string& message, engine::Color color) {
+    if (label.text() != message) label.SetText(message);
+    label.color = color;
 }
 
 }  // namespace
@@ -90,10 +90,11 @@ void FloatingText::Draw(const std::string& message, engine::Color color, const s
     // The canvas lays its elements out by their rectangles; the battle moves them as objects.
     const engine::Vec3 at = element->gameObject().transform().localPosition;
     element->anchoredPosition = {at.x, at.y};
-    Show(*text, {message, color});
-    for (size_t i = 0; i < shadowTexts.size() && i < shadows.size(); ++i) Show(*shadowTexts[i], shadows[i]);
-    const Label halo{message, {haloColor.r, haloColor.g, haloColor.b, haloColor.a * color.a}};
-    for (engine::Text* copy : haloTexts) Show(*copy, halo);
+    Show(*text, message, color);
+    for (size_t i = 0; i < shadowTexts.size() && i < shadows.size(); ++i)
+        Show(*shadowTexts[i], shadows[i].text, shadows[i].color);
+    const engine::Color halo{haloColor.r, haloColor.g, haloColor.b, haloColor.a * color.a};
+    for (engine::Text* copy : haloTexts) Show(*copy, message, halo);
 }
 
 void FloatingText::Start(const std::string& message, engine::Color color, const std::vector<Label>& shadows) {

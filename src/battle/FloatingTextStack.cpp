@@ -14,24 +14,40 @@ bool TooClose(const engine::Rect& box, const engine::Rect& other) {
            other.y < box.y + box.height + FloatingTextStack::GAP - TOLERANCE;
 }
 
-// How far `text` must rise to clear every one of `others` that it is too close to, 0 if none.
-float NeededLift(const FloatingText& text, std::span<FloatingText* const> others) {
-    const engine::Rect box = text.Box();
+// A shown text and its box where it is drawn now. Boxes are read once per pass: a text moves
+// during a pass only when it is lifted, and then its box is read again.
+struct Placed {
+    FloatingText* text;
+    engine::Rect box;
+};
+
+std::vector<Placed> ShownBoxes(std::span<FloatingText* const> texts) {
+    std::vector<Placed> shown;
+    shown.reserve(texts.size());
+    for (FloatingText* text : texts)
+        if (text->IsShown()) shown.push_back({text, text->Box()});
+    return shown;
+}
+
+// How far `placed` must rise to clear every one of `others` that it is too close to, 0 if none.
+float NeededLift(const Placed& placed, std::span<const Placed> others) {
+    const engine::Rect& box = placed.box;
     float lift = 0;
-    for (const FloatingText* other : others) {
-        if (other == &text || !other->IsShown()) continue;
-        const engine::Rect below = other->Box();
+    for (const Placed& other : others) {
+        if (other.text == placed.text) continue;
+        const engine::Rect& below = other.box;
         if (TooClose(box, below)) lift = std::max(lift, below.y + below.height + FloatingTextStack::GAP - box.y);
     }
     return lift;
 }
 
 // Each rise clears at least the highest text it was too close to, so one per other text will do.
-void LiftClear(FloatingText& text, std::span<FloatingText* const> others) {
+void LiftClear(Placed& placed, std::span<const Placed> others) {
     for (size_t rise = 0; rise <= others.size(); ++rise) {
-        const float lift = NeededLift(text, others);
+        const float lift = NeededLift(placed, others);
         if (lift <= 0) return;
-        text.Raise(lift);
+        placed.text->Raise(lift);
+        placed.box = placed.text->Box();
     }
 }
 
@@ -40,15 +56,15 @@ void LiftClear(FloatingText& text, std::span<FloatingText* const> others) {
 void FloatingTextStack::Add(FloatingText& text) {
     std::erase(texts, &text);
     if (!text.IsShown()) return;
-    LiftClear(text, texts);
+    Placed added{&text, text.Box()};
+    LiftClear(added, ShownBoxes(texts));
     texts.push_back(&text);
 }
 
 void FloatingTextStack::LateUpdate() {
     std::erase_if(texts, [](const FloatingText* text) { return !text->IsShown(); });
+    std::vector<Placed> bottomUp = ShownBoxes(texts);
     // A stable sort keeps the older first among texts level with each other.
-    std::vector<FloatingText*> bottomUp = texts;
-    std::stable_sort(bottomUp.begin(), bottomUp.end(),
-                     [](const FloatingText* a, const FloatingText* b) { return a->Box().y < b->Box().y; });
-    for (size_t i = 1; i < bottomUp.size(); ++i) LiftClear(*bottomUp[i], std::span(bottomUp).first(i));
+    std::stable_sort(bottomUp.begin(), bottomUp.end(), [](const Placed& a, const Placed& b) { return a.box.y < b.box.y; });
+    for (size_t i = 1; i < bottomUp.size(); ++i) LiftClear(bottomUp[i], std::span(bottomUp).first(i));
 }

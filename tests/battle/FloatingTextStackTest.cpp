@@ -10,6 +10,7 @@
 #include "BattleFixture.h"
 #include "battle/AssetCache.h"
 #include "battle/BlockTick.h"
+#include "battle/FloatingTextStack.h"
 #include "battle/HealthTick.h"
 #include "battle/IncomeText.h"
 #include "platform/render/TextRenderer.h"
@@ -213,6 +214,46 @@ INSTANTIATE_TEST_SUITE_P(
                     StackCase{"NumbersOneAfterTheOtherIsGone", Kind::NUMBER, Kind::NUMBER, {0, 0}, 45, false},
                     StackCase{"ABlockWordFarAboveANumber", Kind::NUMBER, Kind::BLOCK, {0, 4}, 0, false}),
     casenames::ByName);
+
+// The boxes the stack keeps apart, of the numbers shown, bottom up.
+std::vector<engine::Rect> ShownBoxes(const std::vector<HealthTick*>& ticks) {
+    std::vector<engine::Rect> boxes;
+    for (const HealthTick* tick : ticks)
+        if (tick->Drawing().IsShown()) boxes.push_back(tick->Drawing().Box());
+    std::sort(boxes.begin(), boxes.end(), [](const engine::Rect& a, const engine::Rect& b) { return a.y < b.y; });
+    return boxes;
+}
+
+// A pile of numbers that start at one spot, some a frame later: each one lifted is measured
+// again where it went, by itself as it rises and by the texts above it.
+TEST(StackingMany, APileOfNumbersSitsOneGapApartAndStaysApart) {
+    BattleFixture battle("Plain");
+    battle.Start();
+    constexpr float CLOSE = 1e-3f;
+    std::vector<HealthTick*> ticks;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame < 2) {
+            for (int i = 0; i < 3; ++i) {
+                ticks.push_back(AssetCache::GetEffect("HealthTick")->GetComponent<HealthTick>());
+                ticks.back()->init(1, {12, -3, 0}, "130", HealthTick::DisplayType::NORMAL, false, 0.1f);
+            }
+        }
+        if (frame == 0) {
+            const std::vector<engine::Rect> started = ShownBoxes(ticks);
+            ASSERT_EQ(started.size(), 3u);
+            for (size_t i = 1; i < started.size(); ++i)
+                EXPECT_NEAR(started[i].y, started[i - 1].y + started[i - 1].height + FloatingTextStack::GAP, CLOSE)
+                    << "number " << i << " goes just clear of the one below, no higher";
+        }
+        battle.engine.Frame(engine::Engine::HEADLESS_FRAME_SECONDS);
+        const std::vector<engine::Rect> boxes = ShownBoxes(ticks);
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                if (boxes[i].x < boxes[j].x + boxes[j].width && boxes[j].x < boxes[i].x + boxes[i].width)
+                    EXPECT_GE(boxes[j].y, boxes[i].y + boxes[i].height + FloatingTextStack::GAP - CLOSE)
+                        << "frame " << frame << ": boxes " << i << " and " << j << " are kept apart";
+    }
+}
 
 struct CoverCase {
     const char* message;

@@ -7,8 +7,11 @@ namespace engine {
 
 std::vector<const CanvasGroup*> CanvasGroup::GroupsOf(const GameObject& object) {
     std::vector<const CanvasGroup*> groups;
+    // Walked in place: a list per object on the way up cost more than the walk.
     for (const GameObject* o = &object; o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>()) groups.push_back(group);
+        for (const auto& component : o->Components())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && !group->IsDestroyed())
+                groups.push_back(group);
     return groups;
 }
 
