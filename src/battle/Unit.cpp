@@ -759,6 +759,7 @@ void Unit::Describe(engine::Fields& f) {
     f.texts("runWhileBlockingAnimations", runWhileBlockingAnimations.Edit());
     f.texts("standAnimations", standAnimations.Edit());
     f.texts("standWhileBlockingAnimations", standWhileBlockingAnimations.Edit());
+    attackAskedKey = 0;
     f.texts("attackAnimations", attackAnimations.Edit());
     f.texts("attackAnimationsSecondLine", attackAnimationsSecondLine.Edit());
     f.texts("attackWhileBlockingAnimations", attackWhileBlockingAnimations.Edit());

@@ -175,6 +175,9 @@ public:
     AnimationNames runAnimations, runWhileBlockingAnimations, standAnimations,
         standWhileBlockingAnimations, attackAnimations, attackAnimationsSecondLine, attackWhileBlockingAnimations,
         deathAnimations, blockAnimations, idleAnimations, fallAnimations;
+    // IsAttackAnimation's last question (no animation has key 0), forgotten when the lists are read.
+    mutable uint32_t attackAskedKey = 0;
+    mutable uint32_t attackAskedAnswer = 0;
     AnimationNames headShotDeathAnimations{"Death-Headshot"};
     std::string headShotFrontDeathAnimation = "Death-Headshot-Forward";
     AnimationNames headShotSpearDeathAnimations{"Death-Headshot-Quenrik-Spear", "Death-Headshot-Spear"};
@@ -347,8 +350,11 @@ protected:
     engine::TrackEntry* Current(int track) const {
         return skeletonAnimation ? skeletonAnimation->state().GetCurrent(track) : nullptr;
     }
-    // One of the attack animations (front line, second line, while blocking).
-    bool IsAttackAnimation(const engine::Animation& animation) const;
+    // One of the attack animations (front line, second line, while blocking). The answer for the
+    // last animation asked is kept, as each list keeps its own.
+    bool IsAttackAnimation(const engine::Animation& animation) const {
+        return animation.NameKey() == attackAskedKey ? attackAskedAnswer != 0 : AskIsAttackAnimation(animation);
+    }
     static const std::string& RandomEntry(const AnimationNames& names);
     // Sets the body's drag, raised while the skeleton plays slower than normal.
     void ApplyDrag(float drag);
@@ -358,6 +364,7 @@ protected:
 
 private:
     void FindParts();
+    bool AskIsAttackAnimation(const engine::Animation& animation) const;
     void OnAnimationEvent(const engine::Event& event);
     void BuildArmsOnlyRun();
     void UpdateBlockTrack();

@@ -124,9 +124,11 @@ void Unit::SplashDamage(engine::Vec2 position, float amount, const Unit* targetH
 
 // ---- attack animation queries ----
 
-bool Unit::IsAttackAnimation(const engine::Animation& animation) const {
-    return attackAnimations.Holds(animation) || attackAnimationsSecondLine.Holds(animation) ||
-           attackWhileBlockingAnimations.Holds(animation);
+bool Unit::AskIsAttackAnimation(const engine::Animation& animation) const {
+    attackAskedKey = animation.NameKey();
+    attackAskedAnswer = attackAnimations.Holds(animation) || attackAnimationsSecondLine.Holds(animation) ||
+                        attackWhileBlockingAnimations.Holds(animation);
+    return attackAskedAnswer != 0;
 }
 
 bool Unit::IsAttacking(bool checkIfCloseToFinishing) const {

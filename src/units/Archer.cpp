@@ -233,7 +233,8 @@ void Archer::LateUpdate() {
 
 void Archer::UpdateDrawBack() {
     const engine::Animation* draw = skeletonAnimation->skeletonData()->FindAnimation(RandomEntry(attackAnimations));
-    if (draw) draw->Sample(skeletonAnimation->skeleton(), drawPower * DRAW_POSE_SECONDS, 1);
+    if (!draw) return;
+    skeletonAnimation->state().SampleWhenRead(skeletonAnimation->skeleton(), *draw, drawPower * DRAW_POSE_SECONDS);
 }
 
 void Archer::UpdateAim() {

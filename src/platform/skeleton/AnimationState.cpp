@@ -326,6 +326,10 @@ void AnimationState::Apply(Skeleton& skeleton) {
 void AnimationState::ApplyWhenRead(Skeleton& skeleton) {
     assert(&skeleton.Data() == data.get());
     if (owedTo && owedTo != &skeleton) owedTo->Settle();
+    if (owedTo && owedSample.animation) {
+        if (ResetsAtNextApply(owedSample.animation)) owedSample.animation = nullptr;
+        else owedTo->Settle();
+    }
     if (!owedTo) {
         skeleton.Settle();  // what another state owes it comes first
         posedSinceLaid = posed;
@@ -346,6 +350,20 @@ void AnimationState::ApplyWhenRead(Skeleton& skeleton) {
     owedTo = &skeleton;
     skeleton.Owe(this);
 }
+
+void AnimationState::SampleWhenRead(Skeleton& skeleton, const Animation& animation, float time, float alpha) {
+    if (owedTo != &skeleton || owedSample.animation) {
+        animation.Sample(skeleton, time, alpha);
+        return;
+    }
+    animation.ApplyAttachments(skeleton, time, alpha);
+    owedSample = {&animation, time, alpha};
+}
+
+// Every property an animation the last apply posed keys is reset to the setup pose or
+// overwritten at full weight by the next apply's pose, as laid at once. Not so for one only
+// earlier unlaid applies posed: laid at once, its reset would have come before the sample.
+bool AnimationState::ResetsAtNextApply(const Animation* animation) const { return Listed(posed, animation); }
 
 AnimationState::~AnimationState() {
     if (owedTo) owedTo->Owe(nullptr);
@@ -372,6 +390,10 @@ void AnimationState::Settle() {
         const float time = TrackEntry::AnimationTimeAt(step.trackTime, step.loop, step.animation->Duration());
         if (step.incoming) step.animation->ApplyFadingOutPose(skeleton, time, step.alpha, step.fade, *step.incoming);
         else step.animation->ApplyPose(skeleton, time, step.alpha);
+    }
+    if (owedSample.animation) {
+        owedSample.animation->ApplyPose(skeleton, owedSample.time, owedSample.alpha, MixFrom::SETUP);
+        owedSample.animation = nullptr;
     }
 }
 

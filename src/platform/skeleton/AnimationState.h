@@ -70,6 +70,11 @@ public:
     // kept pointer), as the tracks stood at this call. Applies that nobody reads in
     // between cost only their attachments, and the pose read is the one Apply would have left.
     void ApplyWhenRead(Skeleton& skeleton);
+    // Animation::Sample over what Apply left (an archer's draw pose over its tracks), owed with
+    // the pose while the skeleton owes this state one: attachments change now, the rest when
+    // read. The next apply drops it unlaid when it resets or overwrites everything the animation
+    // keys (the last apply posed the animation); otherwise lays it first.
+    void SampleWhenRead(Skeleton& skeleton, const Animation& animation, float time, float alpha = 1);
 
     // Replaces whatever the track plays, dropping what was queued. An unknown name changes
     // nothing, logs an error and returns null. `animation` must outlive its entries and the
@@ -124,6 +129,11 @@ private:
     std::vector<const Animation*> posedSinceLaid;  // by the applies since the last laid one, that one included
     std::vector<PoseStep> owedSteps;               // of the last apply, while not laid
     Skeleton* owedTo = nullptr;
+    struct Sample {
+        const Animation* animation = nullptr;  // none owed
+        float time = 0, alpha = 0;
+    };
+    Sample owedSample;  // laid after owedSteps
     // What the tracks play changes only when an entry starts or ends: `posed` is listed again,
     // and merged into `posedSinceLaid`, only after such a change.
     uint64_t changes = 0;   // entries started or ended
@@ -147,11 +157,15 @@ private:
     void ListPosed();
     void ResetPosedToSetup(Skeleton& skeleton) const;
     bool OwedInFull(const Animation* animation) const;
+    bool ResetsAtNextApply(const Animation* animation) const;
     void PlanEntry(Skeleton& skeleton, const TrackEntry& entry);
     void PlanFadingOut(Skeleton& skeleton, const TrackEntry& from, const TrackEntry& to);
     static void LayAttachments(Skeleton& skeleton, const TrackEntry& entry, float alpha);
     void Settle() override;
-    void Forget() override { owedTo = nullptr; }
+    void Forget() override {
+        owedTo = nullptr;
+        owedSample.animation = nullptr;
+    }
 };
 
 }  // namespace engine

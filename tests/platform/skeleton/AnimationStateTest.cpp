@@ -551,6 +551,28 @@ TEST_F(AnimationStateTest, PlaysAnAnimationDerivedOutsideTheData) {
     EXPECT_EQ(state.GetCurrent(1)->AnimationName(), "ReachArm");
 }
 
+// One frame of the same script on both states: one poses its skeleton, the other owes it.
+template <typename Play>
+void PlayFrame(const Play& play, int frame, AnimationState& posing, Skeleton& posed, AnimationState& owing,
+               Skeleton& owed) {
+    play(posing, frame);
+    posing.Apply(posed);
+    play(owing, frame);
+    owing.ApplyWhenRead(owed);
+}
+
+// Every bone's local pose, bit for bit (reading `got` lays what it is owed).
+void ExpectSameLocalPoses(const Skeleton& want, const Skeleton& got, int frame) {
+    for (size_t bone = 0; bone < want.Bones().size(); ++bone) {
+        const BonePose& expected = want.Bones()[bone].Local();
+        const BonePose& read = got.Bones()[bone].Local();
+        const std::string where = want.Bones()[bone].Name() + " at frame " + std::to_string(frame);
+        EXPECT_EQ(read.rotation, expected.rotation) << where;
+        EXPECT_EQ(read.position, expected.position) << where;
+        EXPECT_EQ(read.scale, expected.scale) << where;
+    }
+}
+
 // Two states play the same script of crossfades, overlays and cleared tracks; one poses its
 // skeleton at every frame, the other only owes it the pose. Whenever the owed skeleton is read,
 // through the skeleton or a bone kept from before, every bone is where the posed one has it, bit
@@ -579,22 +601,13 @@ TEST_P(OwedPoses, ReadAsApplyLeavesThem) {
     };
     const std::vector<int>& reads = GetParam().readFrames;
     for (int frame = 0; frame < 12; ++frame) {
-        play(posing, frame);
-        posing.Apply(posed);
-        play(owing, frame);
-        owing.ApplyWhenRead(owed);
+        PlayFrame(play, frame, posing, posed, owing, owed);
         if (std::find(reads.begin(), reads.end(), frame) == reads.end()) continue;
         const WorldTransform& hand = keptHand.World();
         const WorldTransform& expected = posed.FindBone("hand")->World();
         EXPECT_EQ(hand.x, expected.x) << "frame " << frame;
         EXPECT_EQ(hand.y, expected.y) << "frame " << frame;
-        for (size_t bone = 0; bone < posed.Bones().size(); ++bone) {
-            const BonePose& want = posed.Bones()[bone].Local();
-            const BonePose& got = owed.Bones()[bone].Local();
-            EXPECT_EQ(got.rotation, want.rotation) << posed.Bones()[bone].Name() << " at frame " << frame;
-            EXPECT_EQ(got.position, want.position) << posed.Bones()[bone].Name() << " at frame " << frame;
-            EXPECT_EQ(got.scale, want.scale) << posed.Bones()[bone].Name() << " at frame " << frame;
-        }
+        ExpectSameLocalPoses(posed, owed, frame);
     }
 }
 
@@ -603,6 +616,57 @@ INSTANTIATE_TEST_SUITE_P(Reads, OwedPoses,
                                          OwedPoseCase{"AcrossEachChange", {1, 4, 8, 11}},
                                          OwedPoseCase{"OnlyAtTheEnd", {11}},
                                          OwedPoseCase{"AfterTheTracksCleared", {6, 10, 11}}),
+                         casenames::ByName);
+
+// A sample owed with the pose (an archer's draw over its tracks) reads as the sample laid at once
+// over the applied pose: dropped unread only when the next apply resets all it keys, laid first
+// otherwise, and always laid when another state claims the skeleton.
+class OwedSamples : public AnimationStateTest, public testing::WithParamInterface<OwedPoseCase> {};
+
+TEST_P(OwedSamples, ReadAsSamplingAtOnceLeavesThem) {
+    AnimationState posing(data), owing(data), other(data);
+    Skeleton posed(data), owed(data);
+    auto play = [](AnimationState& state, int frame) {
+        if (frame == 0) state.SetAnimation(0, "Block", true);
+        if (frame == 1) state.SetAnimation(1, "Reach", false)->SetTimeScale(0);  // drawn by the sample
+        if (frame == 6) state.SetAnimation(1, "Swing", true)->SetAlpha(0.5f);    // the sampled one left
+        if (frame == 9) state.ClearTracks();
+        state.Update(0.1f);
+    };
+    struct Sampled {
+        const char* name;
+        float time, alpha;
+    };
+    auto sampled = [](int frame) -> Sampled {
+        if (frame < 1) return {nullptr, 0, 0};
+        if (frame < 4) return {"Reach", 0.1f * frame, 1};
+        if (frame < 6) return {"Hold", 0.2f, 0.7f};  // keys the hand, which no track keys
+        if (frame < 8) return {"Reach", 0.5f, 1};
+        if (frame < 10) return {"Hold", 0.3f, 1};
+        return {nullptr, 0, 0};
+    };
+    const std::vector<int>& reads = GetParam().readFrames;
+    for (int frame = 0; frame < 12; ++frame) {
+        PlayFrame(play, frame, posing, posed, owing, owed);
+        if (const Sampled s = sampled(frame); s.name) {
+            const Animation& animation = *data->FindAnimation(s.name);
+            animation.Sample(posed, s.time, s.alpha);
+            owing.SampleWhenRead(owed, animation, s.time, s.alpha);
+        }
+        if (frame == 4) {  // another state's pose goes over the owed one and its sample
+            other.SetAnimation(0, "Block", true);
+            other.Apply(posed);
+            other.Apply(owed);
+        }
+        if (std::find(reads.begin(), reads.end(), frame) == reads.end()) continue;
+        ExpectSameLocalPoses(posed, owed, frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, OwedSamples,
+                         testing::Values(OwedPoseCase{"EveryFrame", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                                         OwedPoseCase{"AcrossEachChange", {3, 5, 8, 10}},
+                                         OwedPoseCase{"OnlyAtTheEnd", {11}}),
                          casenames::ByName);
 
 // A bone written through a kept pointer or the setup pose goes over the owed pose, as over an
