@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/CloneMap.h"
+#include "platform/ComponentCast.h"
 #include "platform/Transform.h"
 
 namespace engine {
@@ -65,14 +66,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components)
-            if (auto* found = dynamic_cast<T*>(c.get()); found && !IsGone(*c)) return found;
+            if (auto* found = CastComponent<T>(c.get()); found && !IsGone(*c)) return found;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGone(*c)) found.push_back(t);
+            if (auto* t = CastComponent<T>(c.get()); t && !IsGone(*c)) found.push_back(t);
         return found;
     }
     // Depth-first, this object first; inactive objects only when asked.

@@ -227,19 +227,21 @@ void World::Dispatch() {
     std::vector<Component*>& visited = members[static_cast<size_t>(phase)];
     const size_t outerPhase = runningPhase, outerCursor = cursor;
     runningPhase = static_cast<size_t>(phase);
-    bool leaving = false;
+    bool sawAsleep = false;
+    // The phases each visited component is known to lack, gathered without a branch a visit.
+    uint8_t lacked = 0;
     for (cursor = 0; cursor < visited.size(); ++cursor) {
         Component* c = visited[cursor];
         if (!c->IsActiveAndEnabled()) {
-            leaving = true;
+            sawAsleep = true;
             continue;
         }
         (c->*hook)();
-        leaving = leaving || c->IsKnownToLack(phase);
+        lacked |= c->lackedPhases;
     }
     runningPhase = outerPhase;
     cursor = outerCursor;
-    if (!leaving) return;
+    if (!sawAsleep && (lacked & Component::Bit(phase)) == 0) return;
     std::erase_if(visited, [](Component* c) {
         if (!c->IsKnownToLack(phase) && !c->IsAsleep()) return false;
         c->listedIn &= static_cast<uint8_t>(~Component::Bit(phase));

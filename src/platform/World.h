@@ -98,7 +98,7 @@ private:
         if (kept.liveVersion != liveVersion) {
             kept.components.clear();
             for (Component* c : live)
-                if (dynamic_cast<T*>(c)) kept.components.push_back(c);
+                if (CastComponent<T>(c)) kept.components.push_back(c);
             kept.liveVersion = liveVersion;
         }
         return kept.components;
